@@ -1,0 +1,13 @@
+// Dónde viven los ficheros que el programa guarda "en su carpeta": informes, config_imp.txt, la ayuda.
+#pragma once
+
+#include <QString>
+
+namespace Carpetas {
+// Carpeta de datos del usuario (o SORTIVEX_CARPETA si está definida); se crea si falta.
+QString datos();
+// Ruta de un fichero de nombre fijo dentro de la carpeta de datos.
+QString fichero(const QString& nombre);
+// Ruta de "ayudaSORTIVEX.pdf": junto al ejecutable o en la carpeta de datos instalada; vacío si no está.
+QString ayuda();
+} // namespace Carpetas

@@ -1,0 +1,37 @@
+#include "Formato.h"
+
+#include "Combinatoria.h"
+
+#include <QLocale>
+
+namespace Formato {
+
+// "#,#,0": separador cada tres cifras siempre (el idioma español de Qt no agrupa los de cuatro y
+// en algunas versiones agrupa mal los de siete).
+QString cuenta(std::int64_t valor) {
+    const QLocale idioma;
+    const QString cifras = QString::number(valor < 0 ? -valor : valor);
+    const QString separador = idioma.groupSeparator();
+    QString texto;
+    for (qsizetype i = 0; i < cifras.size(); ++i) {
+        if (i > 0 && (cifras.size() - i) % 3 == 0) texto += separador;
+        texto += cifras[i];
+    }
+    return valor < 0 ? idioma.negativeSign() + texto : texto;
+}
+
+QString dinero(std::int64_t apuestas) {
+    QLocale idioma;
+    idioma.setNumberOptions(QLocale::OmitGroupSeparator); // "0.00": sin separador de miles
+    return idioma.toString(static_cast<double>(apuestas) * PrecioApuesta, 'f', 2) + QStringLiteral(" Euros");
+}
+
+std::int64_t leerCuenta(const QString& texto) {
+    QString limpio = texto.trimmed();
+    limpio.remove(QLocale().groupSeparator());
+    bool ok = false;
+    const qint64 v = limpio.toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+} // namespace Formato

@@ -1,0 +1,34 @@
+// Todo lo que el programa dice o pregunta al jugador pasa por aquí; las pruebas usan una versión falsa.
+#pragma once
+
+#include <QString>
+
+enum class TipoMensaje { Error, Aviso, Pregunta };
+
+class Interaccion {
+public:
+    virtual ~Interaccion() = default;
+
+    virtual void error(const QString& texto) = 0;
+    virtual void aviso(const QString& texto) = 0;
+    // Pregunta Sí/No con No por defecto; true solo con Sí.
+    virtual bool pregunta(const QString& texto) = 0;
+
+    // Diálogos de fichero: devuelven la ruta elegida o vacío si se cancela. 'indiceFiltro' entra
+    // con el filtro inicial (desde 1) y sale con el elegido.
+    virtual QString abrirFichero(const QString& titulo, const QString& filtros, int* indiceFiltro = nullptr) = 0;
+    virtual QString guardarFichero(const QString& titulo, const QString& filtros, int* indiceFiltro = nullptr) = 0;
+
+    // Abre un documento o una dirección con la aplicación por defecto; false si nadie responde.
+    virtual bool abrirDocumento(const QString& rutaOUrl) = 0;
+
+    // Muestra un mensaje del tipo dado; para preguntas devuelve la respuesta.
+    bool mostrar(TipoMensaje tipo, const QString& texto) {
+        switch (tipo) {
+        case TipoMensaje::Error: error(texto); return true;
+        case TipoMensaje::Aviso: aviso(texto); return true;
+        case TipoMensaje::Pregunta: return pregunta(texto);
+        }
+        return false;
+    }
+};

@@ -1,0 +1,82 @@
+// La sesión: todo el estado del programa (marcas, tablas, filtros, opciones, contadores). La crea main()
+// y se entrega por referencia a las ventanas; no hay variables globales.
+#pragma once
+
+#include "filtros/AjustesFiltros.h"
+#include "nucleo/Aleatorio.h"
+#include "nucleo/TablaApuestas.h"
+#include "reduccion/OpcionesReduccion.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+enum class OrigenBase { DesdeCero = 0, DesdeFichero = 1 };
+
+struct AjustesImpresion {
+    int margenSuperior = 0;
+    int margenIzquierdo = 0;
+    int orientacion = 1;
+    bool operator==(const AjustesImpresion&) const = default;
+};
+
+class Sesion {
+public:
+    Sesion() = default;
+
+    // CombinacionBase: números 1..54 y claves 0..9 marcados en la rejilla.
+    std::array<bool, 55> numeroMarcado{};
+    std::array<bool, 10> claveMarcada{};
+    OrigenBase origen = OrigenBase::DesdeCero;
+
+    int numerosMarcados() const;
+    int clavesMarcadas() const;
+    // Números marcados en orden ascendente (la posición i es NumerosBase[i − 1]).
+    std::vector<std::uint8_t> LeerNumerosBase() const;
+    // Claves marcadas en orden ascendente.
+    std::vector<std::uint8_t> ClavesBase() const;
+
+    // Tablas del programa.
+    std::vector<std::uint8_t> NumerosBase;
+    TablaApuestas SistemaImportado{5};     // forma número, ordenado y sin repetidas
+    TablaApuestas SistemaCondicionado{5};  // forma índice
+    TablaApuestas SistemaReducido{6};      // forma número, clave en la sexta columna
+    bool SistemaCompleto = false;
+
+    // Filtros.
+    AjustesFiltros ajustesFiltros;
+    std::array<bool, NumeroFiltros> filtroEncendido{};
+    std::array<std::int32_t, NumeroFiltros> EliminadasPorFiltro{};
+    // Qué contadores de filtro muestran una cifra; los demás muestran "-".
+    std::array<bool, NumeroFiltros> contadorFiltroVisible{};
+
+    OpcionesReduccion opciones;
+
+    // Contadores del panel: apuestas iniciales, condicionadas y reducidas.
+    std::int64_t apuestasIniciales = 0;
+    std::int64_t apuestasCondicionadas = 0;
+    std::int64_t apuestasReducidas = 0;
+    // Multiplicador de claves: 1 con base de fichero; con base de marcas, las claves marcadas
+    // "Al directo", 1 en los otros modos y 0 sin claves.
+    int multiplicadorClave() const;
+    std::int64_t totalIniciales() const { return apuestasIniciales * multiplicadorClave(); }
+    std::int64_t totalCondicionadas() const { return apuestasCondicionadas * multiplicadorClave(); }
+    std::int64_t totalReducidas() const { return apuestasReducidas * multiplicadorClave(); }
+    // Vuelve a poner los contadores como para una base de marcas (iniciales = condicionadas = C(n, 5)
+    // con alguna clave marcada, reducidas = 0).
+    void ReiniciarContadores();
+    // Contadores de filtro a 0 y a "-".
+    void ReiniciarContadoresFiltros();
+
+    // Combinación ganadora del escrutinio: cinco números y la clave (0 = sin poner).
+    std::array<std::uint8_t, 6> CombinacionGanadora{1, 2, 3, 4, 5, 6};
+
+    bool BaseGuardada = true;
+    bool CalculoEnCurso = false;
+    QString ficheroBase;   // ruta de la base XML ("" = sin guardar)
+    QString ficheroAscii;  // ruta del fichero importado con "Desde fichero"
+
+    AjustesImpresion impresion;
+    Aleatorio aleatorio;
+};

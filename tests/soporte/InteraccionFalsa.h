@@ -1,0 +1,34 @@
+// Interacción de pruebas: anota cada texto y devuelve respuestas y rutas preparadas de antemano.
+#pragma once
+
+#include "nucleo/Interaccion.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+class InteraccionFalsa : public Interaccion {
+public:
+    struct Mostrado {
+        TipoMensaje tipo;
+        QString texto;
+    };
+    QList<Mostrado> mostrados;
+    QList<bool> respuestas;        // respuestas a las preguntas, en orden; sin más, falla la prueba
+    QStringList rutas;             // rutas que devuelven los diálogos de fichero, en orden
+    QStringList documentosAbiertos;
+    bool abrirDocumentoResponde = true;
+
+    void error(const QString& texto) override { mostrados.append({TipoMensaje::Error, texto}); }
+    void aviso(const QString& texto) override { mostrados.append({TipoMensaje::Aviso, texto}); }
+    bool pregunta(const QString& texto) override;
+    QString abrirFichero(const QString&, const QString&, int*) override;
+    QString guardarFichero(const QString&, const QString&, int*) override;
+    bool abrirDocumento(const QString& ruta) override {
+        documentosAbiertos.append(ruta);
+        return abrirDocumentoResponde;
+    }
+
+    QString ultimo() const { return mostrados.isEmpty() ? QString() : mostrados.last().texto; }
+    void limpiar() { mostrados.clear(); }
+};
