@@ -1,17 +1,30 @@
 // Programa de escritorio: crea la sesión y la ventana principal.
-#include "nucleo/Version.h"
+#include "InteraccionVentana.h"
+#include "Recursos.h"
+#include "frmPrincipal.h"
 #include "sesion/Sesion.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+#include <QScreen>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sortivex"));
+    QApplication::setApplicationDisplayName(QStringLiteral("SORTIVEX"));
+    CargarRecursos();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/iconos/calcular.svg")));
+
     Sesion sesion;
-    QMainWindow ventana;
-    ventana.setWindowTitle(TituloPrograma());
-    ventana.resize(800, 600);
+    InteraccionVentana interaccion;
+    frmPrincipal ventana(sesion, interaccion);
+    interaccion.ponerPadre(&ventana);
+    // Centrada en la pantalla.
+    if (const QScreen* pantalla = ventana.screen()) {
+        QRect marco = ventana.frameGeometry();
+        marco.moveCenter(pantalla->availableGeometry().center());
+        ventana.move(marco.topLeft());
+    }
     ventana.show();
     return app.exec();
 }

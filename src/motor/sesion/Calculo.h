@@ -11,8 +11,10 @@ class Progreso;
 // Las etapas que el llamante puede sustituir: la ventana principal abre su ventana de proceso para
 // reducir; la línea de órdenes reduce directamente.
 class EtapasCalculo {
-public:
+  public:
     virtual ~EtapasCalculo() = default;
+    // Al empezar, con los contadores ya reiniciados y antes de generar el sistema.
+    virtual void iniciado(Sesion&) {}
     // Tras la pasada de filtros, con los contadores de condicionadas ya puestos.
     virtual void filtrado(Sesion&) {}
     // Reduce SistemaCondicionado; escribe SistemaReducido (forma número, clave 0) y apuestasReducidas.

@@ -1,0 +1,98 @@
+#include "InteraccionVentana.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+QWidget* PadreDialogo(QWidget* padre) {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return padre ? padre : QApplication::activeWindow();
+}
+
+void Cuadro(QWidget* padre, QMessageBox::Icon icono, const QString& texto) {
+    QMessageBox caja(icono, QStringLiteral("SORTIVEX"), texto, QMessageBox::Ok, PadreDialogo(padre));
+    caja.exec();
+}
+
+} // namespace
+
+void InteraccionVentana::error(const QString& texto) {
+    Cuadro(padre_, QMessageBox::Critical, texto);
+}
+
+void InteraccionVentana::aviso(const QString& texto) {
+    Cuadro(padre_, QMessageBox::Warning, texto);
+}
+
+bool InteraccionVentana::pregunta(const QString& texto) {
+    QMessageBox caja(QMessageBox::Question, QStringLiteral("SORTIVEX"), texto,
+                     QMessageBox::Yes | QMessageBox::No, PadreDialogo(padre_));
+    caja.button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
+    caja.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    caja.setDefaultButton(QMessageBox::No);
+    caja.setEscapeButton(QMessageBox::No);
+    return caja.exec() == QMessageBox::Yes;
+}
+
+QStringList InteraccionVentana::FiltrosQt(const QString& filtros) {
+    const QStringList partes = filtros.split(QLatin1Char('|'));
+    QStringList lista;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        const QString descripcion = partes[i].trimmed();
+        QStringList patrones;
+        for (QString patron : partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            patron = patron.trimmed();
+            // En Linux "*.*" dejaría fuera los ficheros sin punto y las extensiones distinguen mayúsculas.
+            if (patron == QStringLiteral("*.*")) {
+                patrones << QStringLiteral("*");
+                continue;
+            }
+            patrones << patron;
+            if (patron.toLower() != patron) patrones << patron.toLower();
+        }
+        if (descripcion.isEmpty() || patrones.isEmpty()) continue;
+        QString nombre = descripcion;
+        const qsizetype parentesis = nombre.indexOf(QLatin1Char('('));
+        if (parentesis >= 0) nombre = nombre.left(parentesis).trimmed();
+        lista << nombre + QStringLiteral(" (") + patrones.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return lista;
+}
+
+QString InteraccionVentana::dialogoFichero(bool guardar, const QString& titulo, const QString& filtros,
+                                           int* indiceFiltro) {
+    const QStringList lista = FiltrosQt(filtros);
+    QFileDialog dialogo(PadreDialogo(padre_), titulo);
+    dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!lista.isEmpty()) {
+        dialogo.setNameFilters(lista);
+        const int indice = indiceFiltro ? *indiceFiltro : 1;
+        if (indice >= 1 && indice <= lista.size()) dialogo.selectNameFilter(lista[indice - 1]);
+    }
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    if (indiceFiltro) *indiceFiltro = static_cast<int>(lista.indexOf(dialogo.selectedNameFilter())) + 1;
+    return dialogo.selectedFiles().constFirst();
+}
+
+QString InteraccionVentana::abrirFichero(const QString& titulo, const QString& filtros, int* indiceFiltro) {
+    return dialogoFichero(false, titulo, filtros, indiceFiltro);
+}
+
+QString InteraccionVentana::guardarFichero(const QString& titulo, const QString& filtros, int* indiceFiltro) {
+    return dialogoFichero(true, titulo, filtros, indiceFiltro);
+}
+
+bool InteraccionVentana::abrirDocumento(const QString& rutaOUrl) {
+    if (rutaOUrl.isEmpty()) return false;
+    const QUrl url =
+        rutaOUrl.contains(QStringLiteral("://")) ? QUrl(rutaOUrl) : QUrl::fromLocalFile(rutaOUrl);
+    if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) return false;
+    return QDesktopServices::openUrl(url);
+}

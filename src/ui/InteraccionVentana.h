@@ -1,0 +1,29 @@
+// La Interaccion de escritorio: cuadros de mensaje "SORTIVEX", diálogos de fichero y documentos por defecto.
+#pragma once
+
+#include "nucleo/Interaccion.h"
+
+#include <QStringList>
+
+class QWidget;
+
+class InteraccionVentana : public Interaccion {
+  public:
+    explicit InteraccionVentana(QWidget* padre = nullptr) : padre_(padre) {}
+    void ponerPadre(QWidget* padre) { padre_ = padre; }
+
+    void error(const QString& texto) override;
+    void aviso(const QString& texto) override;
+    bool pregunta(const QString& texto) override;
+    QString abrirFichero(const QString& titulo, const QString& filtros, int* indiceFiltro = nullptr) override;
+    QString guardarFichero(const QString& titulo, const QString& filtros,
+                           int* indiceFiltro = nullptr) override;
+    bool abrirDocumento(const QString& rutaOUrl) override;
+
+    // "Desc (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|" a la lista de filtros de Qt, uno por entrada.
+    static QStringList FiltrosQt(const QString& filtros);
+
+  private:
+    QString dialogoFichero(bool guardar, const QString& titulo, const QString& filtros, int* indiceFiltro);
+    QWidget* padre_;
+};

@@ -1,0 +1,215 @@
+// Ventana principal: la rejilla de la base, los filtros, las opciones de reducción, los contadores y
+// todas las órdenes del programa. La sesión guarda el estado; la ventana lo pinta y lo cambia.
+#pragma once
+
+#include "filtros/AjustesFiltros.h"
+#include "proceso/EtapasVentana.h"
+
+#include <QMainWindow>
+#include <array>
+
+class Sesion;
+class Interaccion;
+class ImagenBoton;
+class EtiquetaPulsable;
+class RejillaNumeros;
+class ColumnaClaves;
+class PanelFiltros;
+class PanelEspera;
+class Contador;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+class frmPrincipal : public QMainWindow {
+    Q_OBJECT
+  public:
+    frmPrincipal(Sesion& sesion, Interaccion& interaccion, QWidget* padre = nullptr);
+
+    Sesion& sesion() { return sesion_; }
+    Interaccion& interaccion() { return interaccion_; }
+
+    // Vuelve a pintar todo desde la sesión (tras abrir una base XML o importar un fichero).
+    void RefrescarDesdeSesion();
+    void PintarRejilla();
+    void PintarContadores();
+    void PintarOpciones();
+
+    // Las órdenes de la ventana, una por entrada de menú o imagen.
+    void Calcular();
+    void NuevaBase();
+    void Salir();
+    void Azar();
+    void CambiarOrigen(int item);
+    void DesactivarFiltros();
+    void PulsarRotuloFiltro(int indice);
+
+    // Órdenes que rellenan otras partes del programa (de momento no hacen nada más que sus comprobaciones).
+    void Garantias();
+    void Escrutador();
+    void Analisis();
+    void ImprimirCombinacion();
+    void SistemasPropios();
+    void GeneradorApuestas();
+    void Ayuda();
+    void Web();
+    void ComprobarVersion();
+    void AcercaDe();
+    void MostrarAutor();
+    void AbrirBaseXML();
+    void GuardarBaseXML();
+    void ImportarAscii();
+    void GuardarModoAscii();
+    void VerEnBlocDeNotas();
+    void ImprimirInformeApuestas();
+    void VerResumenFiltros();
+    void VerInformeEliminadas();
+    void MostrarDialogoFiltro(int indice);
+    void LeerConfiguracionImpresion();
+
+    // Deshabilita o habilita todo lo que puede empezar otro trabajo (durante un cálculo).
+    void HabilitarOrdenes(bool habilitar);
+
+    // Quién reduce dentro de la ventana de proceso (vacío: la reducción por defecto).
+    EtapasVentana::Reductor reductor;
+
+    // Lengua del programa: siempre español.
+    int Idioma = 1;
+
+    // Barra de imágenes.
+    ImagenBoton* imgCalcular = nullptr;
+    ImagenBoton* imgGarantias = nullptr;
+    ImagenBoton* imgEscrutador = nullptr;
+    ImagenBoton* imgAnalisis = nullptr;
+    ImagenBoton* imgSistemasPropios = nullptr;
+    ImagenBoton* imgImprimir = nullptr;
+    ImagenBoton* imgAyuda = nullptr;
+
+    // Línea de la base.
+    std::array<QRadioButton*, 2> optBase{};
+    QLineEdit* txtFicheroBASE = nullptr;
+    ImagenBoton* cmdAbrirBASE = nullptr;
+    ImagenBoton* cmdGuardarBASE = nullptr;
+    ImagenBoton* imgINICombinacion = nullptr;
+    QLabel* lblFichero = nullptr;
+    QLineEdit* txtFicheroASCII = nullptr;
+    QPushButton* cmdDesdeFichero = nullptr;
+
+    // Números.
+    QGroupBox* fraNumeros = nullptr;
+    QLabel* lblTipoCombinacion = nullptr;
+    RejillaNumeros* rejilla = nullptr;
+    ColumnaClaves* columnaClaves = nullptr;
+    QComboBox* cboNumeros = nullptr;
+    QPushButton* cmdAlazar = nullptr;
+    QPushButton* cmdGeneradorApuestas = nullptr;
+
+    PanelFiltros* panelFiltros = nullptr;
+
+    // Opciones de reducción.
+    QGroupBox* fraOpciones = nullptr;
+    QComboBox* cboTipoReduccion = nullptr;
+    std::array<QRadioButton*, 2> optTipo{};
+    QLineEdit* txtNUApuestas = nullptr;
+    QLineEdit* txtPorcentaje = nullptr;
+    QPushButton* cmdPorcentaje = nullptr;
+    QCheckBox* chkActivarCiclos = nullptr;
+    QCheckBox* chkAleatorio = nullptr;
+    QCheckBox* chkApuestasExactas = nullptr;
+    QComboBox* cboTipoReduccionCLAVE = nullptr;
+
+    // Contadores.
+    QGroupBox* fraContadores = nullptr;
+    Contador* txtApuestasIniciales = nullptr;
+    Contador* txtApuestasCondicionadas = nullptr;
+    Contador* txtApuestasReducidas = nullptr;
+    QLabel* lblCLAVEInicialesAUX = nullptr;
+    QLabel* lblCLAVECondicionadasAUX = nullptr;
+    QLabel* lblCLAVEReducidasAUX = nullptr;
+    Contador* txtTOTALInicialesAUX = nullptr;
+    Contador* txtTOTALCondicionadasAUX = nullptr;
+    Contador* txtTOTALReducidasAUX = nullptr;
+    QFrame* fraCalcular = nullptr;
+    EtiquetaPulsable* lblCalcular = nullptr;
+    ImagenBoton* imgIconoCalcular = nullptr;
+    ImagenBoton* cmdGuardarReduccion = nullptr;
+    ImagenBoton* cmdImprimirInformeApuestas = nullptr;
+    ImagenBoton* cmdVerenBlocdeNotas = nullptr;
+
+    PanelEspera* panelEspera = nullptr;
+
+    // Menús.
+    QMenu* mnuArchivo = nullptr;
+    QMenu* mnuDesarrollos = nullptr;
+    QMenu* mnuUtilidades = nullptr;
+    QMenu* mnuAyuda = nullptr;
+    QAction* accNuevaBase = nullptr;
+    QAction* accAbrirBase = nullptr;
+    QAction* accGuardarBase = nullptr;
+    QAction* accGuardarAscii = nullptr;
+    QAction* accSalir = nullptr;
+    QAction* accCalcular = nullptr;
+    QAction* accImprimir = nullptr;
+    QAction* accAnalisis = nullptr;
+    QAction* accGarantias = nullptr;
+    QAction* accEscrutador = nullptr;
+    QAction* accGenerador = nullptr;
+    QAction* accSistemasPropios = nullptr;
+    QAction* accVerResumen = nullptr;
+    QAction* accVerInforme = nullptr;
+    QAction* accManual = nullptr;
+    QAction* accWeb = nullptr;
+    QAction* accComprobarVersion = nullptr;
+    QAction* accAcercaDe = nullptr;
+
+    static QString DireccionWeb();
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+  private:
+    // Construcción (frmPrincipalPaneles.cpp).
+    void CrearMenus();
+    QWidget* CrearBarra();
+    QWidget* CrearLineaBase();
+    QGroupBox* CrearPanelNumeros();
+    QGroupBox* CrearPanelOpciones();
+    QGroupBox* CrearPanelContadores();
+    void Conectar();
+
+    // Arranque de la ventana.
+    void Cargar();
+
+    // Reacciones a los controles.
+    void PulsarNumero(int numero);
+    void PulsarClave(int clave);
+    void PulsarFila(int item);
+    void PulsarColumna(int item);
+    void MarcarTodos(bool marcar);
+    void CambiarTipoNumeroApuestas(int item);
+    void LeerOpciones();
+    void CambiarTipoReduccion();
+    // Tras cambiar las marcas: contadores reiniciados y base sin guardar.
+    void MarcasCambiadas();
+    // Controles que dependen de "Desde cero ..." / "Desde fichero".
+    void AplicarOrigen();
+    // Pide permiso para tirar la base sin guardar con el mensaje dado; true si se puede seguir.
+    bool PermitirPerderBase(int mensaje);
+    // Comprobaciones comunes de las órdenes que necesitan apuestas reducidas.
+    bool HayReducidas();
+    bool ConfirmarMuchasApuestas();
+
+    Sesion& sesion_;
+    Interaccion& interaccion_;
+    bool guardaOrigen_ = true;
+    bool saliendo_ = false;
+};

@@ -1,0 +1,133 @@
+// Órdenes de la ventana principal que abren otras ventanas o trabajan con ficheros. Las marcadas
+// "Hueco" las completan las partes del programa que las implementan; cada orden tiene un único método.
+#include "filtros/PanelFiltros.h"
+#include "frmPrincipal.h"
+#include "nucleo/Carpetas.h"
+#include "nucleo/Interaccion.h"
+#include "nucleo/Mensaje.h"
+#include "sesion/Sesion.h"
+
+#include <QLineEdit>
+
+QString frmPrincipal::DireccionWeb() {
+    return QStringLiteral("https://www.sortivex.es");
+}
+
+bool frmPrincipal::HayReducidas() {
+    if (sesion_.apuestasReducidas > 0) return true;
+    interaccion_.error(Mensaje(2));
+    return false;
+}
+
+bool frmPrincipal::ConfirmarMuchasApuestas() {
+    return sesion_.totalReducidas() <= 3000000 || interaccion_.pregunta(Mensaje(41));
+}
+
+void frmPrincipal::NuevaBase() {
+    if (!PermitirPerderBase(58)) return;
+    sesion_.numeroMarcado.fill(false);
+    sesion_.claveMarcada.fill(false);
+    ReiniciarFiltros(sesion_.ajustesFiltros);
+    sesion_.filtroEncendido.fill(false);
+    sesion_.ReiniciarContadoresFiltros();
+    sesion_.ReiniciarContadores();
+    sesion_.ficheroBase.clear();
+    sesion_.ficheroAscii.clear();
+    sesion_.SistemaImportado = TablaApuestas(5);
+    sesion_.BaseGuardada = true;
+    RefrescarDesdeSesion();
+}
+
+void frmPrincipal::Ayuda() {
+    if (!interaccion_.abrirDocumento(Carpetas::ayuda())) interaccion_.error(Mensaje(40));
+}
+
+void frmPrincipal::Web() {
+    // Si nadie abre la dirección, no se dice nada.
+    interaccion_.abrirDocumento(DireccionWeb());
+}
+
+void frmPrincipal::Garantias() {
+    if (!HayReducidas()) return;
+    // Hueco: abrir frmGarantias (modal) sobre SistemaReducido.
+}
+
+void frmPrincipal::Escrutador() {
+    // Hueco: abrir frmEscrutar con ApuestasATRATAR = sesion_.totalReducidas() (0 si no hay reducidas).
+}
+
+void frmPrincipal::Analisis() {
+    if (!HayReducidas()) return;
+    // Hueco: abrir frmAnalisis con publicApuestasAnalizar = sesion_.totalReducidas().
+}
+
+void frmPrincipal::ImprimirCombinacion() {
+    if (!HayReducidas()) return;
+    // Hueco: abrir la ventana de impresión con publicFormOrigen = 0 y
+    // publicApuestasImprimir = sesion_.totalReducidas().
+}
+
+void frmPrincipal::SistemasPropios() {
+    // Hueco: abrir la ventana de sistemas propios.
+}
+
+void frmPrincipal::GeneradorApuestas() {
+    // Hueco: abrir el generador de apuestas al azar.
+}
+
+void frmPrincipal::ComprobarVersion() {
+    // Hueco: abrir la ventana de comprobación de versión.
+}
+
+void frmPrincipal::AcercaDe() {
+    // Hueco: abrir la ventana "Acerca de ...".
+}
+
+void frmPrincipal::MostrarAutor() {
+    // Hueco: abrir la ventana del autor (clic derecho con Alt sobre "Azar").
+}
+
+void frmPrincipal::AbrirBaseXML() {
+    // Hueco: abrir una base XML en la sesión y llamar a RefrescarDesdeSesion().
+}
+
+void frmPrincipal::GuardarBaseXML() {
+    // Hueco: guardar la base XML de la sesión, poner BaseGuardada y RefrescarDesdeSesion().
+}
+
+void frmPrincipal::ImportarAscii() {
+    // Hueco: importar un fichero de apuestas en SistemaImportado ("Desde fichero"), poner ficheroAscii,
+    // las marcas y los contadores, y llamar a RefrescarDesdeSesion().
+}
+
+void frmPrincipal::GuardarModoAscii() {
+    if (!HayReducidas() || !ConfirmarMuchasApuestas()) return;
+    // Hueco: guardar SistemaReducido en un fichero de apuestas.
+}
+
+void frmPrincipal::VerEnBlocDeNotas() {
+    if (!HayReducidas() || !ConfirmarMuchasApuestas()) return;
+    // Hueco: mostrar SistemaReducido en el editor de textos.
+}
+
+void frmPrincipal::ImprimirInformeApuestas() {
+    if (!HayReducidas()) return;
+    // Hueco: informe detallado de las apuestas.
+}
+
+void frmPrincipal::VerResumenFiltros() {
+    // Hueco: informe "SORTIVEX_RESUMEN.txt" de la base y sus filtros activos.
+}
+
+void frmPrincipal::VerInformeEliminadas() {
+    // Hueco: informe "SORTIVEX_INFORME.txt" de las apuestas eliminadas por filtro.
+}
+
+void frmPrincipal::MostrarDialogoFiltro(int indice) {
+    // Hueco: mostrar modal el diálogo del filtro 'indice' (frmFiltroALTOSBAJOS ... frmFiltroPOSICIONES).
+    Q_UNUSED(indice);
+}
+
+void frmPrincipal::LeerConfiguracionImpresion() {
+    // Hueco: leer "config_imp.txt" en sesion_.impresion.
+}

@@ -1,0 +1,71 @@
+// Ventana modal "Reduciendo...": muestra el avance de la reducción (tipo, mejor cuenta y su ciclo, precio,
+// ciclo actual, barra) y permite detenerla. Ejecuta el trabajo al mostrarse y se cierra sola al acabar.
+#pragma once
+
+#include "widgets/VentanaModal.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+class QLabel;
+class QProgressBar;
+class ImagenBoton;
+
+class frmVentanaProceso : public VentanaModal {
+    Q_OBJECT
+  public:
+    using Trabajo = std::function<void(frmVentanaProceso&)>;
+
+    explicit frmVentanaProceso(QWidget* padre = nullptr);
+
+    // Muestra la ventana modal, ejecuta 'trabajo' en cuanto está a la vista y vuelve cuando acaba.
+    // Una excepción del trabajo se relanza aquí, ya con la ventana cerrada.
+    void ejecutar(Trabajo trabajo);
+
+    // "Tipo :"
+    void ponerTipo(const QString& texto);
+    // "Apuestas :" con su precio; el tooltip nombra el ciclo que la obtuvo (0 = sin tooltip).
+    void ponerApuestas(std::int64_t cuenta, std::int64_t ciclo = 0);
+    // "Precio :" de una cuenta de apuestas.
+    void ponerPrecio(std::int64_t cuenta);
+    // "Ciclo actual :" con un número o con un texto ("Analizando ...").
+    void ponerCicloActual(double ciclo);
+    void ponerCicloActual(const QString& texto);
+    // Parte llena de la barra, 0..100.
+    void ponerPorcentaje(int valor);
+    // Paso al ajuste del número exacto: sin imagen de parar, barra vacía, "Ajustando Apuestas ...".
+    void AjustandoApuestas();
+    void ocultarDetener();
+
+    // La marca de parada que el motor consulta en sus puntos de cesión.
+    bool Detener() const { return detener_; }
+    void ponerDetener(bool valor) { detener_ = valor; }
+
+    QLabel* lblTitulo = nullptr;
+    QLabel* lblTipo = nullptr;
+    QLabel* lblApuestasVP = nullptr;
+    QLabel* lblPrecioVP = nullptr;
+    QLabel* lblCiclos = nullptr;
+    QProgressBar* barra = nullptr;
+    ImagenBoton* cmdDETENER = nullptr;
+
+  Q_SIGNALS:
+    // Se ha registrado una reducción mejor (la que muestra "Apuestas :" con su ciclo).
+    void mejorReduccion(std::int64_t cuenta);
+
+  protected:
+    // El marco solo puede cerrarla cuando ya se ha pedido parar.
+    bool cierrePermitido() const override { return detener_; }
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    void trabajar();
+    void ponerTitulo(const QString& texto);
+
+    Trabajo trabajo_;
+    bool detener_ = false;
+    bool empezado_ = false;
+    std::exception_ptr fallo_;
+};

@@ -1,0 +1,37 @@
+#include "Celda.h"
+
+#include <QEvent>
+
+Celda::Celda(int valor, QWidget* padre) : EtiquetaPulsable(QString::number(valor), padre), valor_(valor) {
+    setAlignment(Qt::AlignCenter);
+    QFont letra = font();
+    letra.setBold(true);
+    setFont(letra);
+    const int ancho = fontMetrics().horizontalAdvance(QStringLiteral("00")) + 18;
+    setFixedSize(ancho, fontMetrics().height() + 8);
+    pintar();
+}
+
+void Celda::marcar(bool marcada) {
+    if (marcada == marcada_) return;
+    marcada_ = marcada;
+    pintar();
+}
+
+void Celda::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::EnabledChange) pintar();
+    EtiquetaPulsable::changeEvent(evento);
+}
+
+void Celda::pintar() {
+    const QString texto = isEnabled() ? QStringLiteral("black") : QStringLiteral("rgb(120, 110, 100)");
+    if (marcada_)
+        setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128); color: %1;"
+                                     " border: 1px solid rgb(200, 90, 90); border-radius: 3px;")
+                          .arg(texto));
+    else
+        setStyleSheet(
+            QStringLiteral("background: transparent; color: %1; border: 1px solid rgba(150, 110, 70, 90);"
+                           " border-radius: 3px;")
+                .arg(texto));
+}
