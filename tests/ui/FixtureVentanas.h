@@ -1,0 +1,57 @@
+// Entorno de las pruebas de ventanas: plataforma offscreen, carpeta de datos temporal, idioma español y un
+// vigilante que cierra (y anota) cualquier ventana modal que la prueba no esperaba, para no colgarse.
+#pragma once
+
+#include "Entorno.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+class VigilanteModales : public QObject {
+  public:
+    VigilanteModales() {
+        temporizador_.setInterval(25);
+        connect(&temporizador_, &QTimer::timeout, this, &VigilanteModales::revisar);
+        temporizador_.start();
+    }
+    // Nombres de objeto de las ventanas modales que pueden aparecer (la ventana de proceso, por ejemplo).
+    QStringList permitidas;
+    QStringList inesperadas;
+    // Se llama con cada ventana modal permitida que está a la vista (para pulsar en ella).
+    std::function<void(QWidget*)> alVerPermitida;
+
+  private:
+    void revisar() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (permitidas.contains(modal->objectName())) {
+            if (alVerPermitida) alVerPermitida(modal);
+            return;
+        }
+        QString descripcion = QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(" ") +
+                              modal->windowTitle();
+        if (auto* caja = qobject_cast<QMessageBox*>(modal))
+            descripcion += QStringLiteral(": ") + caja->text();
+        inesperadas << descripcion;
+        if (auto* dialogo = qobject_cast<QDialog*>(modal))
+            dialogo->done(QDialog::Rejected);
+        else
+            modal->close();
+    }
+    QTimer temporizador_;
+};
+
+// main() de una prueba de ventanas: fuerza la plataforma offscreen antes de crear la aplicación.
+#define SORTIVEX_PRUEBA_VENTANAS(Clase)                                                                      \
+    int main(int argc, char* argv[]) {                                                                       \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");         \
+        QApplication app(argc, argv);                                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        Clase prueba;                                                                                        \
+        return QTest::qExec(&prueba, argc, argv);                                                            \
+    }

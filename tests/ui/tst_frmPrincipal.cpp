@@ -1,0 +1,479 @@
+// Ventana principal: rejilla, "Azar", origen de la base, opciones de reducción, cálculo desde clics,
+// ventana de reducción y cierre. Todo con la Interaccion falsa.
+#include "FixtureVentanas.h"
+#include "InteraccionFalsa.h"
+#include "filtros/PanelFiltros.h"
+#include "frmPrincipal.h"
+#include "nucleo/Carpetas.h"
+#include "nucleo/Combinatoria.h"
+#include "nucleo/Mensaje.h"
+#include "nucleo/Progreso.h"
+#include "nucleo/Version.h"
+#include "proceso/frmVentanaProceso.h"
+#include "sesion/Calculo.h"
+#include "sesion/Sesion.h"
+#include "widgets/Celda.h"
+#include "widgets/ColumnaClaves.h"
+#include "widgets/Contador.h"
+#include "widgets/EtiquetaPulsable.h"
+#include "widgets/ImagenBoton.h"
+#include "widgets/PanelEspera.h"
+#include "widgets/RejillaNumeros.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+class PruebaPrincipal : public QObject {
+    Q_OBJECT
+    EntornoPruebas entorno;
+    VigilanteModales vigilante;
+    std::unique_ptr<Sesion> sesion;
+    std::unique_ptr<InteraccionFalsa> interaccion;
+    std::unique_ptr<frmPrincipal> ventana;
+
+    void pulsarNumero(int n) {
+        QTest::mouseClick(ventana->rejilla->lblNumero[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
+    }
+    void pulsarClave(int c) {
+        QTest::mouseClick(ventana->columnaClaves->lblClave[static_cast<std::size_t>(c)], Qt::LeftButton);
+    }
+    QList<int> marcados() const {
+        QList<int> lista;
+        for (int n = 1; n <= 54; ++n) {
+            // La rejilla pinta lo mismo que guarda la sesión.
+            if (sesion->numeroMarcado[static_cast<std::size_t>(n)] !=
+                ventana->rejilla->lblNumero[static_cast<std::size_t>(n - 1)]->marcada())
+                return {-1};
+            if (sesion->numeroMarcado[static_cast<std::size_t>(n)]) lista << n;
+        }
+        return lista;
+    }
+    void elegirCombo(QComboBox* combo, const QString& texto) {
+        combo->setCurrentIndex(combo->findText(texto));
+        Q_EMIT combo->activated(combo->currentIndex());
+    }
+
+  private Q_SLOTS:
+    void init() {
+        sesion = std::make_unique<Sesion>();
+        interaccion = std::make_unique<InteraccionFalsa>();
+        ventana = std::make_unique<frmPrincipal>(*sesion, *interaccion);
+        ventana->show();
+        vigilante.permitidas = {QStringLiteral("frmVentanaProceso")};
+        vigilante.alVerPermitida = nullptr;
+    }
+    void cleanup() {
+        sesion->BaseGuardada = true; // que el cierre del final no pregunte
+        sesion->CalculoEnCurso = false;
+        ventana.reset();
+        QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
+        QVERIFY2(interaccion->respuestas.isEmpty(), "quedaron respuestas sin preguntar");
+    }
+
+    void arranque() {
+        QCOMPARE(ventana->windowTitle(), QStringLiteral("SORTIVEX ") + VersionPrograma());
+        QCOMPARE(ventana->cboNumeros->count(), 54);
+        QCOMPARE(ventana->cboNumeros->currentText(), QStringLiteral("5"));
+        QCOMPARE(ventana->cboTipoReduccion->currentText(), QStringLiteral("5 (n)"));
+        QCOMPARE(ventana->cboTipoReduccionCLAVE->currentText(), QStringLiteral("Al directo"));
+        QCOMPARE(sesion->CombinacionGanadora, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
+        QVERIFY(sesion->BaseGuardada);
+        QVERIFY(ventana->optTipo[1]->isChecked());
+        QVERIFY(!ventana->txtNUApuestas->isEnabled());
+        QVERIFY(!ventana->chkApuestasExactas->isEnabled());
+        QVERIFY(ventana->chkActivarCiclos->isChecked());
+        QCOMPARE(ventana->txtPorcentaje->text(), QStringLiteral("100"));
+        QCOMPARE(ventana->txtFicheroBASE->text(), QStringLiteral("Sin guardar.xml"));
+        QVERIFY(ventana->cmdDesdeFichero->isHidden());
+        QCOMPARE(ventana->panelFiltros->lblNumeroELiminadas[0]->text(), QStringLiteral("-"));
+        QCOMPARE(ventana->panelFiltros->lblFiltro[3]->text(), QStringLiteral("Grupos de números"));
+        QVERIFY(ventana->imgCalcular->toolTip() == QStringLiteral("Calcular"));
+        QCOMPARE(ventana->menuBar()->actions().size(), 4);
+    }
+
+    void conmutadores_data() {
+        QTest::addColumn<bool>("fila");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QList<int>>("numeros");
+        QTest::newRow("la fila 0 marca los acabados en 1") << true << 0 << QList<int>{1, 11, 21, 31, 41, 51};
+        QTest::newRow("la fila 9 marca los acabados en 0") << true << 9 << QList<int>{10, 20, 30, 40, 50};
+        QTest::newRow("la columna 0 marca del 1 al 9") << false << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("la columna 5 marca del 50 al 54") << false << 5 << QList<int>{50, 51, 52, 53, 54};
+    }
+    void conmutadores() {
+        QFETCH(bool, fila);
+        QFETCH(int, item);
+        QFETCH(QList<int>, numeros);
+        ImagenBoton* conmutador = fila ? ventana->rejilla->imgINIFila[static_cast<std::size_t>(item)]
+                                       : ventana->rejilla->imgINIColumna[static_cast<std::size_t>(item)];
+        QTest::mouseClick(conmutador, Qt::LeftButton);
+        QCOMPARE(marcados(), numeros);
+        QVERIFY(!sesion->BaseGuardada);
+        QCOMPARE(ventana->lblTipoCombinacion->text(),
+                 QString::number(numeros.size()) + QStringLiteral(" Números"));
+        QTest::mouseClick(conmutador, Qt::LeftButton);
+        QCOMPARE(marcados(), QList<int>{});
+
+        // La referencia manda: con la referencia marcada, se desmarca todo el grupo.
+        pulsarNumero(fila ? item + 1 : 10 * item + 1);
+        QTest::mouseClick(conmutador, Qt::LeftButton);
+        QCOMPARE(marcados(), QList<int>{});
+    }
+
+    void todosYNinguno() {
+        QTest::mouseClick(ventana->rejilla->imgALLNumeros, Qt::LeftButton);
+        QCOMPARE(marcados().size(), 54);
+        QTest::mouseClick(ventana->rejilla->imgININumeros, Qt::LeftButton);
+        QCOMPARE(marcados().size(), 0);
+    }
+
+    void azar_data() {
+        QTest::addColumn<QString>("cuantos");
+        QTest::newRow("cinco números") << QStringLiteral("5");
+        QTest::newRow("los 54 números") << QStringLiteral("54");
+    }
+    void azar() {
+        QFETCH(QString, cuantos);
+        pulsarNumero(33);
+        ventana->cboNumeros->setCurrentText(cuantos);
+        QTest::mouseClick(ventana->cmdAlazar, Qt::LeftButton);
+        QCOMPARE(marcados().size(), cuantos.toInt());
+        QCOMPARE(ventana->lblTipoCombinacion->text(), cuantos + QStringLiteral(" Números"));
+    }
+
+    void cambioDeOrigenSinFichero() {
+        pulsarNumero(7);
+        pulsarClave(2);
+        QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(sesion->origen, OrigenBase::DesdeFichero);
+        QCOMPARE(marcados(), QList<int>{});
+        QCOMPARE(sesion->clavesMarcadas(), 0);
+        QVERIFY(!ventana->cmdDesdeFichero->isHidden());
+        QVERIFY(!ventana->rejilla->lblNumero[0]->isEnabled());
+        QVERIFY(!ventana->columnaClaves->lblClave[0]->isEnabled());
+        QVERIFY(!ventana->cmdAlazar->isEnabled());
+        QVERIFY(!ventana->cboNumeros->isEnabled());
+        QVERIFY(ventana->rejilla->imgALLNumeros->isHidden());
+        QCOMPARE(ventana->cboTipoReduccionCLAVE->currentText(), QStringLiteral("Secuencial"));
+        QVERIFY(!ventana->cboTipoReduccionCLAVE->isEnabled());
+
+        QTest::mouseClick(ventana->optBase[0], Qt::LeftButton);
+        QCOMPARE(sesion->origen, OrigenBase::DesdeCero);
+        QVERIFY(ventana->cmdDesdeFichero->isHidden());
+        QVERIFY(ventana->rejilla->lblNumero[0]->isEnabled());
+        QVERIFY(ventana->cmdAlazar->isEnabled());
+        QCOMPARE(ventana->cboTipoReduccionCLAVE->currentText(), QStringLiteral("Al directo"));
+        QVERIFY(ventana->cboTipoReduccionCLAVE->isEnabled());
+    }
+
+    void cambioDeOrigenConFichero_data() {
+        QTest::addColumn<bool>("respuesta");
+        QTest::newRow("con No se queda todo como estaba") << false;
+        QTest::newRow("con Sí se borra el fichero importado") << true;
+    }
+    void cambioDeOrigenConFichero() {
+        QFETCH(bool, respuesta);
+        QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
+        sesion->ficheroAscii = QStringLiteral("/tmp/apuestas.txt");
+        sesion->SistemaImportado.redimensionar(3);
+        ventana->RefrescarDesdeSesion();
+        interaccion->respuestas = {respuesta};
+        QTest::mouseClick(ventana->optBase[0], Qt::LeftButton);
+        QCOMPARE(interaccion->mostrados.size(), 1);
+        QCOMPARE(interaccion->ultimo(), Mensaje(16));
+        QCOMPARE(ventana->optBase[0]->isChecked(), respuesta);
+        QCOMPARE(ventana->optBase[1]->isChecked(), !respuesta);
+        QCOMPARE(sesion->origen, respuesta ? OrigenBase::DesdeCero : OrigenBase::DesdeFichero);
+        QCOMPARE(sesion->ficheroAscii.isEmpty(), respuesta);
+        QCOMPARE(ventana->txtFicheroASCII->text().isEmpty(), respuesta);
+        QCOMPARE(sesion->SistemaImportado.filas(), respuesta ? 0 : 3);
+    }
+
+    void habilitacionDeOpciones() {
+        QTest::mouseClick(ventana->optTipo[0], Qt::LeftButton);
+        QVERIFY(ventana->txtNUApuestas->isEnabled());
+        QVERIFY(ventana->chkApuestasExactas->isEnabled());
+        QVERIFY(!ventana->txtPorcentaje->isEnabled());
+        QVERIFY(sesion->opciones.modoNumeroApuestas);
+        QTest::mouseClick(ventana->chkApuestasExactas, Qt::LeftButton);
+        QVERIFY(sesion->opciones.apuestasExactas);
+
+        QTest::mouseClick(ventana->optTipo[1], Qt::LeftButton);
+        QVERIFY(!ventana->txtNUApuestas->isEnabled());
+        QVERIFY(!ventana->chkApuestasExactas->isEnabled());
+        QVERIFY(!ventana->chkApuestasExactas->isChecked());
+        QVERIFY(ventana->txtPorcentaje->isEnabled());
+        QVERIFY(!sesion->opciones.apuestasExactas);
+
+        // Solo cifras en las cajas numéricas; "%" devuelve el 100.
+        ventana->txtPorcentaje->clear();
+        QTest::keyClicks(ventana->txtPorcentaje, QStringLiteral("a9-5x"));
+        QCOMPARE(ventana->txtPorcentaje->text(), QStringLiteral("95"));
+        QCOMPARE(sesion->opciones.porcentaje, QStringLiteral("95"));
+        QTest::mouseClick(ventana->cmdPorcentaje, Qt::LeftButton);
+        QCOMPARE(sesion->opciones.porcentaje, QStringLiteral("100"));
+    }
+
+    void cambiarTipoReiniciaContadores() {
+        for (int n = 1; n <= 6; ++n)
+            pulsarNumero(n);
+        pulsarClave(1);
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("6"));
+        elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
+        QCOMPARE(sesion->opciones.tipo, 1);
+        QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("0"));
+        QCOMPARE(ventana->txtApuestasCondicionadas->text(), QStringLiteral("6"));
+    }
+
+    void calculoDesdeClics_data() {
+        QTest::addColumn<QString>("modoClave");
+        QTest::addColumn<QString>("multiplicador");
+        QTest::newRow("al directo multiplica por las tres claves")
+            << QStringLiteral("Al directo") << QStringLiteral("3");
+        QTest::newRow("secuencial multiplica por uno") << QStringLiteral("Secuencial") << QStringLiteral("1");
+    }
+    void calculoDesdeClics() {
+        QFETCH(QString, modoClave);
+        QFETCH(QString, multiplicador);
+        for (int n = 1; n <= 7; ++n)
+            pulsarNumero(n);
+        for (int c : {0, 4, 9})
+            pulsarClave(c);
+        QTest::mouseClick(ventana->panelFiltros->chkFiltros[1], Qt::LeftButton);
+        elegirCombo(ventana->cboTipoReduccionCLAVE, modoClave);
+        sesion->BaseGuardada = true;
+        QTest::mouseClick(ventana->lblCalcular, Qt::LeftButton);
+
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QVERIFY(!sesion->CalculoEnCurso);
+        QVERIFY(!sesion->BaseGuardada);
+        QCOMPARE(ventana->txtApuestasIniciales->text(), QStringLiteral("21"));
+        QCOMPARE(ventana->txtApuestasCondicionadas->text(), QStringLiteral("21"));
+        QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("21"));
+        QCOMPARE(ventana->txtApuestasReducidas->toolTip(), QStringLiteral("31,50 Euros"));
+        for (QLabel* clave : {ventana->lblCLAVEInicialesAUX, ventana->lblCLAVECondicionadasAUX,
+                              ventana->lblCLAVEReducidasAUX})
+            QCOMPARE(clave->text(), multiplicador);
+        QCOMPARE(ventana->txtTOTALReducidasAUX->text(), QString::number(21 * multiplicador.toInt()));
+        // El filtro encendido muestra su cuenta (0 con sus ajustes por defecto); los apagados, "-".
+        QCOMPARE(ventana->panelFiltros->lblNumeroELiminadas[1]->text(), QStringLiteral("0"));
+        QCOMPARE(ventana->panelFiltros->lblNumeroELiminadas[0]->text(), QStringLiteral("-"));
+        QCOMPARE(sesion->SistemaReducido.filas(), 21 * multiplicador.toInt());
+        QVERIFY(ventana->panelEspera->isHidden());
+        QVERIFY(ventana->imgCalcular->isEnabled());
+        QVERIFY(ventana->rejilla->lblNumero[0]->isEnabled());
+    }
+
+    void calculoRechazado_data() {
+        QTest::addColumn<int>("numeros");
+        QTest::addColumn<int>("claves");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("con cuatro números avisa del mínimo de cinco") << 4 << 1 << Mensaje(9);
+        QTest::newRow("sin clave avisa del mínimo de una") << 5 << 0 << AvisoSinClave();
+    }
+    void calculoRechazado() {
+        QFETCH(int, numeros);
+        QFETCH(int, claves);
+        QFETCH(QString, mensaje);
+        for (int n = 1; n <= numeros; ++n)
+            pulsarNumero(n);
+        for (int c = 0; c < claves; ++c)
+            pulsarClave(c);
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QCOMPARE(interaccion->mostrados.size(), 1);
+        QCOMPARE(interaccion->mostrados.first().tipo, TipoMensaje::Aviso);
+        QCOMPARE(interaccion->ultimo(), mensaje);
+        QVERIFY(!sesion->CalculoEnCurso);
+        QVERIFY(ventana->imgCalcular->isEnabled());
+    }
+
+    void numeroExactoMayorQueElCondicionado() {
+        for (int n = 1; n <= 5; ++n)
+            pulsarNumero(n);
+        pulsarClave(0);
+        QTest::mouseClick(ventana->optTipo[0], Qt::LeftButton);
+        QTest::mouseClick(ventana->chkApuestasExactas, Qt::LeftButton);
+        ventana->txtNUApuestas->setText(QStringLiteral("2"));
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), ErrorNumeroExacto());
+        QVERIFY(!sesion->CalculoEnCurso);
+        // Tras el rechazo la ventana se puede cerrar (con la base sin guardar, pregunta).
+        interaccion->respuestas = {true};
+        QVERIFY(ventana->close());
+    }
+
+    void reduccionEnSuVentana() {
+        for (int n = 1; n <= 8; ++n)
+            pulsarNumero(n);
+        pulsarClave(5);
+        elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
+        bool vistaModal = false;
+        ventana->reductor = [&](Sesion& s, Progreso& progreso, frmVentanaProceso& proceso) {
+            vistaModal = QApplication::activeModalWidget() == &proceso && proceso.isVisible();
+            QCOMPARE(proceso.lblTipo->text(), QStringLiteral("4 (n-1)"));
+            QCOMPARE(proceso.lblApuestasVP->text(), QStringLiteral("56"));
+            EtapasCalculo().reducir(s, progreso);
+            s.apuestasReducidas = 10;
+            s.SistemaReducido.redimensionar(10);
+            proceso.ponerApuestas(10, 2);
+            // La ventana principal muestra al momento la mejor cuenta.
+            QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("10"));
+            QCOMPARE(proceso.lblApuestasVP->toolTip(), QStringLiteral("Obtenida en el ciclo: 2"));
+        };
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QVERIFY(vistaModal);
+        QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("10"));
+        QCOMPARE(ventana->txtTOTALReducidasAUX->text(), QStringLiteral("10"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void paradaAntesDelPrimerCiclo() {
+        for (int n = 1; n <= 10; ++n)
+            pulsarNumero(n);
+        pulsarClave(5);
+        elegirCombo(ventana->cboTipoReduccion, QStringLiteral("3 (n-2)"));
+        bool cierreRechazado = false;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            auto* proceso = qobject_cast<frmVentanaProceso*>(modal);
+            if (!proceso || proceso->Detener()) return;
+            cierreRechazado = !proceso->close() && proceso->isVisible();
+            QTest::mouseClick(proceso->cmdDETENER, Qt::LeftButton);
+        };
+        ventana->reductor = [](Sesion&, Progreso& progreso, frmVentanaProceso&) {
+            // Un ciclo que no acaba nunca: solo la imagen de parar lo termina.
+            while (!progreso.ceder())
+                QTest::qWait(1);
+        };
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QVERIFY(cierreRechazado);
+        QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("0"));
+        QCOMPARE(ventana->txtApuestasCondicionadas->text(), QStringLiteral("252"));
+        QCOMPARE(sesion->SistemaReducido.filas(), 0);
+        QVERIFY(!sesion->CalculoEnCurso);
+    }
+
+    void cierreDuranteUnCalculo() {
+        for (int n = 1; n <= 6; ++n)
+            pulsarNumero(n);
+        pulsarClave(5);
+        elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
+        bool cerrada = true;
+        ventana->reductor = [&](Sesion& s, Progreso& progreso, frmVentanaProceso&) {
+            cerrada = ventana->close(); // ni pregunta ni cierra
+            EtapasCalculo().reducir(s, progreso);
+        };
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QVERIFY(!cerrada);
+        QVERIFY(ventana->isVisible());
+        QVERIFY(interaccion->mostrados.isEmpty());
+    }
+
+    void cierreConBaseSinGuardar_data() {
+        QTest::addColumn<bool>("respuesta");
+        QTest::newRow("con No la ventana sigue abierta") << false;
+        QTest::newRow("con Sí la ventana se cierra") << true;
+    }
+    void cierreConBaseSinGuardar() {
+        QFETCH(bool, respuesta);
+        pulsarNumero(12);
+        interaccion->respuestas = {respuesta};
+        QCOMPARE(ventana->close(), respuesta);
+        QCOMPARE(interaccion->ultimo(), Mensaje(39));
+        QCOMPARE(ventana->isVisible(), !respuesta);
+    }
+
+    void salirTrasNuevaBaseNoPregunta() {
+        pulsarNumero(12);
+        QTest::mouseClick(ventana->panelFiltros->chkFiltros[4], Qt::LeftButton);
+        interaccion->respuestas = {true};
+        QTest::mouseClick(ventana->imgINICombinacion, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), Mensaje(58));
+        QCOMPARE(marcados(), QList<int>{});
+        QVERIFY(!ventana->panelFiltros->chkFiltros[4]->isChecked());
+        interaccion->limpiar();
+        ventana->accSalir->trigger();
+        QVERIFY(!ventana->isVisible());
+        QVERIFY(interaccion->mostrados.isEmpty());
+    }
+
+    void calculoDeCincuentaYCuatroNumerosConLaVentanaViva() {
+        QTest::mouseClick(ventana->rejilla->imgALLNumeros, Qt::LeftButton);
+        pulsarClave(0);
+        // Durante el cálculo el bucle de mensajes sigue vivo: el panel de espera está a la vista, sus
+        // colores cambian y las órdenes están apagadas.
+        bool vivo = false, panel = false, apagada = false, colores = false;
+        QTimer sonda;
+        sonda.setInterval(1);
+        connect(&sonda, &QTimer::timeout, this, [&] {
+            if (!sesion->CalculoEnCurso || vivo) return;
+            vivo = true;
+            panel = ventana->panelEspera->isVisible();
+            colores = ventana->panelEspera->coloresEnMarcha();
+            apagada = !ventana->imgCalcular->isEnabled() && !ventana->rejilla->lblNumero[0]->isEnabled();
+        });
+        sonda.start();
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QVERIFY(vivo);
+        QVERIFY(panel);
+        QVERIFY(colores);
+        QVERIFY(apagada);
+        QCOMPARE(ventana->txtApuestasCondicionadas->text(), QStringLiteral("3.162.510"));
+        QVERIFY(sesion->SistemaCompleto);
+        QVERIFY(ventana->panelEspera->isHidden());
+    }
+
+    void ordenesQueNecesitanReducidas() {
+        ventana->accGarantias->trigger();
+        ventana->imgAnalisis->pulsada();
+        QCOMPARE(interaccion->mostrados.size(), 2);
+        QCOMPARE(interaccion->ultimo(), Mensaje(2));
+    }
+
+    void ayudaQueNoSeAbre() {
+        interaccion->abrirDocumentoResponde = false;
+        QTest::mouseClick(ventana->imgAyuda, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), Mensaje(40));
+        interaccion->limpiar();
+        ventana->accWeb->trigger();
+        QVERIFY(interaccion->mostrados.isEmpty());
+    }
+
+    void rotulosDeFiltro() {
+        sesion->ajustesFiltros.BloqueGrupos = 7;
+        sesion->ajustesFiltros.GrupoRelacionadoActual = 9;
+        QTest::mouseClick(ventana->panelFiltros->lblFiltro[FiltroGrupos], Qt::LeftButton);
+        QVERIFY(!sesion->BaseGuardada);
+        QCOMPARE(sesion->ajustesFiltros.BloqueGrupos, 1);
+        QCOMPARE(sesion->ajustesFiltros.GrupoRelacionadoActual, 9);
+        QTest::mouseClick(ventana->panelFiltros->lblFiltro[FiltroGruposRelacionados], Qt::LeftButton);
+        QCOMPARE(sesion->ajustesFiltros.GrupoRelacionadoActual, 1);
+
+        ventana->panelFiltros->resaltarRotulo(2);
+        QVERIFY(ventana->panelFiltros->lblFiltro[2]->font().underline());
+        QTest::mouseMove(ventana->fraOpciones);
+        QTest::mouseMove(ventana->fraOpciones, QPoint(5, 5));
+        QCOMPARE(ventana->panelFiltros->rotuloResaltado(), -1);
+
+        // Desactivar todos los filtros no toca sus ajustes.
+        sesion->ajustesFiltros.ParesActivos[2] = 1;
+        for (int i : {0, 4})
+            QTest::mouseClick(ventana->panelFiltros->chkFiltros[i], Qt::LeftButton);
+        QVERIFY(sesion->filtroEncendido[4]);
+        QTest::mouseClick(ventana->panelFiltros->imgDesactivarFiltros, Qt::LeftButton);
+        for (int i = 0; i < NumeroFiltros; ++i)
+            QVERIFY(!ventana->panelFiltros->chkFiltros[i]->isChecked());
+        QVERIFY(!sesion->filtroEncendido[4]);
+        QCOMPARE(sesion->ajustesFiltros.ParesActivos[2], 1);
+    }
+};
+
+SORTIVEX_PRUEBA_VENTANAS(PruebaPrincipal)
+#include "tst_frmPrincipal.moc"
