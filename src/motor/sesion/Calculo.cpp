@@ -142,8 +142,11 @@ ResultadoCalculo Calcular(Sesion& s, Progreso& progreso, EtapasCalculo& etapas) 
             s.apuestasReducidas = condicionadas;
         }
 
-        if (s.apuestasReducidas > 0)
-            AsignarClaves(s.SistemaReducido, s.ClavesBase(), s.opciones.tipoClave, s.aleatorio);
+        if (s.apuestasReducidas > 0) {
+            // Con base de fichero el multiplicador es 1: las claves van siempre en secuencia.
+            const TipoClave tipo = s.origen == OrigenBase::DesdeFichero ? TipoClave::Secuencial : s.opciones.tipoClave;
+            AsignarClaves(s.SistemaReducido, s.ClavesBase(), tipo, s.aleatorio);
+        }
     } catch (const std::exception& e) {
         s.apuestasCondicionadas = 0;
         s.apuestasReducidas = 0;
