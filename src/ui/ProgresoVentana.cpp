@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
-ProgresoVentana::ProgresoVentana() { reloj_.start(); }
+ProgresoVentana::ProgresoVentana() {
+    reloj_.start();
+}
 
 bool ProgresoVentana::ceder() {
     if (reloj_.elapsed() >= 20) {

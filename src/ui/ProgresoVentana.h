@@ -8,7 +8,7 @@
 #include <functional>
 
 class ProgresoVentana : public Progreso {
-public:
+  public:
     ProgresoVentana();
     bool ceder() override;
     void titulo(const QString& texto) override;
@@ -18,6 +18,6 @@ public:
     std::function<void(int)> alPorcentaje;
     bool detener = false;
 
-private:
+  private:
     QElapsedTimer reloj_;
 };

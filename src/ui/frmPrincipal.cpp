@@ -71,8 +71,7 @@ frmPrincipal::frmPrincipal(Sesion& sesion, Interaccion& interaccion, QWidget* pa
     cuerpo->addWidget(panelFiltros);
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(CrearPanelOpciones());
-    derecha->addWidget(CrearPanelContadores());
-    derecha->addStretch();
+    derecha->addWidget(CrearPanelContadores(), 1);
     cuerpo->addLayout(derecha);
     capa->addLayout(cuerpo);
     fraOpciones->setMouseTracking(true);

@@ -328,6 +328,7 @@ QGroupBox* frmPrincipal::CrearPanelContadores() {
     pie->addWidget(cmdGuardarReduccion);
     pie->addWidget(cmdImprimirInformeApuestas);
     pie->addWidget(cmdVerenBlocdeNotas);
-    capa->addLayout(pie, 3, 0, 1, 6);
+    capa->setRowStretch(3, 1);
+    capa->addLayout(pie, 4, 0, 1, 6);
     return fraContadores;
 }

@@ -16,10 +16,12 @@ PanelFiltros::PanelFiltros(QWidget* padre) : QGroupBox(QStringLiteral("Filtros")
     auto* cabecera = new QLabel(QStringLiteral("Eliminadas"), this);
     cabecera->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cabecera->setStyleSheet(QStringLiteral("color: rgb(110, 80, 50);"));
+    cabecera->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     capa->addWidget(cabecera, 0, 2);
     for (int i = 0; i < NumeroFiltros; ++i) {
         chkFiltros[i] = new QCheckBox(this);
         chkFiltros[i]->setObjectName(QStringLiteral("chkFiltros(%1)").arg(i));
+        chkFiltros[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         lblFiltro[i] = new EtiquetaPulsable(QString::fromUtf8(Descripcion(i).etiqueta), this);
         lblFiltro[i]->setObjectName(QStringLiteral("lblFiltro(%1)").arg(i));
         lblNumeroELiminadas[i] = new QLabel(QStringLiteral("-"), this);
@@ -28,6 +30,7 @@ PanelFiltros::PanelFiltros(QWidget* padre) : QGroupBox(QStringLiteral("Filtros")
         lblNumeroELiminadas[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblNumeroELiminadas[i]->setMinimumWidth(
             lblNumeroELiminadas[i]->fontMetrics().horizontalAdvance(QStringLiteral("3.162.510")) + 8);
+        capa->setRowStretch(i + 1, 1); // las filas se reparten la altura del panel
         capa->addWidget(chkFiltros[i], i + 1, 0);
         capa->addWidget(lblFiltro[i], i + 1, 1);
         capa->addWidget(lblNumeroELiminadas[i], i + 1, 2);
@@ -53,7 +56,6 @@ PanelFiltros::PanelFiltros(QWidget* padre) : QGroupBox(QStringLiteral("Filtros")
     pie->addStretch();
     pie->addWidget(cmdVerResumenFiltros);
     pie->addWidget(cmdVerInformeEliminadas);
-    capa->setRowStretch(NumeroFiltros + 1, 1);
     capa->addLayout(pie, NumeroFiltros + 2, 0, 1, 3);
     connect(imgDesactivarFiltros, &ImagenBoton::pulsada, this, &PanelFiltros::desactivarPulsado);
     connect(cmdVerResumenFiltros, &ImagenBoton::pulsada, this, &PanelFiltros::verResumenPulsado);
