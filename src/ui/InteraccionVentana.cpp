@@ -17,6 +17,7 @@ QWidget* PadreDialogo(QWidget* padre) {
 
 void Cuadro(QWidget* padre, QMessageBox::Icon icono, const QString& texto) {
     QMessageBox caja(icono, QStringLiteral("SORTIVEX"), texto, QMessageBox::Ok, PadreDialogo(padre));
+    caja.setObjectName(QStringLiteral("cuadroSORTIVEX"));
     caja.exec();
 }
 
@@ -35,6 +36,7 @@ bool InteraccionVentana::pregunta(const QString& texto) {
                      QMessageBox::Yes | QMessageBox::No, PadreDialogo(padre_));
     caja.button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
     caja.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    caja.setObjectName(QStringLiteral("cuadroSORTIVEX"));
     caja.setDefaultButton(QMessageBox::No);
     caja.setEscapeButton(QMessageBox::No);
     return caja.exec() == QMessageBox::Yes;

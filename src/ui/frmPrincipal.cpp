@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -139,6 +140,7 @@ void frmPrincipal::Conectar() {
 
     connect(panelFiltros, &PanelFiltros::interruptorCambiado, this, [this](int i, bool encendido) {
         sesion_.filtroEncendido[static_cast<std::size_t>(i)] = encendido;
+        sesion_.BaseGuardada = false;
     });
     connect(panelFiltros, &PanelFiltros::rotuloPulsado, this, &frmPrincipal::PulsarRotuloFiltro);
     connect(panelFiltros, &PanelFiltros::desactivarPulsado, this, &frmPrincipal::DesactivarFiltros);
@@ -149,8 +151,15 @@ void frmPrincipal::Conectar() {
     connect(optTipo[1], &QRadioButton::clicked, this, [this] { CambiarTipoNumeroApuestas(1); });
     connect(txtNUApuestas, &QLineEdit::textChanged, this, &frmPrincipal::LeerOpciones);
     connect(txtPorcentaje, &QLineEdit::textChanged, this, &frmPrincipal::LeerOpciones);
-    connect(cmdPorcentaje, &QPushButton::clicked, this,
-            [this] { txtPorcentaje->setText(QStringLiteral("100")); });
+    connect(cmdPorcentaje, &QPushButton::clicked, this, [this] {
+        txtPorcentaje->setText(QStringLiteral("100"));
+        OpcionCambiada();
+    });
+    // Lo que cambia el jugador en las opciones deja la base sin guardar (se guarda con ella en el XML).
+    connect(txtNUApuestas, &QLineEdit::textEdited, this, &frmPrincipal::OpcionCambiada);
+    connect(txtPorcentaje, &QLineEdit::textEdited, this, &frmPrincipal::OpcionCambiada);
+    for (QCheckBox* casilla : {chkActivarCiclos, chkAleatorio, chkApuestasExactas})
+        connect(casilla, &QCheckBox::clicked, this, &frmPrincipal::OpcionCambiada);
     connect(chkActivarCiclos, &QCheckBox::toggled, this, &frmPrincipal::LeerOpciones);
     connect(chkAleatorio, &QCheckBox::toggled, this, &frmPrincipal::LeerOpciones);
     connect(chkApuestasExactas, &QCheckBox::toggled, this, &frmPrincipal::LeerOpciones);
@@ -356,8 +365,13 @@ void frmPrincipal::LeerOpciones() {
     o.apuestasExactas = chkApuestasExactas->isChecked();
 }
 
-void frmPrincipal::CambiarTipoReduccion() {
+void frmPrincipal::OpcionCambiada() {
     LeerOpciones();
+    sesion_.BaseGuardada = false;
+}
+
+void frmPrincipal::CambiarTipoReduccion() {
+    OpcionCambiada();
     if (sesion_.origen == OrigenBase::DesdeCero) {
         sesion_.ReiniciarContadores();
         PintarContadores();
@@ -370,12 +384,15 @@ void frmPrincipal::CambiarTipoNumeroApuestas(int item) {
     chkApuestasExactas->setEnabled(numeroApuestas);
     txtPorcentaje->setEnabled(!numeroApuestas);
     if (!numeroApuestas) chkApuestasExactas->setChecked(false);
-    LeerOpciones();
+    OpcionCambiada();
 }
 
 // ---- Filtros ----
 
 void frmPrincipal::DesactivarFiltros() {
+    if (std::find(sesion_.filtroEncendido.begin(), sesion_.filtroEncendido.end(), true) !=
+        sesion_.filtroEncendido.end())
+        sesion_.BaseGuardada = false;
     sesion_.filtroEncendido.fill(false);
     panelFiltros->pintarInterruptores(sesion_.filtroEncendido);
 }

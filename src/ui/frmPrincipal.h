@@ -197,6 +197,7 @@ class frmPrincipal : public QMainWindow {
     void MarcarTodos(bool marcar);
     void CambiarTipoNumeroApuestas(int item);
     void LeerOpciones();
+    void OpcionCambiada();
     void CambiarTipoReduccion();
     // Tras cambiar las marcas: contadores reiniciados y base sin guardar.
     void MarcasCambiadas();

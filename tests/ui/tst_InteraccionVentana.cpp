@@ -2,6 +2,9 @@
 #include "FixtureVentanas.h"
 #include "InteraccionVentana.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+
 class PruebaInteraccionVentana : public QObject {
     Q_OBJECT
     EntornoPruebas entorno;
@@ -24,6 +27,46 @@ class PruebaInteraccionVentana : public QObject {
         QFETCH(QString, filtros);
         QFETCH(QStringList, esperados);
         QCOMPARE(InteraccionVentana::FiltrosQt(filtros), esperados);
+    }
+
+    void cuadrosDeMensaje_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("icono");
+        QTest::newRow("el error lleva el icono de error")
+            << int(TipoMensaje::Error) << int(QMessageBox::Critical);
+        QTest::newRow("el aviso lleva la exclamación")
+            << int(TipoMensaje::Aviso) << int(QMessageBox::Warning);
+        QTest::newRow("la pregunta lleva la interrogación y No por defecto")
+            << int(TipoMensaje::Pregunta) << int(QMessageBox::Question);
+    }
+    void cuadrosDeMensaje() {
+        QFETCH(int, tipo);
+        QFETCH(int, icono);
+        VigilanteModales vigilante;
+        vigilante.permitidas = {QStringLiteral("cuadroSORTIVEX")};
+        QString titulo, texto;
+        int iconoVisto = -1;
+        bool noPorDefecto = false;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            auto* caja = qobject_cast<QMessageBox*>(modal);
+            if (!caja || !titulo.isEmpty()) return;
+            titulo = caja->windowTitle();
+            texto = caja->text();
+            iconoVisto = caja->icon();
+            noPorDefecto =
+                static_cast<QAbstractButton*>(caja->defaultButton()) == caja->button(QMessageBox::No);
+            QTest::keyClick(caja, Qt::Key_Return); // Intro elige el botón por defecto
+        };
+        InteraccionVentana interaccion;
+        const bool respuesta = interaccion.mostrar(static_cast<TipoMensaje>(tipo), QStringLiteral("TEXTO"));
+        QVERIFY(vigilante.inesperadas.isEmpty());
+        QCOMPARE(titulo, QStringLiteral("SORTIVEX"));
+        QCOMPARE(texto, QStringLiteral("TEXTO"));
+        QCOMPARE(iconoVisto, icono);
+        if (static_cast<TipoMensaje>(tipo) == TipoMensaje::Pregunta) {
+            QVERIFY(noPorDefecto);
+            QVERIFY(!respuesta);
+        }
     }
 
     void abrirDocumentoInexistente() {

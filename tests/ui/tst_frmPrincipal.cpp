@@ -198,6 +198,7 @@ class PruebaPrincipal : public QObject {
 
     void habilitacionDeOpciones() {
         QTest::mouseClick(ventana->optTipo[0], Qt::LeftButton);
+        QVERIFY(!sesion->BaseGuardada);
         QVERIFY(ventana->txtNUApuestas->isEnabled());
         QVERIFY(ventana->chkApuestasExactas->isEnabled());
         QVERIFY(!ventana->txtPorcentaje->isEnabled());
