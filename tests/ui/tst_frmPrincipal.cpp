@@ -336,6 +336,25 @@ class PruebaPrincipal : public QObject {
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    void falloDuranteLaReduccion() {
+        for (int n = 1; n <= 6; ++n)
+            pulsarNumero(n);
+        pulsarClave(5);
+        elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
+        ventana->reductor = [](Sesion&, Progreso&, frmVentanaProceso&) { throw std::bad_alloc(); };
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QCOMPARE(interaccion->mostrados.size(), 1);
+        QCOMPARE(interaccion->mostrados.first().tipo, TipoMensaje::Error);
+        QVERIFY(interaccion->ultimo().startsWith(QStringLiteral("ERROR: ")));
+        QCOMPARE(ventana->txtApuestasCondicionadas->text(), QStringLiteral("0"));
+        QCOMPARE(ventana->txtApuestasCondicionadas->toolTip(), QStringLiteral("0,00 Euros"));
+        QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("0"));
+        QVERIFY(!sesion->CalculoEnCurso);
+        QVERIFY(ventana->imgCalcular->isEnabled());
+        QVERIFY(ventana->panelEspera->isHidden());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
     void paradaAntesDelPrimerCiclo() {
         for (int n = 1; n <= 10; ++n)
             pulsarNumero(n);
