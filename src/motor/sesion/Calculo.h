@@ -17,10 +17,15 @@ struct ResultadoReduccion {
     bool detenida = false;       // se paró con la bandera Detener
 };
 
+// La reducción real sobre la sesión, con el observador que elija el llamante (la ventana de proceso,
+// un límite de ciclos o de segundos): escribe SistemaReducido (forma número, clave 0; vacío si se
+// paró antes de acabar el primer ciclo) y apuestasReducidas, y corrige las opciones del panel.
+ResultadoReduccion ReducirSesion(Sesion& sesion, ObservadorReduccion& observador);
+
 // Las etapas que el llamante puede sustituir: la ventana principal abre su ventana de proceso para
 // reducir; la línea de órdenes reduce directamente.
 class EtapasCalculo {
-  public:
+public:
     // Sin ventana, la reducción se para como si se pulsara parar tras estos ciclos o segundos
     // (negativo = sin límite): con ciclos activados nunca acabaría sola.
     std::int64_t ciclosMax = 50;
@@ -34,11 +39,6 @@ class EtapasCalculo {
     // Reduce SistemaCondicionado; escribe SistemaReducido (forma número, clave 0) y apuestasReducidas.
     virtual void reducir(Sesion& sesion, Progreso& progreso);
 };
-
-// La reducción real sobre la sesión, con el observador que elija el llamante (la ventana de proceso,
-// un límite de ciclos o de segundos): escribe SistemaReducido (forma número, clave 0; vacío si se
-// paró antes de acabar el primer ciclo) y apuestasReducidas, y corrige las opciones del panel.
-ResultadoReduccion ReducirSesion(Sesion& sesion, ObservadorReduccion& observador);
 
 struct ResultadoCalculo {
     enum class Estado { Hecho, Rechazado, Error };
