@@ -25,6 +25,9 @@ struct MejorResultado {
 
 // Observador de la reducción. titulo() recibe la leyenda ("Reduciendo...", "Ajustando Apuestas ..."),
 // porcentaje() la barra y ceder() es el punto de cesión: devuelve Detener.
+// La ventana de proceso hereda de aquí: su ceder() atiende el bucle de mensajes y devuelve Detener,
+// cmdDETENER pone Detener = true y el cierre desde el marco se rechaza mientras Detener sea false.
+// Al activarse llama a ReducirSesion(sesion, *this) (sesion/Calculo.h) y después se cierra.
 class ObservadorReduccion : public Progreso {
   public:
     // Bandera de parada: la pone el botón de parar (o el límite de la línea de órdenes); la reducción
