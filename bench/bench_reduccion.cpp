@@ -21,12 +21,21 @@ namespace {
 
 struct Resultado {
     long long apuestas = 0;
-    double segundos = 0; // solo el trabajo medido, sin preparar los datos
+    double segundos = 0;           // solo el trabajo medido, sin preparar los datos
+    unsigned long long huella = 0; // de las apuestas elegidas, en su orden
 };
+
+unsigned long long Huella(const TablaApuestas& t) {
+    unsigned long long h = 1469598103934665603ull;
+    for (const std::uint8_t b : t.datos())
+        h = (h ^ b) * 1099511628211ull;
+    return h;
+}
 
 struct Medida {
     double segundos = 0;
     long long apuestas = 0;
+    unsigned long long huella = 0;
     long picoKiB = 0;
 };
 
@@ -39,13 +48,14 @@ template <class F> Medida EnHijo(F&& f) {
     if (hijo == 0) {
         close(tubo[0]);
         const Resultado r = f();
-        char linea[64];
-        const int largo = std::snprintf(linea, sizeof linea, "%.6f %lld", r.segundos, r.apuestas);
+        char linea[96];
+        const int largo =
+            std::snprintf(linea, sizeof linea, "%.6f %lld %llu", r.segundos, r.apuestas, r.huella);
         if (write(tubo[1], linea, static_cast<std::size_t>(largo)) < 0) _exit(1);
         _exit(0);
     }
     close(tubo[1]);
-    char linea[64] = {};
+    char linea[96] = {};
     std::size_t leido = 0;
     for (ssize_t r; (r = read(tubo[0], linea + leido, sizeof linea - 1 - leido)) > 0;)
         leido += static_cast<std::size_t>(r);
@@ -54,7 +64,7 @@ template <class F> Medida EnHijo(F&& f) {
     rusage uso{};
     wait4(hijo, &estado, 0, &uso);
     Medida m;
-    std::sscanf(linea, "%lf %lld", &m.segundos, &m.apuestas);
+    std::sscanf(linea, "%lf %lld %llu", &m.segundos, &m.apuestas, &m.huella);
     m.picoKiB = uso.ru_maxrss;
     return m;
 }
@@ -79,11 +89,13 @@ Resultado Reducir(int n, int tipo, bool directa) {
     if (directa) {
         ReduccionDirecta r(sistema, base, true, opciones, aleatorio, observador);
         r.ejecutar();
-        return {r.SistemaReducido.filas(), Desde(t0)};
+        const double s = Desde(t0);
+        return {r.SistemaReducido.filas(), s, Huella(r.SistemaReducido)};
     }
     Reduccion r(sistema, base, true, opciones, aleatorio, observador);
     r.ejecutar();
-    return {r.apuestasReducidas(), Desde(t0)};
+    const double s = Desde(t0);
+    return {r.apuestasReducidas(), s, Huella(r.sistemaReducido())};
 }
 
 // Compleción sobre todo el juego: 2.000 apuestas de 54 números completadas a 50.000.
@@ -104,7 +116,8 @@ Resultado Completar(bool directa) {
         AjustarApuestasDirecta(reducido, 50000, sistema, base, aleatorio, progreso);
     else
         AjustarApuestas(reducido, 50000, sistema, base, aleatorio, progreso);
-    return {reducido.filas(), Desde(t0)};
+    const double s = Desde(t0);
+    return {reducido.filas(), s, Huella(reducido)};
 }
 
 struct Caso {
@@ -131,7 +144,9 @@ void Medir(const Caso& caso) {
                 caso.nDirecta, motorComparado.segundos, directa.segundos,
                 motorComparado.segundos > 0 ? directa.segundos / motorComparado.segundos : 0.0,
                 directa.picoKiB / 1024.0,
-                motorComparado.apuestas == directa.apuestas ? "mismo resultado" : "RESULTADOS DISTINTOS");
+                motorComparado.apuestas == directa.apuestas && motorComparado.huella == directa.huella
+                    ? "mismas apuestas en el mismo orden"
+                    : "RESULTADOS DISTINTOS");
     std::fflush(stdout);
 }
 
