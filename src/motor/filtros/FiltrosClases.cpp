@@ -96,9 +96,10 @@ std::int32_t FiltrarPorCuenta(ApuestasFiltradas& a, const std::array<std::uint8_
     PorPosicion<std::uint8_t> marca{};
     for (std::size_t p = 1; p <= a.NumerosBase.size(); ++p)
         marca[p] = es(numeros[p]) ? 1 : 0;
-    return Recorrer(a, [&](const std::uint8_t* f) {
-        return rechazo[marca[f[0]] + marca[f[1]] + marca[f[2]] + marca[f[3]] + marca[f[4]]];
-    });
+    const auto pares = TablaPares(marca);
+    const std::uint8_t* par = pares.data();
+    return Recorrer(
+        a, [&](const std::uint8_t* f) { return rechazo[par[Par(f)] + par[Par(f + 2)] + marca[f[4]]]; });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 using namespace recorrido;
 
@@ -61,8 +62,9 @@ std::int32_t FiltrarSumas(ApuestasFiltradas& a, const AjustesFiltros& ajustes) {
     }
     if (!alguno) return 0;
     const auto x = Numeros(a.NumerosBase);
-    return Recorrer(
-        a, [&](const std::uint8_t* f) { return fuera[x[f[0]] + x[f[1]] + x[f[2]] + x[f[3]] + x[f[4]]]; });
+    const auto pares = TablaPares(x);
+    const std::uint8_t* par = pares.data();
+    return Recorrer(a, [&](const std::uint8_t* f) { return fuera[par[Par(f)] + par[Par(f + 2)] + x[f[4]]]; });
 }
 
 std::int32_t FiltrarSeguidos(ApuestasFiltradas& a, const AjustesFiltros& ajustes) {
@@ -90,10 +92,16 @@ std::int32_t FiltrarSeguidos(ApuestasFiltradas& a, const AjustesFiltros& ajustes
             (porFigura && f != Figura::Ninguna && !ajustes.FigurasSeguidos[static_cast<int>(f)]) ||
             (porLargo && !ajustes.NumerosSeguidos[m]);
     }
+    // seguido[Par(f + i)] = 1 cuando el número de la celda i + 1 es el de la celda i más uno.
     const auto x = Numeros(a.NumerosBase);
+    std::vector<std::uint8_t> seguido(65536, 0);
+    for (std::size_t p = 1; p < a.NumerosBase.size(); ++p) {
+        const std::uint8_t celdas[2] = {static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p + 1)};
+        seguido[Par(celdas)] = x[p + 1] == x[p] + 1;
+    }
+    const std::uint8_t* s = seguido.data();
     return Recorrer(a, [&](const std::uint8_t* f) {
-        const unsigned patron = (x[f[1]] == x[f[0]] + 1) | (x[f[2]] == x[f[1]] + 1) << 1 |
-                                (x[f[3]] == x[f[2]] + 1) << 2 | (x[f[4]] == x[f[3]] + 1) << 3;
+        const unsigned patron = s[Par(f)] | s[Par(f + 1)] << 1 | s[Par(f + 2)] << 2 | s[Par(f + 3)] << 3;
         return rechazo[patron];
     });
 }

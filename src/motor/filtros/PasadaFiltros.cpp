@@ -53,17 +53,23 @@ std::int32_t PasadaFiltros(const TablaApuestas& sistema, const std::vector<std::
 
 TablaApuestas CompactarSistema(const TablaApuestas& sistema, const std::vector<std::uint8_t>& eliminadas,
                                std::int64_t quedan) {
-    // Se copia cada fila y solo avanza el destino cuando queda: sin saltos imprevisibles. La fila de más
-    // recibe la última copia sobrante y se quita al final.
-    TablaApuestas condicionado(5, quedan + 1);
+    // Cada fila se copia con una sola escritura de 8 bytes y el destino solo avanza cuando la fila queda: sin
+    // saltos imprevisibles. Las dos filas de más reciben lo que sobra de esas escrituras y se quitan al
+    // final.
+    TablaApuestas condicionado(5, quedan + 2);
     const std::uint8_t* o = sistema.datos().data();
     std::uint8_t* d = condicionado.datos().data();
     std::uint8_t* const limite = d + 5 * quedan;
     const std::int64_t filas = std::min<std::int64_t>(sistema.filas(), std::ssize(eliminadas));
-    for (std::int64_t i = 0; i < filas && d <= limite; ++i, o += 5) {
-        std::memcpy(d, o, 5);
+    std::int64_t i = 0;
+    // Las lecturas de 8 bytes no pasan del final del origen: la última fila va aparte.
+    for (; i + 1 < filas && d <= limite; ++i, o += 5) {
+        std::uint64_t fila;
+        std::memcpy(&fila, o, 8);
+        std::memcpy(d, &fila, 8);
         d += eliminadas[static_cast<std::size_t>(i)] ? 0 : 5;
     }
+    if (i < filas && d <= limite) std::memcpy(d, o, 5);
     condicionado.redimensionar(quedan);
     return condicionado;
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace recorrido {
 
@@ -18,6 +20,25 @@ inline PorPosicion<std::uint8_t> Numeros(const std::vector<std::uint8_t>& base) 
     PorPosicion<std::uint8_t> t{};
     for (std::size_t i = 0; i < base.size() && i + 1 < t.size(); ++i)
         t[i + 1] = base[i];
+    return t;
+}
+
+// Dos celdas seguidas leídas de una vez como clave de 16 bits.
+inline unsigned Par(const std::uint8_t* celdas) {
+    std::uint16_t clave;
+    std::memcpy(&clave, celdas, 2);
+    return clave;
+}
+
+// Suma de los valores de dos celdas seguidas, indexada por Par(): dos búsquedas menos por apuesta en los
+// filtros que solo suman un valor por número.
+inline std::vector<std::uint8_t> TablaPares(const PorPosicion<std::uint8_t>& valor) {
+    std::vector<std::uint8_t> t(65536, 0);
+    for (int a = 0; a < 64; ++a)
+        for (int b = 0; b < 64; ++b) {
+            const std::uint8_t celdas[2] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
+            t[Par(celdas)] = static_cast<std::uint8_t>(valor[a] + valor[b]);
+        }
     return t;
 }
 
