@@ -191,7 +191,7 @@ std::vector<std::uint8_t> Todos() {
 } // namespace
 
 int main() {
-    const int vecesRapida = 9, vecesDirecta = 5;
+    const int vecesRapida = 15, vecesDirecta = 5;
     const double presupuesto = 1500; // ms por medida
     ProgresoNulo progreso;
     const auto base = Todos();
