@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 using namespace recorrido;
 
@@ -126,11 +127,38 @@ std::int32_t FiltrarDecenas(ApuestasFiltradas& a, const AjustesFiltros& ajustes)
     for (const auto& d : ajustes.Decenas)
         alguna = alguna || Activo(d);
     if (!alguna) return 0;
-    TablasClases t(Numeros(a.NumerosBase), static_cast<int>(a.NumerosBase.size()), Decena);
-    for (int c = 0; c < 6; ++c)
-        t.condicion(c, ajustes.Decenas[c]);
-    t.figura = RechazoPorFigura(ajustes.FigurasDecenas);
-    return Recorrer(a, [&t](const std::uint8_t* f) { return t.rechaza(f); });
+    // Seis clases de 3 bits: la suma de los cinco incrementos es la clave de las cuentas por decena. El
+    // veredicto se calcula una vez para cada una de las 252 maneras de repartir cinco números.
+    const auto x = Numeros(a.NumerosBase);
+    PorPosicion<std::uint32_t> incremento{};
+    for (std::size_t p = 1; p <= a.NumerosBase.size(); ++p)
+        incremento[p] = std::uint32_t{1} << (3 * Decena(x[p]));
+    std::vector<std::uint8_t> rechazo(std::size_t{1} << 18, 0);
+    std::array<std::uint8_t, 6> c{};
+    for (c[0] = 0; c[0] <= 5; ++c[0])
+        for (c[1] = 0; c[0] + c[1] <= 5; ++c[1])
+            for (c[2] = 0; c[0] + c[1] + c[2] <= 5; ++c[2])
+                for (c[3] = 0; c[0] + c[1] + c[2] + c[3] <= 5; ++c[3])
+                    for (c[4] = 0; c[0] + c[1] + c[2] + c[3] + c[4] <= 5; ++c[4]) {
+                        c[5] = static_cast<std::uint8_t>(5 - c[0] - c[1] - c[2] - c[3] - c[4]);
+                        std::uint32_t clave = 0;
+                        bool fuera = false;
+                        for (int k = 0; k < 6; ++k) {
+                            clave |= std::uint32_t{c[k]} << (3 * k);
+                            fuera = fuera || (Activo(ajustes.Decenas[k]) && !ajustes.Decenas[k][c[k]]);
+                        }
+                        if (Activo(ajustes.FigurasDecenas)) {
+                            const Figura f = CalcularFigura(c.data(), 6);
+                            fuera = fuera ||
+                                    (f != Figura::Ninguna && !ajustes.FigurasDecenas[static_cast<int>(f)]);
+                        }
+                        rechazo[clave] = fuera ? 1 : 0;
+                    }
+    const std::uint8_t* r = rechazo.data();
+    return Recorrer(a, [&incremento, r](const std::uint8_t* f) {
+        return r[incremento[f[0]] + incremento[f[1]] + incremento[f[2]] + incremento[f[3]] +
+                 incremento[f[4]]];
+    });
 }
 
 std::int32_t FiltrarTerminaciones(ApuestasFiltradas& a, const AjustesFiltros& ajustes) {
