@@ -11,7 +11,8 @@
 
 class Progreso;
 
-// Lo que recorre un filtro: la tabla en forma índice sobre NumerosBase y una marca por fila (0 = queda).
+// Lo que recorre un filtro: la tabla en forma índice sobre NumerosBase (5 columnas) y una marca por fila
+// (0 = queda).
 struct ApuestasFiltradas {
     const TablaApuestas& sistema;
     const std::vector<std::uint8_t>& NumerosBase;

@@ -54,11 +54,25 @@ template <class Rechaza> std::int32_t Recorrer(ApuestasFiltradas& a, Rechaza&& r
     std::int64_t cesion = CesionFiltros; // número de fila (desde 1) de la siguiente cesión
     while (i < total) {
         const std::int64_t fin = std::min(total, cesion - 1);
-        for (; i < fin; ++i) {
-            const std::uint8_t libre = marcas[i] == 0;
-            const std::uint8_t nueva = libre & static_cast<std::uint8_t>(rechaza(filas + 5 * i));
-            marcas[i] |= nueva;
-            marcadas += nueva;
+        while (i < fin) {
+            // Ocho filas ya marcadas seguidas se saltan de una vez (los filtros anteriores suelen
+            // rechazar tramos enteros del sistema ordenado).
+            const std::int64_t tramo = std::min<std::int64_t>(8, fin - i);
+            if (tramo == 8) {
+                std::uint64_t ocho;
+                std::memcpy(&ocho, marcas + i, 8);
+                const std::uint64_t hayLibre = (ocho - 0x0101010101010101ull) & ~ocho & 0x8080808080808080ull;
+                if (!hayLibre) {
+                    i += 8;
+                    continue;
+                }
+            }
+            for (const std::int64_t hasta = i + tramo; i < hasta; ++i) {
+                const std::uint8_t libre = marcas[i] == 0;
+                const std::uint8_t nueva = libre & static_cast<std::uint8_t>(rechaza(filas + 5 * i));
+                marcas[i] |= nueva;
+                marcadas += nueva;
+            }
         }
         if (i < total) {
             a.progreso.ceder();
