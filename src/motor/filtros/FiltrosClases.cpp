@@ -11,14 +11,6 @@ using namespace recorrido;
 
 namespace {
 
-// Conjunto de aciertos como máscara de 6 bits (bit h = cuenta h elegida).
-std::uint8_t Mascara(const ConjuntoAciertos& c) {
-    std::uint8_t m = 0;
-    for (int h = 0; h <= 5; ++h)
-        if (c[h]) m |= static_cast<std::uint8_t>(1u << h);
-    return m;
-}
-
 // Rechazo por figura, indexado por la suma de los cuadrados de las cuentas por clase (de 5 a 25), que
 // distingue las siete figuras. Se calcula con CalcularFigura para que ambos digan lo mismo.
 std::array<std::uint8_t, 32> RechazoPorFigura(const ConjuntoFiguras& figuras) {
@@ -39,49 +31,26 @@ std::array<std::uint8_t, 32> RechazoPorFigura(const ConjuntoFiguras& figuras) {
     return rechazo;
 }
 
-// Tablas de un filtro de hasta diez clases con cuentas elegidas por clase y figuras.
-struct TablasClases {
-    PorPosicion<std::uint8_t> clase{};
-    PorPosicion<std::uint8_t> desplazamiento{}; // 4 · clase
-    PorPosicion<std::uint64_t> suma{};          // 1 << (4 · clase): cuentas empaquetadas de 4 bits
-    PorPosicion<std::uint16_t> bit{};           // 1 << clase
-    std::array<std::uint8_t, 16> permitidas{};  // máscara de cuentas por clase (todas si la clase no filtra)
-    std::uint16_t ceroProhibido = 0;            // clases activas en las que la cuenta 0 no está elegida
-    std::array<std::uint8_t, 32> figura{};
-
-    template <class Clase>
-    TablasClases(const PorPosicion<std::uint8_t>& numeros, int posiciones, Clase&& deNumero) {
-        for (int p = 1; p <= posiciones; ++p) {
-            const int c = deNumero(numeros[p]);
-            clase[p] = static_cast<std::uint8_t>(c);
-            desplazamiento[p] = static_cast<std::uint8_t>(4 * c);
-            suma[p] = std::uint64_t{1} << (4 * c);
-            bit[p] = static_cast<std::uint16_t>(1u << c);
+// Llama a 'usar' con cada reparto de cuentas c[0..clases-1] (clases <= 5) que suma 5 o menos.
+template <class Usar> void Repartos(int clases, Usar&& usar) {
+    std::array<std::uint8_t, 5> c{};
+    for (;;) {
+        usar(c);
+        // Siguiente reparto como un cuentakilómetros que no deja pasar la suma de 5.
+        int k = 0;
+        for (; k < clases; ++k) {
+            int suma = 0;
+            for (int j = 0; j < clases; ++j)
+                suma += c[j];
+            if (suma < 5) {
+                ++c[k];
+                break;
+            }
+            c[k] = 0;
         }
-        permitidas.fill(0x3F);
+        if (k == clases) return;
     }
-    void condicion(int c, const ConjuntoAciertos& elegidas) {
-        if (!Activo(elegidas)) return;
-        permitidas[c] = Mascara(elegidas);
-        if (!elegidas[0]) ceroProhibido |= static_cast<std::uint16_t>(1u << c);
-    }
-
-    // 1 cuando la figura no está elegida o alguna clase activa tiene una cuenta no elegida.
-    std::uint8_t rechaza(const std::uint8_t* f) const {
-        const std::uint64_t cuentas = suma[f[0]] + suma[f[1]] + suma[f[2]] + suma[f[3]] + suma[f[4]];
-        const std::uint16_t presentes = bit[f[0]] | bit[f[1]] | bit[f[2]] | bit[f[3]] | bit[f[4]];
-        const unsigned c0 = (cuentas >> desplazamiento[f[0]]) & 15;
-        const unsigned c1 = (cuentas >> desplazamiento[f[1]]) & 15;
-        const unsigned c2 = (cuentas >> desplazamiento[f[2]]) & 15;
-        const unsigned c3 = (cuentas >> desplazamiento[f[3]]) & 15;
-        const unsigned c4 = (cuentas >> desplazamiento[f[4]]) & 15;
-        const unsigned bien = (permitidas[clase[f[0]]] >> c0) & (permitidas[clase[f[1]]] >> c1) &
-                              (permitidas[clase[f[2]]] >> c2) & (permitidas[clase[f[3]]] >> c3) &
-                              (permitidas[clase[f[4]]] >> c4) & 1u;
-        return static_cast<std::uint8_t>((bien ^ 1u) | ((ceroProhibido & ~presentes) != 0) |
-                                         figura[c0 + c1 + c2 + c3 + c4]);
-    }
-};
+}
 
 int Decena(int numero) {
     if (numero <= 9) return 0;
@@ -134,26 +103,23 @@ std::int32_t FiltrarDecenas(ApuestasFiltradas& a, const AjustesFiltros& ajustes)
     for (std::size_t p = 1; p <= a.NumerosBase.size(); ++p)
         incremento[p] = std::uint32_t{1} << (3 * Decena(x[p]));
     std::vector<std::uint8_t> rechazo(std::size_t{1} << 18, 0);
-    std::array<std::uint8_t, 6> c{};
-    for (c[0] = 0; c[0] <= 5; ++c[0])
-        for (c[1] = 0; c[0] + c[1] <= 5; ++c[1])
-            for (c[2] = 0; c[0] + c[1] + c[2] <= 5; ++c[2])
-                for (c[3] = 0; c[0] + c[1] + c[2] + c[3] <= 5; ++c[3])
-                    for (c[4] = 0; c[0] + c[1] + c[2] + c[3] + c[4] <= 5; ++c[4]) {
-                        c[5] = static_cast<std::uint8_t>(5 - c[0] - c[1] - c[2] - c[3] - c[4]);
-                        std::uint32_t clave = 0;
-                        bool fuera = false;
-                        for (int k = 0; k < 6; ++k) {
-                            clave |= std::uint32_t{c[k]} << (3 * k);
-                            fuera = fuera || (Activo(ajustes.Decenas[k]) && !ajustes.Decenas[k][c[k]]);
-                        }
-                        if (Activo(ajustes.FigurasDecenas)) {
-                            const Figura f = CalcularFigura(c.data(), 6);
-                            fuera = fuera ||
-                                    (f != Figura::Ninguna && !ajustes.FigurasDecenas[static_cast<int>(f)]);
-                        }
-                        rechazo[clave] = fuera ? 1 : 0;
-                    }
+    const bool porFigura = Activo(ajustes.FigurasDecenas);
+    Repartos(5, [&](const std::array<std::uint8_t, 5>& primeras) {
+        std::array<std::uint8_t, 6> c{};
+        std::copy(primeras.begin(), primeras.end(), c.begin());
+        c[5] = static_cast<std::uint8_t>(5 - c[0] - c[1] - c[2] - c[3] - c[4]);
+        std::uint32_t clave = 0;
+        bool fuera = false;
+        for (int k = 0; k < 6; ++k) {
+            clave |= std::uint32_t{c[k]} << (3 * k);
+            fuera = fuera || (Activo(ajustes.Decenas[k]) && !ajustes.Decenas[k][c[k]]);
+        }
+        if (porFigura) {
+            const Figura f = CalcularFigura(c.data(), 6);
+            fuera = fuera || (f != Figura::Ninguna && !ajustes.FigurasDecenas[static_cast<int>(f)]);
+        }
+        rechazo[clave] = fuera ? 1 : 0;
+    });
     const std::uint8_t* r = rechazo.data();
     return Recorrer(a, [&incremento, r](const std::uint8_t* f) {
         return r[incremento[f[0]] + incremento[f[1]] + incremento[f[2]] + incremento[f[3]] +
@@ -168,16 +134,41 @@ std::int32_t FiltrarTerminaciones(ApuestasFiltradas& a, const AjustesFiltros& aj
     for (const auto& t : ajustes.TerminadosEn)
         alguna = alguna || Activo(t);
     if (!alguna) return 0;
-    const auto numeros = Numeros(a.NumerosBase);
-    TablasClases t(numeros, static_cast<int>(a.NumerosBase.size()), [](int numero) { return numero % 10; });
-    for (int c = 0; c < 10; ++c)
-        t.condicion(c, ajustes.TerminadosEn[c]);
-    t.figura = RechazoPorFigura(ajustes.FigurasTerminaciones);
-    std::array<std::uint8_t, 64> fueraDeSuma{};
-    for (int s = 0; s < 64; ++s)
+    // Las terminaciones 0..4 y 5..9 se cuentan en dos mitades de cinco campos de 3 bits. Cada mitad dice si
+    // alguna de sus terminaciones activas tiene una cuenta no elegida (bit 15), su suma de cuadrados de
+    // cuentas (bits 6..10) y su suma de terminaciones (bits 0..5); la figura y el rango miran las dos sumas.
+    const auto x = Numeros(a.NumerosBase);
+    PorPosicion<std::uint32_t> incremento{};
+    for (std::size_t p = 1; p <= a.NumerosBase.size(); ++p) {
+        const int e = x[p] % 10;
+        incremento[p] = e < 5 ? std::uint32_t{1} << (3 * e) : std::uint32_t{1} << (16 + 3 * (e - 5));
+    }
+    std::array<std::vector<std::uint16_t>, 2> mitad;
+    for (int m = 0; m < 2; ++m) {
+        mitad[m].assign(std::size_t{1} << 15, 0);
+        Repartos(5, [&](const std::array<std::uint8_t, 5>& c) {
+            unsigned clave = 0, suma = 0, cuadrados = 0, fallo = 0;
+            for (int k = 0; k < 5; ++k) {
+                const ConjuntoAciertos& elegidas = ajustes.TerminadosEn[5 * m + k];
+                clave |= unsigned{c[k]} << (3 * k);
+                suma += (5 * m + k) * c[k];
+                cuadrados += c[k] * c[k];
+                fallo |= Activo(elegidas) && !elegidas[c[k]];
+            }
+            mitad[m][clave] = static_cast<std::uint16_t>(fallo << 15 | cuadrados << 6 | suma);
+        });
+    }
+    const auto figura = RechazoPorFigura(ajustes.FigurasTerminaciones);
+    std::array<std::uint8_t, 128> fueraDeSuma{};
+    for (int s = 0; s < 128; ++s)
         fueraDeSuma[s] = s < ajustes.SumaTerminacionesMinimo || s > ajustes.SumaTerminacionesMaximo;
-    return Recorrer(a, [&](const std::uint8_t* f) {
-        const int suma = t.clase[f[0]] + t.clase[f[1]] + t.clase[f[2]] + t.clase[f[3]] + t.clase[f[4]];
-        return static_cast<std::uint8_t>(t.rechaza(f) | fueraDeSuma[suma]);
+    const std::uint16_t* bajas = mitad[0].data();
+    const std::uint16_t* altas = mitad[1].data();
+    return Recorrer(a, [&, bajas, altas](const std::uint8_t* f) {
+        const std::uint32_t clave =
+            incremento[f[0]] + incremento[f[1]] + incremento[f[2]] + incremento[f[3]] + incremento[f[4]];
+        const unsigned b = bajas[clave & 0x7FFF], t = altas[clave >> 16];
+        return static_cast<std::uint8_t>(((b | t) >> 15) | fueraDeSuma[(b & 63) + (t & 63)] |
+                                         figura[((b >> 6) & 31) + ((t >> 6) & 31)]);
     });
 }
