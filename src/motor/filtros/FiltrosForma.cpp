@@ -21,9 +21,17 @@ std::int32_t FiltrarDistancias(ApuestasFiltradas& a, const AjustesFiltros& ajust
             if (!activa || (minimo <= v && v <= maximo)) dentro[v] |= static_cast<std::uint8_t>(1u << r);
     }
     if (!alguna) return 0;
+    // hueco[Par(f + i)]: distancia entre los números de las celdas i e i + 1 (0 si no van en orden).
     const auto x = Numeros(a.NumerosBase);
-    const auto distancias = [&x](const std::uint8_t* f, int& d1, int& d2, int& d3, int& d4) {
-        d1 = x[f[1]] - x[f[0]], d2 = x[f[2]] - x[f[1]], d3 = x[f[3]] - x[f[2]], d4 = x[f[4]] - x[f[3]];
+    std::vector<std::uint8_t> huecos(65536, 0);
+    for (int p = 1; p < 64; ++p)
+        for (int q = p + 1; q < 64; ++q) {
+            const std::uint8_t celdas[2] = {static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(q)};
+            huecos[Par(celdas)] = static_cast<std::uint8_t>(std::max(0, x[q] - x[p]));
+        }
+    const std::uint8_t* hueco = huecos.data();
+    const auto distancias = [hueco](const std::uint8_t* f, int& d1, int& d2, int& d3, int& d4) {
+        d1 = hueco[Par(f)], d2 = hueco[Par(f + 1)], d3 = hueco[Par(f + 2)], d4 = hueco[Par(f + 3)];
     };
     const auto veredicto = [&](int d1, int d2, int d3, int d4, int extension) {
         // "& 63" solo protege la tabla ante una celda fuera de NumerosBase.
@@ -31,17 +39,31 @@ std::int32_t FiltrarDistancias(ApuestasFiltradas& a, const AjustesFiltros& ajust
                               (dentro[d4 & 63] & 8u) | (dentro[extension & 63] & 16u);
         return static_cast<std::uint8_t>(bien != 31u);
     };
-    if (ajustes.DistanciasOrdenadas == 1)
-        return Recorrer(a, [&](const std::uint8_t* f) {
+    if (ajustes.DistanciasOrdenadas == 1) {
+        // Sin ordenar: la r-ésima menor (r desde 0) está en minimo..maximo cuando a lo sumo r distancias son
+        // menores que minimo y al menos r + 1 no pasan de maximo. Cada distancia suma a ocho contadores de 4
+        // bits (dos por fila); con el desplazamiento 7 − r, el bit alto de cada contador da la respuesta.
+        std::array<std::uint32_t, 64> cuenta{};
+        std::uint32_t desplazamiento = 0, mascara = 0, esperado = 0;
+        for (int r = 0; r < 4; ++r) {
+            const int minimo = ajustes.DistanciaMinima[r], maximo = ajustes.DistanciaMaxima[r];
+            if (minimo == 0 && maximo == 0) continue;
+            const int bajo = 8 * r, alto = 8 * r + 4;
+            for (int v = 0; v < 64; ++v)
+                cuenta[v] += std::uint32_t{v < minimo} << bajo | std::uint32_t{v <= maximo} << alto;
+            desplazamiento += std::uint32_t(7 - r) << bajo | std::uint32_t(7 - r) << alto;
+            mascara |= 8u << bajo | 8u << alto;
+            esperado |= 8u << alto;
+        }
+        return Recorrer(a, [&, mascara, esperado, desplazamiento](const std::uint8_t* f) {
             int d1, d2, d3, d4;
             distancias(f, d1, d2, d3, d4);
-            // Red de ordenación de cuatro: mismo resultado que ordenar la tabla de distancias.
-            const int a1 = std::min(d1, d2), b1 = std::max(d1, d2);
-            const int a2 = std::min(d3, d4), b2 = std::max(d3, d4);
-            const int menor = std::min(a1, a2), c1 = std::max(a1, a2);
-            const int mayor = std::max(b1, b2), c2 = std::min(b1, b2);
-            return veredicto(menor, std::min(c1, c2), std::max(c1, c2), mayor, x[f[4]] - x[f[0]]);
+            const std::uint32_t w =
+                cuenta[d1 & 63] + cuenta[d2 & 63] + cuenta[d3 & 63] + cuenta[d4 & 63] + desplazamiento;
+            const int extension = (x[f[4]] - x[f[0]]) & 63;
+            return static_cast<std::uint8_t>(((w & mascara) != esperado) | !(dentro[extension] & 16u));
         });
+    }
     return Recorrer(a, [&](const std::uint8_t* f) {
         int d1, d2, d3, d4;
         distancias(f, d1, d2, d3, d4);
