@@ -281,6 +281,14 @@ class tst_pasadafiltros : public QObject {
         QTest::newRow("todas marcadas") << QList<int>{1, 1, 1, 1};
         QTest::newRow("la última marcada") << QList<int>{0, 0, 0, 1};
         QTest::newRow("alternas, con marcas distintas de 1") << QList<int>{2, 0, 1, 0};
+        QList<int> tramos;
+        for (int i = 0; i < 203; ++i)
+            tramos << ((i % 29 < 11 || i % 7 == 3) ? 1 : 0);
+        QTest::newRow("tramos largos dentro y fuera") << tramos;
+        QList<int> finMarcado(100, 0);
+        for (int i = 60; i < 100; ++i)
+            finMarcado[i] = 1;
+        QTest::newRow("todo el final marcado") << finMarcado;
     }
     void compactar() {
         QFETCH(QList<int>, marcas);

@@ -62,6 +62,27 @@ TablaApuestas CompactarSistema(const TablaApuestas& sistema, const std::vector<s
     std::uint8_t* const limite = d + 5 * quedan;
     const std::int64_t filas = std::min<std::int64_t>(sistema.filas(), std::ssize(eliminadas));
     std::int64_t i = 0;
+    // El sistema ordenado deja tramos enteros dentro o fuera: ocho filas seguidas que quedan se copian de
+    // una vez y ocho marcadas se saltan.
+    while (i + 8 < filas && d + 40 <= limite) {
+        std::uint64_t ocho;
+        std::memcpy(&ocho, eliminadas.data() + i, 8);
+        if (ocho == 0) {
+            std::memcpy(d, o, 40);
+            d += 40;
+        } else if (!((ocho - 0x0101010101010101ull) & ~ocho & 0x8080808080808080ull)) {
+            // Ninguna de las ocho queda.
+        } else {
+            for (int k = 0; k < 8; ++k) {
+                std::uint64_t fila;
+                std::memcpy(&fila, o + 5 * k, 8);
+                std::memcpy(d, &fila, 8);
+                d += eliminadas[static_cast<std::size_t>(i + k)] ? 0 : 5;
+            }
+        }
+        i += 8;
+        o += 40;
+    }
     // Las lecturas de 8 bytes no pasan del final del origen: la última fila va aparte.
     for (; i + 1 < filas && d <= limite; ++i, o += 5) {
         std::uint64_t fila;
