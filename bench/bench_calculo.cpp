@@ -20,18 +20,33 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-// El mejor de varios tiempos, en milisegundos (la máquina es compartida): hasta 'veces' repeticiones mientras
-// no se pase de 'presupuesto' ms en total; siempre al menos una.
-double Medir(int veces, double presupuesto, const std::function<void()>& paso) {
-    double mejor = 1e300, gastado = 0;
-    for (int i = 0; i < veces && (i == 0 || gastado < presupuesto); ++i) {
-        const auto inicio = Reloj::now();
-        paso();
-        const std::chrono::duration<double, std::milli> ms = Reloj::now() - inicio;
-        mejor = std::min(mejor, ms.count());
-        gastado += ms.count();
+constexpr int VecesRapida = 15, VecesDirecta = 5;
+constexpr double Presupuesto = 1500; // ms de la versión directa por medida
+
+double Cronometrar(const std::function<void()>& paso) {
+    const auto inicio = Reloj::now();
+    paso();
+    return std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
+}
+
+struct Tiempos {
+    double rapida = 1e300, directa = 1e300;
+};
+
+// El mejor tiempo de cada versión, en milisegundos. La máquina es compartida: las dos se alternan para que
+// sufran las mismas condiciones; la directa se repite mientras no pase del presupuesto (al menos una vez).
+Tiempos MedirAmbas(const std::function<void()>& rapida, const std::function<void()>& directa) {
+    Tiempos t;
+    double gastado = 0;
+    for (int i = 0; i < VecesRapida; ++i) {
+        t.rapida = std::min(t.rapida, Cronometrar(rapida));
+        if (i < VecesDirecta && (i == 0 || gastado < Presupuesto)) {
+            const double ms = Cronometrar(directa);
+            t.directa = std::min(t.directa, ms);
+            gastado += ms;
+        }
     }
-    return mejor;
+    return t;
 }
 
 bool todoIgual = true;
@@ -191,23 +206,19 @@ std::vector<std::uint8_t> Todos() {
 } // namespace
 
 int main() {
-    const int vecesRapida = 15, vecesDirecta = 5;
-    const double presupuesto = 1500; // ms por medida
     ProgresoNulo progreso;
     const auto base = Todos();
     std::printf(
         "Calcular sobre 54 números (%d apuestas); mejor de hasta %d (rápida) y %d (directa), en ms\n\n",
-        ApuestasJuego, vecesRapida, vecesDirecta);
+        ApuestasJuego, VecesRapida, VecesDirecta);
     std::printf("%-34s %10s %11s %10s  %s\n", "paso", "rápida", "directa", "cociente", "notas");
 
     TablaApuestas total, totalDirecto;
-    const double tRapida =
-        Medir(vecesRapida, presupuesto, [&] { GenerarSistemaTotal(54, total, &progreso); });
-    const double tDirecta =
-        Medir(vecesDirecta, presupuesto, [&] { SistemaTotalDirecto(54, totalDirecto, progreso); });
+    const Tiempos sistema = MedirAmbas([&] { GenerarSistemaTotal(54, total, &progreso); },
+                                       [&] { SistemaTotalDirecto(54, totalDirecto, progreso); });
     const bool mismoSistema = total == totalDirecto;
     todoIgual = todoIgual && mismoSistema;
-    Linea("sistema total", tRapida, tDirecta, mismoSistema ? "iguales" : "DIFERENTES");
+    Linea("sistema total", sistema.rapida, sistema.directa, mismoSistema ? "iguales" : "DIFERENTES");
     totalDirecto.vaciar();
 
     // Cada filtro solo y luego los diez.
@@ -215,21 +226,22 @@ int main() {
                      std::vector<std::uint8_t>& marcasRapidas) {
         std::vector<std::uint8_t> marcasDirectas;
         std::array<std::int32_t, NumeroFiltros> cuentasRapidas{}, cuentasDirectas{};
-        const double r = Medir(vecesRapida, presupuesto, [&] {
-            marcasRapidas.assign(static_cast<std::size_t>(total.filas()), 0);
-            PasadaFiltros(total, base, a, on, marcasRapidas, cuentasRapidas, progreso);
-        });
-        const double d = Medir(vecesDirecta, presupuesto, [&] {
-            marcasDirectas.assign(static_cast<std::size_t>(total.filas()), 0);
-            directo::Pasada(total, base, a, on, marcasDirectas, cuentasDirectas, progreso);
-        });
+        const Tiempos t = MedirAmbas(
+            [&] {
+                marcasRapidas.assign(static_cast<std::size_t>(total.filas()), 0);
+                PasadaFiltros(total, base, a, on, marcasRapidas, cuentasRapidas, progreso);
+            },
+            [&] {
+                marcasDirectas.assign(static_cast<std::size_t>(total.filas()), 0);
+                directo::Pasada(total, base, a, on, marcasDirectas, cuentasDirectas, progreso);
+            });
         const bool iguales = marcasRapidas == marcasDirectas && cuentasRapidas == cuentasDirectas;
         todoIgual = todoIgual && iguales;
         const auto quedan = std::count(marcasRapidas.begin(), marcasRapidas.end(), 0);
         char nota[96];
         std::snprintf(nota, sizeof nota, "%s, quedan %.1f %%", iguales ? "iguales" : "DIFERENTES",
                       100.0 * static_cast<double>(quedan) / static_cast<double>(total.filas()));
-        Linea(nombre, r, d, nota);
+        Linea(nombre, t.rapida, t.directa, nota);
     };
     std::vector<std::uint8_t> marcas;
     for (int f = 0; f < NumeroFiltros; ++f) {
@@ -246,13 +258,12 @@ int main() {
     // Compactación con las marcas de los diez.
     const std::int64_t quedan = std::count(marcas.begin(), marcas.end(), 0);
     TablaApuestas condicionado, condicionadoDirecto;
-    const double cRapida =
-        Medir(vecesRapida, presupuesto, [&] { condicionado = CompactarSistema(total, marcas, quedan); });
-    const double cDirecta =
-        Medir(vecesDirecta, presupuesto, [&] { condicionadoDirecto = CompactarDirecto(total, marcas); });
+    const Tiempos compactacion = MedirAmbas([&] { condicionado = CompactarSistema(total, marcas, quedan); },
+                                            [&] { condicionadoDirecto = CompactarDirecto(total, marcas); });
     const bool mismaCompactacion = condicionado == condicionadoDirecto;
     todoIgual = todoIgual && mismaCompactacion;
-    Linea("compactación", cRapida, cDirecta, mismaCompactacion ? "iguales" : "DIFERENTES");
+    Linea("compactación", compactacion.rapida, compactacion.directa,
+          mismaCompactacion ? "iguales" : "DIFERENTES");
     total.vaciar();
     condicionado.vaciar();
     condicionadoDirecto.vaciar();
@@ -267,14 +278,15 @@ int main() {
         s.filtroEncendido.fill(true);
     };
     Sesion rapida, directa;
-    const double kRapida = Medir(vecesRapida, presupuesto, [&] {
-        preparar(rapida);
-        Calcular(rapida, progreso);
-    });
-    const double kDirecta = Medir(vecesDirecta, presupuesto, [&] {
-        preparar(directa);
-        CalcularDirecto(directa, progreso);
-    });
+    const Tiempos calculo = MedirAmbas(
+        [&] {
+            preparar(rapida);
+            Calcular(rapida, progreso);
+        },
+        [&] {
+            preparar(directa);
+            CalcularDirecto(directa, progreso);
+        });
     const bool mismoCalculo = rapida.SistemaReducido == directa.SistemaReducido &&
                               rapida.EliminadasPorFiltro == directa.EliminadasPorFiltro &&
                               rapida.apuestasCondicionadas == directa.apuestasCondicionadas;
@@ -282,7 +294,7 @@ int main() {
     char nota[96];
     std::snprintf(nota, sizeof nota, "%s, %lld condicionadas", mismoCalculo ? "iguales" : "DIFERENTES",
                   static_cast<long long>(rapida.apuestasCondicionadas));
-    Linea("Calcular entero", kRapida, kDirecta, nota);
+    Linea("Calcular entero", calculo.rapida, calculo.directa, nota);
 
     std::printf("\n%s\n", todoIgual ? "Ambas versiones dan exactamente el mismo resultado."
                                     : "ERROR: las versiones difieren.");
