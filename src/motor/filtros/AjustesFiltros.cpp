@@ -17,19 +17,13 @@ const DescripcionFiltro Filtros[NumeroFiltros] = {
 };
 } // namespace
 
-const DescripcionFiltro& Descripcion(int indice) {
-    return Filtros[indice];
-}
+const DescripcionFiltro& Descripcion(int indice) { return Filtros[indice]; }
 
 bool Activo(const ConjuntoAciertos& c) {
     return std::any_of(c.begin(), c.end(), [](std::uint8_t b) { return b != 0; });
 }
-bool Activo(const ConjuntoFiguras& f) {
-    return std::any_of(f.begin() + 1, f.end(), [](std::uint8_t b) { return b; });
-}
-bool Activo(const ConjuntoNumeros& n) {
-    return std::any_of(n.begin() + 1, n.end(), [](std::uint8_t b) { return b; });
-}
+bool Activo(const ConjuntoFiguras& f) { return std::any_of(f.begin() + 1, f.end(), [](std::uint8_t b) { return b; }); }
+bool Activo(const ConjuntoNumeros& n) { return std::any_of(n.begin() + 1, n.end(), [](std::uint8_t b) { return b; }); }
 
 QString TextoAciertos(const ConjuntoAciertos& c) {
     QString texto;
@@ -41,6 +35,4 @@ QString TextoAciertos(const ConjuntoAciertos& c) {
     return texto;
 }
 
-void ReiniciarFiltros(AjustesFiltros& ajustes) {
-    ajustes = AjustesFiltros{};
-}
+void ReiniciarFiltros(AjustesFiltros& ajustes) { ajustes = AjustesFiltros{}; }
