@@ -40,9 +40,10 @@ std::int32_t FiltrarDistancias(ApuestasFiltradas& a, const AjustesFiltros& ajust
         return static_cast<std::uint8_t>(bien != 31u);
     };
     if (ajustes.DistanciasOrdenadas == 1) {
-        // Sin ordenar: la r-ésima menor (r desde 0) está en minimo..maximo cuando a lo sumo r distancias son
-        // menores que minimo y al menos r + 1 no pasan de maximo. Cada distancia suma a ocho contadores de 4
-        // bits (dos por fila); con el desplazamiento 7 − r, el bit alto de cada contador da la respuesta.
+        // Ordenadas sin ordenar nada: la r-ésima menor (r desde 0) está en minimo..maximo cuando a lo sumo r
+        // son menores que minimo y al menos r + 1 no pasan de maximo. Cada distancia suma a ocho contadores
+        // de 4 bits (dos por fila); con el desplazamiento 7 − r, el bit alto de cada contador da la
+        // respuesta.
         std::array<std::uint32_t, 64> cuenta{};
         std::uint32_t desplazamiento = 0, mascara = 0, esperado = 0;
         for (int r = 0; r < 4; ++r) {
