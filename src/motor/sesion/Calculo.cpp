@@ -147,16 +147,7 @@ ResultadoCalculo Calcular(Sesion& s, Progreso& progreso, EtapasCalculo& etapas) 
         }
 
         // Compactación: las filas que quedan, en su orden, renumeradas desde 1.
-        TablaApuestas condicionado(5, condicionadas);
-        {
-            const std::uint8_t* o = sistema.datos().data();
-            std::uint8_t* d = condicionado.datos().data();
-            for (std::int64_t i = 0; i < filas; ++i, o += 5)
-                if (!eliminadas[static_cast<std::size_t>(i)]) {
-                    d[0] = o[0], d[1] = o[1], d[2] = o[2], d[3] = o[3], d[4] = o[4];
-                    d += 5;
-                }
-        }
+        TablaApuestas condicionado = CompactarSistema(sistema, eliminadas, condicionadas);
         sistema.vaciar();
         s.SistemaCondicionado = std::move(condicionado);
 
