@@ -3,9 +3,12 @@
 #pragma once
 
 #include "Entorno.h"
+#include "proceso/frmVentanaProceso.h"
+#include "widgets/ImagenBoton.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTest>
@@ -28,9 +31,19 @@ class VigilanteModales : public QObject {
   private:
     void revisar() {
         QWidget* modal = QApplication::activeModalWidget();
+        if (modal != ultima_) {
+            ultima_ = modal;
+            abierta_.start();
+        }
         if (!modal) return;
         if (permitidas.contains(modal->objectName())) {
             if (alVerPermitida) alVerPermitida(modal);
+            // Una reducción que no acaba sola (ciclos encendidos) no debe colgar la prueba.
+            auto* proceso = qobject_cast<frmVentanaProceso*>(modal);
+            if (proceso && abierta_.elapsed() > 20000 && !proceso->Detener()) {
+                inesperadas << QStringLiteral("la reducción sigue tras 20 s: se detiene");
+                QTest::mouseClick(proceso->cmdDETENER, Qt::LeftButton);
+            }
             return;
         }
         QString descripcion = QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(" ") +
@@ -44,6 +57,8 @@ class VigilanteModales : public QObject {
             modal->close();
     }
     QTimer temporizador_;
+    QWidget* ultima_ = nullptr;
+    QElapsedTimer abierta_;
 };
 
 // main() de una prueba de ventanas: fuerza la plataforma offscreen antes de crear la aplicación.

@@ -10,6 +10,7 @@
 #include "nucleo/Progreso.h"
 #include "nucleo/Version.h"
 #include "proceso/frmVentanaProceso.h"
+#include "reduccion/ObservadorReduccion.h"
 #include "sesion/Calculo.h"
 #include "sesion/Sesion.h"
 #include "widgets/Celda.h"
@@ -53,6 +54,10 @@ class PruebaPrincipal : public QObject {
             if (sesion->numeroMarcado[static_cast<std::size_t>(n)]) lista << n;
         }
         return lista;
+    }
+    // Clic sobre la casilla (el centro de una casilla ancha cae fuera de su zona sensible).
+    static void pulsarCasilla(QCheckBox* casilla) {
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
     }
     void elegirCombo(QComboBox* combo, const QString& texto) {
         combo->setCurrentIndex(combo->findText(texto));
@@ -203,7 +208,7 @@ class PruebaPrincipal : public QObject {
         QVERIFY(ventana->chkApuestasExactas->isEnabled());
         QVERIFY(!ventana->txtPorcentaje->isEnabled());
         QVERIFY(sesion->opciones.modoNumeroApuestas);
-        QTest::mouseClick(ventana->chkApuestasExactas, Qt::LeftButton);
+        pulsarCasilla(ventana->chkApuestasExactas);
         QVERIFY(sesion->opciones.apuestasExactas);
 
         QTest::mouseClick(ventana->optTipo[1], Qt::LeftButton);
@@ -248,7 +253,7 @@ class PruebaPrincipal : public QObject {
             pulsarNumero(n);
         for (int c : {0, 4, 9})
             pulsarClave(c);
-        QTest::mouseClick(ventana->panelFiltros->chkFiltros[1], Qt::LeftButton);
+        pulsarCasilla(ventana->panelFiltros->chkFiltros[1]);
         elegirCombo(ventana->cboTipoReduccionCLAVE, modoClave);
         sesion->BaseGuardada = true;
         QTest::mouseClick(ventana->lblCalcular, Qt::LeftButton);
@@ -301,7 +306,7 @@ class PruebaPrincipal : public QObject {
             pulsarNumero(n);
         pulsarClave(0);
         QTest::mouseClick(ventana->optTipo[0], Qt::LeftButton);
-        QTest::mouseClick(ventana->chkApuestasExactas, Qt::LeftButton);
+        pulsarCasilla(ventana->chkApuestasExactas);
         ventana->txtNUApuestas->setText(QStringLiteral("2"));
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
         QCOMPARE(interaccion->ultimo(), ErrorNumeroExacto());
@@ -317,13 +322,12 @@ class PruebaPrincipal : public QObject {
         pulsarClave(5);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
         bool vistaModal = false;
-        ventana->reductor = [&](Sesion& s, Progreso& progreso, frmVentanaProceso& proceso) {
+        ventana->reductor = [&](Sesion& s, ObservadorReduccion&, frmVentanaProceso& proceso) {
             vistaModal = QApplication::activeModalWidget() == &proceso && proceso.isVisible();
             QCOMPARE(proceso.lblTipo->text(), QStringLiteral("4 (n-1)"));
             QCOMPARE(proceso.lblApuestasVP->text(), QStringLiteral("56"));
-            EtapasCalculo().reducir(s, progreso);
             s.apuestasReducidas = 10;
-            s.SistemaReducido.redimensionar(10);
+            s.SistemaReducido = TablaApuestas(6, 10);
             proceso.ponerApuestas(10, 2);
             // La ventana principal muestra al momento la mejor cuenta.
             QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("10"));
@@ -341,7 +345,7 @@ class PruebaPrincipal : public QObject {
             pulsarNumero(n);
         pulsarClave(5);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
-        ventana->reductor = [](Sesion&, Progreso&, frmVentanaProceso&) { throw std::bad_alloc(); };
+        ventana->reductor = [](Sesion&, ObservadorReduccion&, frmVentanaProceso&) { throw std::bad_alloc(); };
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
         QCOMPARE(interaccion->mostrados.size(), 1);
         QCOMPARE(interaccion->mostrados.first().tipo, TipoMensaje::Error);
@@ -353,6 +357,74 @@ class PruebaPrincipal : public QObject {
         QVERIFY(ventana->imgCalcular->isEnabled());
         QVERIFY(ventana->panelEspera->isHidden());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void reduccionRealSinCiclos() {
+        for (int n = 1; n <= 10; ++n)
+            pulsarNumero(n);
+        pulsarClave(1);
+        elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
+        pulsarCasilla(ventana->chkActivarCiclos);
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QVERIFY(interaccion->mostrados.isEmpty());
+        // La misma reducción hecha directamente por el motor.
+        Sesion copia = *sesion;
+        ObservadorLimitado observador;
+        ReducirSesion(copia, observador);
+        QVERIFY(copia.apuestasReducidas > 0 && copia.apuestasReducidas < 252);
+        QCOMPARE(ventana->txtApuestasReducidas->text(), QString::number(copia.apuestasReducidas));
+        QCOMPARE(sesion->SistemaReducido.filas(), copia.apuestasReducidas);
+        for (std::int64_t r = 1; r <= copia.apuestasReducidas; ++r)
+            for (int c = 1; c <= 5; ++c)
+                QCOMPARE(sesion->SistemaReducido.celda(r, c), copia.SistemaReducido.celda(r, c));
+    }
+
+    void reduccionRealConCiclosHastaParar() {
+        for (int n = 1; n <= 10; ++n)
+            pulsarNumero(n);
+        pulsarClave(1);
+        elegirCombo(ventana->cboTipoReduccion, QStringLiteral("3 (n-2)"));
+        QString tooltip;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            auto* proceso = qobject_cast<frmVentanaProceso*>(modal);
+            if (!proceso || proceso->lblCiclos->text().toInt() < 3 || proceso->Detener()) return;
+            tooltip = proceso->lblApuestasVP->toolTip();
+            QTest::mouseClick(proceso->cmdDETENER, Qt::LeftButton);
+        };
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QVERIFY(tooltip.startsWith(QStringLiteral("Obtenida en el ciclo: ")));
+        QVERIFY(sesion->apuestasReducidas > 0);
+        QCOMPARE(ventana->txtApuestasReducidas->text(), QString::number(sesion->apuestasReducidas));
+        QCOMPARE(sesion->SistemaReducido.filas(), sesion->apuestasReducidas);
+        QVERIFY(!sesion->CalculoEnCurso);
+    }
+
+    void ajusteANumeroExacto() {
+        for (int n = 1; n <= 8; ++n)
+            pulsarNumero(n);
+        for (int c : {1, 2})
+            pulsarClave(c);
+        elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
+        QTest::mouseClick(ventana->optTipo[0], Qt::LeftButton);
+        ventana->txtNUApuestas->setText(QStringLiteral("5"));
+        pulsarCasilla(ventana->chkApuestasExactas);
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            auto* proceso = qobject_cast<frmVentanaProceso*>(modal);
+            if (proceso && !proceso->Detener() && proceso->lblCiclos->text().toInt() >= 2)
+                QTest::mouseClick(proceso->cmdDETENER, Qt::LeftButton);
+        };
+        QString leyenda;
+        bool pararOculto = false;
+        ventana->reductor = [&](Sesion& s, ObservadorReduccion& observador, frmVentanaProceso& proceso) {
+            ReducirSesion(s, observador);
+            leyenda = proceso.windowTitle();
+            pararOculto = proceso.cmdDETENER->isHidden();
+        };
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QCOMPARE(leyenda, QStringLiteral("Ajustando Apuestas ..."));
+        QVERIFY(pararOculto);
+        QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("5"));
+        QCOMPARE(ventana->txtTOTALReducidasAUX->text(), QStringLiteral("10"));
     }
 
     void paradaAntesDelPrimerCiclo() {
@@ -367,7 +439,7 @@ class PruebaPrincipal : public QObject {
             cierreRechazado = !proceso->close() && proceso->isVisible();
             QTest::mouseClick(proceso->cmdDETENER, Qt::LeftButton);
         };
-        ventana->reductor = [](Sesion&, Progreso& progreso, frmVentanaProceso&) {
+        ventana->reductor = [](Sesion&, ObservadorReduccion& progreso, frmVentanaProceso&) {
             // Un ciclo que no acaba nunca: solo la imagen de parar lo termina.
             while (!progreso.ceder())
                 QTest::qWait(1);
@@ -386,9 +458,10 @@ class PruebaPrincipal : public QObject {
         pulsarClave(5);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
         bool cerrada = true;
-        ventana->reductor = [&](Sesion& s, Progreso& progreso, frmVentanaProceso&) {
+        ventana->reductor = [&](Sesion& s, ObservadorReduccion&, frmVentanaProceso&) {
             cerrada = ventana->close(); // ni pregunta ni cierra
-            EtapasCalculo().reducir(s, progreso);
+            s.SistemaReducido = TablaApuestas(6, 1);
+            s.apuestasReducidas = 1;
         };
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
         QVERIFY(!cerrada);
@@ -412,7 +485,7 @@ class PruebaPrincipal : public QObject {
 
     void salirTrasNuevaBaseNoPregunta() {
         pulsarNumero(12);
-        QTest::mouseClick(ventana->panelFiltros->chkFiltros[4], Qt::LeftButton);
+        pulsarCasilla(ventana->panelFiltros->chkFiltros[4]);
         interaccion->respuestas = {true};
         QTest::mouseClick(ventana->imgINICombinacion, Qt::LeftButton);
         QCOMPARE(interaccion->ultimo(), Mensaje(58));
@@ -485,7 +558,7 @@ class PruebaPrincipal : public QObject {
         // Desactivar todos los filtros no toca sus ajustes.
         sesion->ajustesFiltros.ParesActivos[2] = 1;
         for (int i : {0, 4})
-            QTest::mouseClick(ventana->panelFiltros->chkFiltros[i], Qt::LeftButton);
+            pulsarCasilla(ventana->panelFiltros->chkFiltros[i]);
         QVERIFY(sesion->filtroEncendido[4]);
         QTest::mouseClick(ventana->panelFiltros->imgDesactivarFiltros, Qt::LeftButton);
         for (int i = 0; i < NumeroFiltros; ++i)

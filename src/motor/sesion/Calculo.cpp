@@ -6,13 +6,13 @@
 #include "nucleo/Mensaje.h"
 #include "nucleo/Progreso.h"
 #include "reduccion/AsignarClaves.h"
+#include "reduccion/ObservadorReduccion.h"
+#include "reduccion/Reduccion.h"
 
 #include <exception>
 #include <new>
 
-QString AvisoSinClave() {
-    return QStringLiteral("AVISO: DEBE SELECCIONAR MINIMO 1 NUMERO CLAVE");
-}
+QString AvisoSinClave() { return QStringLiteral("AVISO: DEBE SELECCIONAR MINIMO 1 NUMERO CLAVE"); }
 
 QString ErrorNumeroExacto() {
     return QStringLiteral("ERROR: HA ELEGIDO REDUCIR CON NUMERO EXACTO DE APUESTAS Y DICHO NUMERO SUPERA EL "
@@ -20,22 +20,19 @@ QString ErrorNumeroExacto() {
 }
 
 bool HayQueReducir(const Sesion& s) {
-    return s.opciones.porcentaje != QStringLiteral("100") || s.opciones.tipo != 0 ||
-           s.opciones.modoNumeroApuestas;
+    return s.opciones.porcentaje != QStringLiteral("100") || s.opciones.tipo != 0 || s.opciones.modoNumeroApuestas;
 }
 
 namespace {
 
 // SistemaReducido en forma número a partir de una tabla en forma índice, con la clave a 0.
-void PasarAFormaNumero(const TablaApuestas& indices, const std::vector<std::uint8_t>& base,
-                       TablaApuestas& numeros) {
+void PasarAFormaNumero(const TablaApuestas& indices, const std::vector<std::uint8_t>& base, TablaApuestas& numeros) {
     const std::int64_t filas = indices.filas();
     numeros = TablaApuestas(6, filas);
     const std::uint8_t* o = indices.datos().data();
     std::uint8_t* d = numeros.datos().data();
     for (std::int64_t i = 0; i < filas; ++i, o += 5, d += 6) {
-        for (int c = 0; c < 5; ++c)
-            d[c] = base[o[c] - 1];
+        for (int c = 0; c < 5; ++c) d[c] = base[o[c] - 1];
         d[5] = 0;
     }
 }
@@ -43,15 +40,13 @@ void PasarAFormaNumero(const TablaApuestas& indices, const std::vector<std::uint
 // SistemaImportado (forma número) a forma índice sobre NumerosBase.
 TablaApuestas PasarAFormaIndice(const TablaApuestas& importado, const std::vector<std::uint8_t>& base) {
     std::uint8_t posicion[NumerosJuego + 1] = {};
-    for (std::size_t i = 0; i < base.size(); ++i)
-        posicion[base[i]] = static_cast<std::uint8_t>(i + 1);
+    for (std::size_t i = 0; i < base.size(); ++i) posicion[base[i]] = static_cast<std::uint8_t>(i + 1);
     TablaApuestas indices(5, importado.filas());
     const std::uint8_t* o = importado.datos().data();
     std::uint8_t* d = indices.datos().data();
     const int columnasOrigen = importado.columnas();
     for (std::int64_t i = 0; i < importado.filas(); ++i, o += columnasOrigen, d += 5)
-        for (int c = 0; c < 5; ++c)
-            d[c] = posicion[o[c]];
+        for (int c = 0; c < 5; ++c) d[c] = posicion[o[c]];
     return indices;
 }
 
@@ -65,10 +60,42 @@ ResultadoCalculo Rechazo(TipoMensaje tipo, const QString& texto) {
 
 } // namespace
 
-void EtapasCalculo::reducir(Sesion& s, Progreso&) {
-    // Provisional hasta que exista el motor de reducción: se conservan todas las condicionadas.
-    PasarAFormaNumero(s.SistemaCondicionado, s.NumerosBase, s.SistemaReducido);
-    s.apuestasReducidas = s.SistemaCondicionado.filas();
+namespace {
+
+// Observador con límites que pasa además la barra y la cesión a un Progreso cualquiera.
+class ObservadorDeProgreso : public ObservadorLimitado {
+public:
+    ObservadorDeProgreso(Progreso& progreso, std::int64_t ciclosMax, double segundosMax)
+        : ObservadorLimitado(ciclosMax, segundosMax), progreso_(progreso) {}
+    bool ceder() override {
+        if (progreso_.ceder()) Detener = true;
+        return ObservadorLimitado::ceder();
+    }
+    void titulo(const QString& texto) override { progreso_.titulo(texto); }
+    void porcentaje(int valor) override { progreso_.porcentaje(valor); }
+
+private:
+    Progreso& progreso_;
+};
+
+} // namespace
+
+ResultadoReduccion ReducirSesion(Sesion& s, ObservadorReduccion& observador) {
+    Reduccion reduccion(s.SistemaCondicionado, s.NumerosBase, s.SistemaCompleto, s.opciones, s.aleatorio,
+                        observador);
+    reduccion.ejecutar();
+    s.SistemaReducido = reduccion.tomarSistemaReducido();
+    s.apuestasReducidas = s.SistemaReducido.filas();
+    ResultadoReduccion r;
+    r.ciclos = reduccion.cicloActual();
+    r.cicloMejor = reduccion.cicloMejor();
+    r.detenida = reduccion.detenida();
+    return r;
+}
+
+void EtapasCalculo::reducir(Sesion& s, Progreso& progreso) {
+    ObservadorDeProgreso observador(progreso, ciclosMax, segundosMax);
+    ultimaReduccion = ReducirSesion(s, observador);
 }
 
 ResultadoCalculo Calcular(Sesion& s, Progreso& progreso) {
@@ -99,9 +126,9 @@ ResultadoCalculo Calcular(Sesion& s, Progreso& progreso, EtapasCalculo& etapas) 
             sistema = PasarAFormaIndice(s.SistemaImportado, s.NumerosBase);
         const std::int64_t filas = sistema.filas();
         std::vector<std::uint8_t> eliminadas(static_cast<std::size_t>(filas), 0);
-        const std::int32_t eliminadasTotal =
-            PasadaFiltros(sistema, s.NumerosBase, s.ajustesFiltros, s.filtroEncendido, eliminadas,
-                          s.EliminadasPorFiltro, progreso);
+        const std::int32_t eliminadasTotal = PasadaFiltros(sistema, s.NumerosBase, s.ajustesFiltros,
+                                                           s.filtroEncendido, eliminadas, s.EliminadasPorFiltro,
+                                                           progreso);
         s.SistemaCompleto = s.origen == OrigenBase::DesdeCero && eliminadasTotal == 0;
 
         const std::int64_t condicionadas = filas - eliminadasTotal;
@@ -121,16 +148,7 @@ ResultadoCalculo Calcular(Sesion& s, Progreso& progreso, EtapasCalculo& etapas) 
         }
 
         // Compactación: las filas que quedan, en su orden, renumeradas desde 1.
-        TablaApuestas condicionado(5, condicionadas);
-        {
-            const std::uint8_t* o = sistema.datos().data();
-            std::uint8_t* d = condicionado.datos().data();
-            for (std::int64_t i = 0; i < filas; ++i, o += 5)
-                if (!eliminadas[static_cast<std::size_t>(i)]) {
-                    d[0] = o[0], d[1] = o[1], d[2] = o[2], d[3] = o[3], d[4] = o[4];
-                    d += 5;
-                }
-        }
+        TablaApuestas condicionado = CompactarSistema(sistema, eliminadas, condicionadas);
         sistema.vaciar();
         s.SistemaCondicionado = std::move(condicionado);
 

@@ -1,6 +1,6 @@
 #include "EtapasVentana.h"
 
-#include "ProgresoProceso.h"
+#include "ObservadorVentana.h"
 #include "frmVentanaProceso.h"
 #include "sesion/Sesion.h"
 
@@ -16,17 +16,20 @@ void EtapasVentana::reducir(Sesion& sesion, Progreso&) {
     frmVentanaProceso ventana(padre_);
     ventana.ponerTipo(TextoTipoReduccion(sesion.opciones.tipo));
     ventana.ponerApuestas(sesion.SistemaCondicionado.filas());
-    QObject::connect(&ventana, &frmVentanaProceso::mejorReduccion, &ventana, [this, &sesion](std::int64_t) {
-        if (alMejorCuenta) alMejorCuenta(sesion);
-    });
-    ProgresoProceso progreso(ventana);
+    // Cada cuenta mejor se ve al momento en el contador de reducidas de la ventana principal.
+    QObject::connect(&ventana, &frmVentanaProceso::mejorReduccion, &ventana,
+                     [this, &sesion](std::int64_t cuenta) {
+                         sesion.apuestasReducidas = cuenta;
+                         if (alMejorCuenta) alMejorCuenta(sesion);
+                     });
+    ObservadorVentana observador(ventana);
     // Si se para antes del primer ciclo, las reducidas siguen en 0.
     sesion.apuestasReducidas = 0;
     ventana.ejecutar([&](frmVentanaProceso& v) {
         if (reductor)
-            reductor(sesion, progreso, v);
+            reductor(sesion, observador, v);
         else
-            EtapasCalculo::reducir(sesion, progreso);
+            ultimaReduccion = ReducirSesion(sesion, observador);
     });
     if (alReducir) alReducir(sesion);
 }

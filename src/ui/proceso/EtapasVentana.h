@@ -8,11 +8,13 @@
 
 class QWidget;
 class frmVentanaProceso;
+class ObservadorReduccion;
 
 class EtapasVentana : public EtapasCalculo {
   public:
-    // Lo que de verdad reduce, con el progreso de la ventana y la ventana para mostrar el avance.
-    using Reductor = std::function<void(Sesion&, Progreso&, frmVentanaProceso&)>;
+    // Lo que de verdad reduce, con el observador de la ventana (su ceder() atiende el bucle de mensajes y
+    // devuelve Detener) y la ventana que muestra el avance.
+    using Reductor = std::function<void(Sesion&, ObservadorReduccion&, frmVentanaProceso&)>;
 
     explicit EtapasVentana(QWidget* padre) : padre_(padre) {}
 
@@ -26,7 +28,7 @@ class EtapasVentana : public EtapasCalculo {
     std::function<void(Sesion&)> alMejorCuenta;
     // Tras reducir, con la ventana ya cerrada.
     std::function<void(Sesion&)> alReducir;
-    // Por defecto, la reducción de EtapasCalculo.
+    // Por defecto, ReducirSesion con la ventana como observador.
     Reductor reductor;
 
   private:

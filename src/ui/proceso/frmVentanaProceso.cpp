@@ -50,8 +50,11 @@ frmVentanaProceso::frmVentanaProceso(QWidget* padre) : VentanaModal(padre) {
     capa->addWidget(barra);
     capa->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdDETENER, &ImagenBoton::pulsada, this, [this] { detener_ = true; });
-    ponerTitulo(QStringLiteral("Reduciendo..."));
+    connect(cmdDETENER, &ImagenBoton::pulsada, this, [this] {
+        detener_ = true;
+        Q_EMIT detenerPulsado();
+    });
+    ponerLeyenda(QStringLiteral("Reduciendo..."));
     ponerCicloActual(0);
 }
 
@@ -84,7 +87,7 @@ void frmVentanaProceso::trabajar() {
     cerrar();
 }
 
-void frmVentanaProceso::ponerTitulo(const QString& texto) {
+void frmVentanaProceso::ponerLeyenda(const QString& texto) {
     setWindowTitle(texto);
     lblTitulo->setText(texto);
 }
@@ -120,7 +123,7 @@ void frmVentanaProceso::ponerPorcentaje(int valor) {
 void frmVentanaProceso::AjustandoApuestas() {
     ocultarDetener();
     barra->setValue(0);
-    ponerTitulo(QStringLiteral("Ajustando Apuestas ..."));
+    ponerLeyenda(QStringLiteral("Ajustando Apuestas ..."));
 }
 
 void frmVentanaProceso::ocultarDetener() {

@@ -24,6 +24,8 @@ class frmVentanaProceso : public VentanaModal {
     // Una excepción del trabajo se relanza aquí, ya con la ventana cerrada.
     void ejecutar(Trabajo trabajo);
 
+    // Leyenda de la ventana ("Reduciendo...", "Ajustando Apuestas ...").
+    void ponerLeyenda(const QString& texto);
     // "Tipo :"
     void ponerTipo(const QString& texto);
     // "Apuestas :" con su precio; el tooltip nombra el ciclo que la obtuvo (0 = sin tooltip).
@@ -54,6 +56,8 @@ class frmVentanaProceso : public VentanaModal {
   Q_SIGNALS:
     // Se ha registrado una reducción mejor (la que muestra "Apuestas :" con su ciclo).
     void mejorReduccion(std::int64_t cuenta);
+    // Se ha pulsado la imagen de parar.
+    void detenerPulsado();
 
   protected:
     // El marco solo puede cerrarla cuando ya se ha pedido parar.
@@ -62,7 +66,6 @@ class frmVentanaProceso : public VentanaModal {
 
   private:
     void trabajar();
-    void ponerTitulo(const QString& texto);
 
     Trabajo trabajo_;
     bool detener_ = false;
