@@ -517,6 +517,5 @@ bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 
 void frmPrincipal::resizeEvent(QResizeEvent* evento) {
     QMainWindow::resizeEvent(evento);
-    if (panelEspera && panelEspera->isVisible())
-        panelEspera->mostrar(panelEspera->lbltituloProgress->text(), !panelEspera->barra->isHidden());
+    if (panelEspera && panelEspera->isVisible()) panelEspera->centrar();
 }

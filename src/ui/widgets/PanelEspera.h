@@ -23,13 +23,14 @@ class PanelEspera : public QFrame {
     void arrancarColores();
     void pararColores();
     bool coloresEnMarcha() const { return temporizador_.isActive(); }
+    // Lo pone en el centro de la ventana que lo contiene.
+    void centrar();
 
     QLabel* lbltituloProgress;
     QProgressBar* barra;
 
   private:
     void cambiarColor();
-    void centrar();
     QTimer temporizador_;
     Aleatorio aleatorio_;
 };
