@@ -17,3 +17,8 @@ std::int32_t PasadaFiltros(const TablaApuestas& sistema, const std::vector<std::
                            const AjustesFiltros& ajustes, const std::array<bool, NumeroFiltros>& encendidos,
                            std::vector<std::uint8_t>& eliminadas,
                            std::array<std::int32_t, NumeroFiltros>& EliminadasPorFiltro, Progreso& progreso);
+
+// SistemaCondicionado: las filas de 'sistema' con marca 0, en su orden, renumeradas desde 1. 'quedan' es
+// cuántas hay (filas menos marcadas).
+TablaApuestas CompactarSistema(const TablaApuestas& sistema, const std::vector<std::uint8_t>& eliminadas,
+                               std::int64_t quedan);

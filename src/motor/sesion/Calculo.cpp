@@ -6,6 +6,8 @@
 #include "nucleo/Mensaje.h"
 #include "nucleo/Progreso.h"
 #include "reduccion/AsignarClaves.h"
+#include "reduccion/ObservadorReduccion.h"
+#include "reduccion/Reduccion.h"
 
 #include <exception>
 #include <new>
@@ -58,10 +60,42 @@ ResultadoCalculo Rechazo(TipoMensaje tipo, const QString& texto) {
 
 } // namespace
 
-void EtapasCalculo::reducir(Sesion& s, Progreso&) {
-    // Provisional hasta que exista el motor de reducción: se conservan todas las condicionadas.
-    PasarAFormaNumero(s.SistemaCondicionado, s.NumerosBase, s.SistemaReducido);
-    s.apuestasReducidas = s.SistemaCondicionado.filas();
+namespace {
+
+// Observador con límites que pasa además la barra y la cesión a un Progreso cualquiera.
+class ObservadorDeProgreso : public ObservadorLimitado {
+public:
+    ObservadorDeProgreso(Progreso& progreso, std::int64_t ciclosMax, double segundosMax)
+        : ObservadorLimitado(ciclosMax, segundosMax), progreso_(progreso) {}
+    bool ceder() override {
+        if (progreso_.ceder()) Detener = true;
+        return ObservadorLimitado::ceder();
+    }
+    void titulo(const QString& texto) override { progreso_.titulo(texto); }
+    void porcentaje(int valor) override { progreso_.porcentaje(valor); }
+
+private:
+    Progreso& progreso_;
+};
+
+} // namespace
+
+ResultadoReduccion ReducirSesion(Sesion& s, ObservadorReduccion& observador) {
+    Reduccion reduccion(s.SistemaCondicionado, s.NumerosBase, s.SistemaCompleto, s.opciones, s.aleatorio,
+                        observador);
+    reduccion.ejecutar();
+    s.SistemaReducido = reduccion.tomarSistemaReducido();
+    s.apuestasReducidas = s.SistemaReducido.filas();
+    ResultadoReduccion r;
+    r.ciclos = reduccion.cicloActual();
+    r.cicloMejor = reduccion.cicloMejor();
+    r.detenida = reduccion.detenida();
+    return r;
+}
+
+void EtapasCalculo::reducir(Sesion& s, Progreso& progreso) {
+    ObservadorDeProgreso observador(progreso, ciclosMax, segundosMax);
+    ultimaReduccion = ReducirSesion(s, observador);
 }
 
 ResultadoCalculo Calcular(Sesion& s, Progreso& progreso) {
@@ -113,16 +147,7 @@ ResultadoCalculo Calcular(Sesion& s, Progreso& progreso, EtapasCalculo& etapas) 
         }
 
         // Compactación: las filas que quedan, en su orden, renumeradas desde 1.
-        TablaApuestas condicionado(5, condicionadas);
-        {
-            const std::uint8_t* o = sistema.datos().data();
-            std::uint8_t* d = condicionado.datos().data();
-            for (std::int64_t i = 0; i < filas; ++i, o += 5)
-                if (!eliminadas[static_cast<std::size_t>(i)]) {
-                    d[0] = o[0], d[1] = o[1], d[2] = o[2], d[3] = o[3], d[4] = o[4];
-                    d += 5;
-                }
-        }
+        TablaApuestas condicionado = CompactarSistema(sistema, eliminadas, condicionadas);
         sistema.vaciar();
         s.SistemaCondicionado = std::move(condicionado);
 

@@ -4,14 +4,35 @@
 #include "nucleo/Interaccion.h"
 
 #include <QString>
+#include <cstdint>
 
 class Sesion;
 class Progreso;
+class ObservadorReduccion;
+
+// Lo que deja una reducción sobre la sesión, además de SistemaReducido y apuestasReducidas.
+struct ResultadoReduccion {
+    std::int64_t ciclos = 0;     // CicloActual al acabar
+    std::int64_t cicloMejor = 0; // ciclo del resultado guardado (0 = ninguno)
+    bool detenida = false;       // se paró con la bandera Detener
+};
+
+// La reducción real sobre la sesión, con el observador que elija el llamante (la ventana de proceso,
+// un límite de ciclos o de segundos): escribe SistemaReducido (forma número, clave 0; vacío si se
+// paró antes de acabar el primer ciclo) y apuestasReducidas, y corrige las opciones del panel.
+ResultadoReduccion ReducirSesion(Sesion& sesion, ObservadorReduccion& observador);
 
 // Las etapas que el llamante puede sustituir: la ventana principal abre su ventana de proceso para
 // reducir; la línea de órdenes reduce directamente.
 class EtapasCalculo {
 public:
+    // Sin ventana, la reducción se para como si se pulsara parar tras estos ciclos o segundos
+    // (negativo = sin límite): con ciclos activados nunca acabaría sola.
+    std::int64_t ciclosMax = 50;
+    double segundosMax = 60.0;
+    // Lo que dejó la última reducción hecha con reducir() por omisión.
+    ResultadoReduccion ultimaReduccion;
+
     virtual ~EtapasCalculo() = default;
     // Tras la pasada de filtros, con los contadores de condicionadas ya puestos.
     virtual void filtrado(Sesion&) {}
