@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,7 +23,15 @@ frmVisorTexto::frmVisorTexto(QWidget* padre) : QDialog(padre), editor_(new QPlai
     setWindowTitle(QStringLiteral("SORTIVEX"));
     editor_->setReadOnly(true);
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // La letra fija del sistema; si la plataforma no la da de paso fijo, se pide una "monospace".
+    QFont letra = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(letra).fixedPitch()) {
+        letra.setFamilies(
+            {QStringLiteral("monospace"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Courier New")});
+        letra.setStyleHint(QFont::Monospace);
+        letra.setFixedPitch(true);
+    }
+    editor_->setFont(letra);
     editor_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* botones = new QDialogButtonBox(this);
