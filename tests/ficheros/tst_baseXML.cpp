@@ -99,7 +99,6 @@ const QList<QPair<const char*, Cambio>>& Cambios() {
              o.aleatorio = true;
              o.tipoClave = TipoClave::Secuencial;
          }},
-        {"caracteres que el XML escapa", [](Sesion& s) { s.opciones.porcentaje = QStringLiteral("<&'\">"); }},
     };
     return cambios;
 }
@@ -303,7 +302,7 @@ class tst_baseXML : public QObject {
             "<Filtro nombre='POSICIONES' activado='1'><Bola id='6' valores='1' /><Bola id='2' valores='4,60' "
             "/></Filtro>"
             "</filtros>"
-            "<Reduccion><Tipo valor='9' /><Porcentaje valor='90' /></Reduccion>"
+            "<Reduccion><Tipo valor='9' /><Porcentaje valor='90' /><NuApuestas valor='12a' /></Reduccion>"
             "</base></xml>";
         Sesion s;
         InteraccionFalsa ui;
@@ -318,7 +317,9 @@ class tst_baseXML : public QObject {
         QVERIFY(lineas[4].startsWith(QStringLiteral("ALTOS Y BAJOS : ")));
         QVERIFY(lineas[5].startsWith(QStringLiteral("POSICIONES : ")));
         QVERIFY(lineas[6].startsWith(QStringLiteral("REDUCCION : ")));
-        QCOMPARE(lineas.size(), 8);
+        QVERIFY(lineas[7].startsWith(QStringLiteral("REDUCCION : ")));
+        QVERIFY(lineas[7].contains(QStringLiteral("12a")));
+        QCOMPARE(lineas.size(), 9);
         // Los números 0 y 55 se ignoran sin informe; la clave 12 también.
         QCOMPARE(s.LeerNumerosBase(), (std::vector<std::uint8_t>{3, 7}));
         QCOMPARE(s.ClavesBase(), (std::vector<std::uint8_t>{2}));
@@ -333,6 +334,33 @@ class tst_baseXML : public QObject {
         QCOMPARE(s.ajustesFiltros.NumerosBola[1][4], 1);
         QCOMPARE(s.opciones.tipo, 0);
         QCOMPARE(s.opciones.porcentaje, QStringLiteral("90"));
+        QCOMPARE(s.opciones.numeroApuestas, QStringLiteral("1"));
+    }
+
+    // Una ruta con los caracteres que el XML reserva vuelve tal cual.
+    void rutaConCaracteresReservados() {
+        Sesion s;
+        s.ficheroAscii = QStringLiteral("/datos/a&b <c> 'd' \"e\" ñ.txt");
+        InteraccionFalsa ui;
+        QVERIFY(GuardarBaseXMLEnRuta(s, ruta("reservados.xml"), ui));
+        Sesion leida;
+        CargarBaseXML(leida, ruta("reservados.xml"), ui);
+        QCOMPARE(ui.mostrados.size(), 1);
+        QCOMPARE(ui.ultimo(),
+                 Mensaje(59) + QStringLiteral(" (") + s.ficheroAscii + QStringLiteral(")\r\n") + Mensaje(60));
+    }
+
+    void salir() {
+        Sesion s;
+        InteraccionFalsa ui;
+        QVERIFY(ConfirmarSalida(s, ui));
+        s.BaseGuardada = false;
+        ui.respuestas << false << true;
+        QVERIFY(!ConfirmarSalida(s, ui));
+        QCOMPARE(ui.ultimo(), Mensaje(39));
+        QVERIFY(ConfirmarSalida(s, ui));
+        s.CalculoEnCurso = true;
+        QVERIFY(!ConfirmarSalida(s, ui));
     }
 
     // Con la base "Desde fichero" se quedan las marcas y las importadas, y la clave pasa a "Secuencial".

@@ -99,6 +99,27 @@ class tst_lecturaApuestas : public QObject {
             << 0 << "" << Mensaje(1) + QStringLiteral(" (Dato no numérico en la apuesta 1 )");
         QTest::newRow("un fichero vacío")
             << QByteArray() << 0 << "" << Mensaje(1) + QStringLiteral(" (El fichero está vacío )");
+        QTest::newRow("la marca UTF-8 del principio no estorba") << QByteArray("\xEF\xBB\xBF"
+                                                                               "01 02 03 04 05 06\r\n")
+                                                                 << 1 << "1 2 3 4 5 6"
+                                                                 << "";
+        QTest::newRow("texto de dos bytes por carácter con su marca") << QByteArray("\xFF\xFE"
+                                                                                    "0\0"
+                                                                                    "1\0"
+                                                                                    "0\0"
+                                                                                    "2\0"
+                                                                                    "0\0"
+                                                                                    "3\0"
+                                                                                    "0\0"
+                                                                                    "4\0"
+                                                                                    "0\0"
+                                                                                    "5\0"
+                                                                                    "0\0"
+                                                                                    "6\0"
+                                                                                    "\r\0\n\0",
+                                                                                    30)
+                                                                      << 1 << "1 2 3 4 5 6"
+                                                                      << "";
         QTest::newRow("un fichero de líneas vacías no tiene apuestas") << QByteArray("\r\n\r\n\n") << 0 << ""
                                                                        << "";
     }

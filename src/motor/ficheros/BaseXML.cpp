@@ -222,6 +222,16 @@ void LeerGanadora(PasosXML& pasos, const NodoXML& n, Sesion& s) {
     AnotarErrorXML(s.ErroresBaseXML, pasos.tomarFallo(), QStringLiteral("COMBINACION GANADORA"));
 }
 
+// Lo que admiten las cajas de texto de las opciones: solo cifras y como mucho 'largo' caracteres.
+bool TextoDeCifras(PasosXML& pasos, const NodoXML& n, const QString& texto, int largo) {
+    bool cifras = texto.size() <= largo;
+    for (const QChar c : texto)
+        cifras = cifras && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!cifras)
+        pasos.falla(QStringLiteral("Valor no válido '") + texto + QStringLiteral("' en ") + n.nombre);
+    return cifras;
+}
+
 void LeerReduccion(PasosXML& pasos, const NodoXML& seccion, Sesion& s) {
     OpcionesReduccion& o = s.opciones;
     for (const int h : seccion.hijos) {
@@ -232,7 +242,8 @@ void LeerReduccion(PasosXML& pasos, const NodoXML& seccion, Sesion& s) {
         if (nombre == QLatin1String("TIPO")) {
             if (pasos.enteroEn(n, QStringLiteral("valor"), 0, 3, v)) o.tipo = v;
         } else if (nombre == QLatin1String("PORCENTAJE")) {
-            if (pasos.atributo(n, QStringLiteral("valor"), valor)) o.porcentaje = valor;
+            if (pasos.atributo(n, QStringLiteral("valor"), valor) && TextoDeCifras(pasos, n, valor, 3))
+                o.porcentaje = valor;
         } else if (nombre == QLatin1String("ACTIVARPORCENTAJE")) {
             QString texto;
             if (pasos.atributo(n, QStringLiteral("valor"), texto) && pasos.entero(texto, n, v)) {
@@ -241,7 +252,8 @@ void LeerReduccion(PasosXML& pasos, const NodoXML& seccion, Sesion& s) {
                 if (v == 1) o.apuestasExactas = false;
             }
         } else if (nombre == QLatin1String("NUAPUESTAS")) {
-            if (pasos.atributo(n, QStringLiteral("valor"), valor)) o.numeroApuestas = valor;
+            if (pasos.atributo(n, QStringLiteral("valor"), valor) && TextoDeCifras(pasos, n, valor, 7))
+                o.numeroApuestas = valor;
         } else if (nombre == QLatin1String("APUESTASEXACTAS")) {
             if (pasos.enteroEn(n, QStringLiteral("valor"), 0, 1, v)) o.apuestasExactas = v == 1;
         } else if (nombre == QLatin1String("ACTIVARCICLOS")) {
@@ -411,6 +423,11 @@ void CargarBaseXML(Sesion& s, const QString& ruta, Interaccion& interaccion) {
         interaccion.aviso(Mensaje(59) + QStringLiteral(" (") + rutaAscii + QStringLiteral(")") + FinLinea +
                           Mensaje(60));
     s.BaseGuardada = true;
+}
+
+bool ConfirmarSalida(const Sesion& s, Interaccion& interaccion) {
+    if (s.CalculoEnCurso) return false;
+    return s.BaseGuardada || interaccion.pregunta(Mensaje(39));
 }
 
 bool NuevaBase(Sesion& s, Interaccion& interaccion) {

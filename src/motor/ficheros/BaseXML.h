@@ -34,6 +34,10 @@ void LeerFiltrosXML(const ArbolXML& arbol, const std::vector<int>& hijos, Sesion
 // Añade "sección : descripción" y CR LF a 'errores' cuando la descripción no está vacía.
 void AnotarErrorXML(QString& errores, const QString& descripcion, const QString& seccion);
 
+// Salir del programa: nunca mientras corre un cálculo o una importación; sin guardar, Mensaje(39) y
+// solo Sí deja salir.
+bool ConfirmarSalida(const Sesion& sesion, Interaccion& interaccion);
+
 // "Nueva Base en XML": Mensaje(58) si no está guardada; después deja marcas, filtros, interruptores,
 // contadores y nombres de fichero como al empezar. false si el jugador dijo No.
 bool NuevaBase(Sesion& sesion, Interaccion& interaccion);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 
@@ -56,6 +57,8 @@ class Lectura {
         : p_(datos), fin_(datos + largo), progreso_(progreso), alAvanzar_(alAvanzar) {}
 
     ResultadoLectura leer() {
+        // La marca de UTF-8 que ponen algunos editores no es parte de la primera línea.
+        if (fin_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
         const std::int64_t largo = fin_ - p_;
         if (largo == 0) return falloLectura(QStringLiteral("El fichero está vacío"));
         // 14 bytes es la línea más corta con CR LF; si hay más apuestas, la tabla crece.
@@ -233,12 +236,27 @@ ResultadoLectura LeerFicheroApuestas(const QString& ruta, Progreso& progreso,
     // Se lee como mucho lo que el fichero decía medir al abrirlo (nada de flujos sin fin).
     const qint64 largo = fichero.size();
     if (largo <= 0) return LeerApuestas(nullptr, 0, progreso, alAvanzar);
-    if (const uchar* mapa = fichero.map(0, largo))
+    const uchar* mapa = fichero.map(0, largo);
+    if (mapa &&
+        !(largo >= 2 && ((mapa[0] == 0xFF && mapa[1] == 0xFE) || (mapa[0] == 0xFE && mapa[1] == 0xFF))))
         return LeerApuestas(reinterpret_cast<const char*>(mapa), largo, progreso, alAvanzar);
-    const QByteArray datos = fichero.read(largo);
-    if (fichero.error() != QFileDevice::NoError) {
-        fallo.descripcion = QStringLiteral("No se puede leer el fichero: ") + fichero.errorString();
-        return fallo;
+    QByteArray datos;
+    if (mapa) {
+        datos = QByteArray(reinterpret_cast<const char*>(mapa), largo);
+    } else {
+        fichero.unsetError();
+        datos = fichero.read(largo);
+        if (fichero.error() != QFileDevice::NoError) {
+            fallo.descripcion = QStringLiteral("No se puede leer el fichero: ") + fichero.errorString();
+            return fallo;
+        }
+    }
+    // Texto de dos bytes por carácter (con su marca): se pasa a un byte por carácter.
+    if (datos.size() >= 2 && ((uchar(datos[0]) == 0xFF && uchar(datos[1]) == 0xFE) ||
+                              (uchar(datos[0]) == 0xFE && uchar(datos[1]) == 0xFF))) {
+        QStringDecoder utf16(uchar(datos[0]) == 0xFF ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        datos = QString(utf16.decode(datos.mid(2))).toLatin1();
+        if (datos.isEmpty()) datos = QByteArray("\r\n"); // solo la marca: un fichero sin apuestas
     }
     return LeerApuestas(datos.constData(), datos.size(), progreso, alAvanzar);
 }
