@@ -1,4 +1,7 @@
 // sortivex-cli: el motor sin ventanas, para guiones y comprobaciones.
+#include "Argumentos.h"
+#include "Consola.h"
+#include "Ordenes.h"
 #include "nucleo/Version.h"
 
 #include <QCoreApplication>
@@ -6,12 +9,27 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    QTextStream salida(stdout);
-    if (args.size() == 2 && args[1] == QStringLiteral("--version")) {
-        salida << TituloPrograma() << Qt::endl;
-        return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("sortivex"));
+    const LecturaArgumentos lectura = LeerArgumentos(app.arguments().mid(1));
+    if (!lectura.valida) {
+        QTextStream(stderr) << "sortivex-cli: " << lectura.error << "\n" << TextoUso();
+        return 2;
     }
-    QTextStream(stderr) << "Uso: sortivex-cli --help | --version" << Qt::endl;
+    const Orden& orden = lectura.orden;
+    BarraConsola barra;
+    switch (orden.tipo) {
+    case Orden::Tipo::Ayuda:
+        QTextStream(stdout) << TextoAyuda();
+        return 0;
+    case Orden::Tipo::Version:
+        QTextStream(stdout) << TituloPrograma() << Qt::endl;
+        return 0;
+    case Orden::Tipo::Garantias:
+        return OrdenGarantias(orden, barra);
+    case Orden::Tipo::Escrutar:
+        return OrdenEscrutar(orden, barra);
+    case Orden::Tipo::Calcular:
+        return OrdenCalcular(orden, barra);
+    }
     return 2;
 }

@@ -127,6 +127,34 @@ private Q_SLOTS:
         QCOMPARE(s.apuestasCondicionadas, desdeFichero ? std::int64_t(2) : std::int64_t(6));
     }
 
+    // Los filtros lo quitan todo: error 12, y las tablas del cálculo anterior se conservan.
+    void ningunaApuestaTrasLosFiltros() {
+        Sesion s;
+        Marcar(s, {1, 2, 3, 4, 5, 6}, {2});
+        QCOMPARE(Calcular(s, progreso).estado, ResultadoCalculo::Estado::Hecho);
+        const TablaApuestas condicionadoAnterior = s.SistemaCondicionado;
+        const TablaApuestas reducidoAnterior = s.SistemaReducido;
+        s.filtroEncendido[FiltroParesImpares] = true;
+        s.ajustesFiltros.ParesActivos[5] = 1; // cinco pares: imposible con 1..6
+        s.filtroEncendido[FiltroSumas] = true;
+        s.ajustesFiltros.SumaMinima[0] = 15;
+        s.ajustesFiltros.SumaMaxima[0] = 15;
+        const ResultadoCalculo r = Calcular(s, progreso);
+        QCOMPARE(r.estado, ResultadoCalculo::Estado::Rechazado);
+        QCOMPARE(r.tipo, TipoMensaje::Error);
+        QCOMPARE(r.mensaje, Mensaje(12));
+        QCOMPARE(s.apuestasCondicionadas, std::int64_t(0));
+        QCOMPARE(s.apuestasReducidas, std::int64_t(0));
+        QCOMPARE(s.EliminadasPorFiltro[FiltroParesImpares], 6);
+        QCOMPARE(s.EliminadasPorFiltro[FiltroSumas], 0);
+        QVERIFY(s.contadorFiltroVisible[FiltroSumas]);
+        QVERIFY(!s.contadorFiltroVisible[FiltroDecenas]);
+        QVERIFY(!s.SistemaCompleto);
+        QCOMPARE(s.SistemaCondicionado, condicionadoAnterior);
+        QCOMPARE(s.SistemaReducido, reducidoAnterior);
+        QVERIFY(!s.CalculoEnCurso);
+    }
+
     void numeroExactoMayorQueElCondicionado() {
         Sesion s;
         Marcar(s, {1, 2, 3, 4, 5, 6}, {2});

@@ -14,10 +14,17 @@ public:
     // Pregunta Sí/No con No por defecto; true solo con Sí.
     virtual bool pregunta(const QString& texto) = 0;
 
-    // Diálogos de fichero: devuelven la ruta elegida o vacío si se cancela. 'indiceFiltro' entra
-    // con el filtro inicial (desde 1) y sale con el elegido.
+    // Diálogos de fichero: devuelven la ruta elegida o vacío si se cancela. 'filtros' va en la forma de
+    // los diálogos de Qt ("Descripción (*.TXT);;Otra (*.*)"). 'indiceFiltro' entra con el filtro
+    // inicial (desde 1) y sale con el elegido.
     virtual QString abrirFichero(const QString& titulo, const QString& filtros, int* indiceFiltro = nullptr) = 0;
     virtual QString guardarFichero(const QString& titulo, const QString& filtros, int* indiceFiltro = nullptr) = 0;
+    // Como guardarFichero, proponiendo un nombre de fichero; quien no lo sobrescribe no lo propone.
+    virtual QString guardarFicheroConNombre(const QString& titulo, const QString& filtros,
+                                            const QString& nombrePropuesto, int* indiceFiltro = nullptr) {
+        Q_UNUSED(nombrePropuesto);
+        return guardarFichero(titulo, filtros, indiceFiltro);
+    }
 
     // Abre un documento o una dirección con la aplicación por defecto; false si nadie responde.
     virtual bool abrirDocumento(const QString& rutaOUrl) = 0;

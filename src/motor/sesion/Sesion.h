@@ -76,6 +76,11 @@ public:
     bool CalculoEnCurso = false;
     QString ficheroBase;   // ruta de la base XML ("" = sin guardar)
     QString ficheroAscii;  // ruta del fichero importado con "Desde fichero"
+    // Diálogos de fichero: ruta del último elegido y filtro preseleccionado (desde 1) del siguiente.
+    QString RutaElegida;
+    int IndiceFiltroDialogo = 1;
+    // Errores de la última apertura de una base XML, una línea por sección.
+    QString ErroresBaseXML;
 
     AjustesImpresion impresion;
     Aleatorio aleatorio;

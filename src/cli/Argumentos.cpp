@@ -1,0 +1,218 @@
+#include "Argumentos.h"
+
+#include "nucleo/Combinatoria.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace {
+
+struct Opcion {
+    const char* nombre;
+    Orden::Tipo orden;
+};
+
+// Opciones con valor y la orden a la que pertenecen.
+const Opcion Opciones[] = {
+    {"--fichero", Orden::Tipo::Calcular},    {"--salida", Orden::Tipo::Calcular},
+    {"--ciclos-max", Orden::Tipo::Calcular}, {"--segundos-max", Orden::Tipo::Calcular},
+    {"--ganadora", Orden::Tipo::Escrutar},   {"--numeros", Orden::Tipo::Garantias},
+    {"--aciertos", Orden::Tipo::Garantias},
+};
+
+LecturaArgumentos Mal(const QString& error) {
+    LecturaArgumentos l;
+    l.error = error;
+    return l;
+}
+
+} // namespace
+
+bool LeerListaNumeros(const QString& texto, std::vector<std::uint8_t>& numeros) {
+    static const QRegularExpression separadores(QStringLiteral("[\\s,;]+"));
+    static const QRegularExpression tramo(QStringLiteral("^(\\d{1,2})-(\\d{1,2})$"));
+    static const QRegularExpression numero(QStringLiteral("^\\d{1,2}$"));
+    std::array<bool, NumerosJuego + 1> elegido{};
+    const QStringList piezas = texto.split(separadores, Qt::SkipEmptyParts);
+    if (piezas.isEmpty()) return false;
+    for (const QString& pieza : piezas) {
+        int desde = 0;
+        int hasta = 0;
+        if (const auto m = tramo.match(pieza); m.hasMatch()) {
+            desde = m.captured(1).toInt();
+            hasta = m.captured(2).toInt();
+        } else if (numero.match(pieza).hasMatch()) {
+            desde = hasta = pieza.toInt();
+        } else {
+            return false;
+        }
+        if (desde < 1 || hasta > NumerosJuego || desde > hasta) return false;
+        for (int v = desde; v <= hasta; ++v)
+            elegido[v] = true;
+    }
+    numeros.clear();
+    for (int v = 1; v <= NumerosJuego; ++v)
+        if (elegido[v]) numeros.push_back(static_cast<std::uint8_t>(v));
+    return true;
+}
+
+LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
+    LecturaArgumentos l;
+    Orden& o = l.orden;
+    if (argumentos.isEmpty()) return Mal(QStringLiteral("falta la orden"));
+    if (argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"))) {
+        o.tipo = Orden::Tipo::Ayuda;
+        l.valida = true;
+        return l;
+    }
+    const QString primera = argumentos.first();
+    if (primera == QStringLiteral("--version")) {
+        if (argumentos.size() != 1) return Mal(QStringLiteral("--version no lleva más argumentos"));
+        o.tipo = Orden::Tipo::Version;
+        l.valida = true;
+        return l;
+    }
+    if (primera == QStringLiteral("calcular"))
+        o.tipo = Orden::Tipo::Calcular;
+    else if (primera == QStringLiteral("escrutar"))
+        o.tipo = Orden::Tipo::Escrutar;
+    else if (primera == QStringLiteral("garantias") || primera == QStringLiteral("garantías"))
+        o.tipo = Orden::Tipo::Garantias;
+    else
+        return Mal(QStringLiteral("orden desconocida: %1").arg(primera));
+
+    QStringList posicionales;
+    QStringList vistas;
+    for (int i = 1; i < argumentos.size(); ++i) {
+        QString arg = argumentos[i];
+        if (!arg.startsWith(QStringLiteral("--")) || arg == QStringLiteral("--")) {
+            if (arg == QStringLiteral("--")) {
+                posicionales += argumentos.mid(i + 1);
+                break;
+            }
+            posicionales << arg;
+            continue;
+        }
+        QString valor;
+        bool conValor = false;
+        if (const qsizetype igual = arg.indexOf(QLatin1Char('=')); igual > 0) {
+            valor = arg.mid(igual + 1);
+            arg = arg.left(igual);
+            conValor = true;
+        }
+        const Opcion* opcion = nullptr;
+        for (const Opcion& candidata : Opciones)
+            if (arg == QLatin1String(candidata.nombre)) opcion = &candidata;
+        if (!opcion) return Mal(QStringLiteral("opción desconocida: %1").arg(arg));
+        if (opcion->orden != o.tipo)
+            return Mal(QStringLiteral("la opción %1 no es de la orden %2").arg(arg, primera));
+        if (vistas.contains(arg)) return Mal(QStringLiteral("la opción %1 está repetida").arg(arg));
+        vistas << arg;
+        if (!conValor) {
+            if (i + 1 >= argumentos.size()) return Mal(QStringLiteral("falta el valor de %1").arg(arg));
+            valor = argumentos[++i];
+        }
+
+        if (arg == QStringLiteral("--fichero")) {
+            o.apuestas = valor;
+        } else if (arg == QStringLiteral("--salida")) {
+            o.salida = valor;
+        } else if (arg == QStringLiteral("--ciclos-max")) {
+            bool ok = false;
+            o.ciclosMax = valor.toLongLong(&ok);
+            if (!ok || o.ciclosMax < 1)
+                return Mal(QStringLiteral("--ciclos-max necesita un número entero mayor que 0"));
+        } else if (arg == QStringLiteral("--segundos-max")) {
+            bool ok = false;
+            o.segundosMax = valor.toDouble(&ok);
+            if (!ok || !(o.segundosMax > 0) || o.segundosMax > 1e9)
+                return Mal(QStringLiteral("--segundos-max necesita un número de segundos mayor que 0"));
+        } else if (arg == QStringLiteral("--ganadora")) {
+            o.ganadora = valor;
+        } else if (arg == QStringLiteral("--numeros")) {
+            if (!LeerListaNumeros(valor, o.numeros))
+                return Mal(QStringLiteral("--numeros necesita una lista de números del 1 al 54"));
+            o.hayNumeros = true;
+        } else if (arg == QStringLiteral("--aciertos")) {
+            bool ok = false;
+            o.aciertos = valor.toInt(&ok);
+            if (!ok || o.aciertos < 0 || o.aciertos > 5)
+                return Mal(QStringLiteral("--aciertos necesita un número del 0 (Todas) al 5"));
+        }
+    }
+    if (posicionales.size() != 1)
+        return Mal(posicionales.isEmpty()
+                       ? QStringLiteral("falta el fichero de la orden %1").arg(primera)
+                       : QStringLiteral("sobran argumentos: %1").arg(posicionales.mid(1).join(' ')));
+    o.fichero = posicionales.first();
+    if (o.tipo == Orden::Tipo::Escrutar && !vistas.contains(QStringLiteral("--ganadora")))
+        return Mal(QStringLiteral("escrutar necesita --ganadora"));
+    l.valida = true;
+    return l;
+}
+
+QString TextoUso() {
+    return QStringLiteral("Uso: sortivex-cli calcular BASE.xml [--fichero APUESTAS.txt] [--salida FICHERO]\n"
+                          "                          [--ciclos-max N] [--segundos-max S]\n"
+                          "     sortivex-cli escrutar --ganadora \"NN NN NN NN NN C\" APUESTAS.txt\n"
+                          "     sortivex-cli garantias APUESTAS.txt [--numeros LISTA] [--aciertos K]\n"
+                          "     sortivex-cli --help | --version\n");
+}
+
+QString TextoAyuda() {
+    return QStringLiteral("sortivex-cli: el motor de SORTIVEX sin ventanas, para guiones, trabajos por lotes "
+                          "y comprobaciones.\n"
+                          "\n") +
+           TextoUso() +
+           QStringLiteral(
+               "\n"
+               "Órdenes:\n"
+               "  calcular BASE.xml       Abre la base XML como el programa con la base \"Desde cero\" "
+               "(números,\n"
+               "                          claves, filtros y opciones de reducción) y hace \"Calcular\": "
+               "filtros,\n"
+               "                          reducción, número exacto de apuestas y números clave. Escribe las\n"
+               "                          apuestas reducidas, una por línea \"NN NN NN NN NN C\" (CR LF), y "
+               "en\n"
+               "                          la salida de error una línea JSON con los contadores.\n"
+               "    --fichero APUESTAS.txt  Parte de un fichero de apuestas: la base pasa a \"Desde "
+               "fichero\"\n"
+               "                          (marcas borradas, clave \"Secuencial\") y se importa el fichero; "
+               "si\n"
+               "                          trae varias claves se responde Sí a unificarlas.\n"
+               "    --salida FICHERO      Escribe las apuestas en FICHERO en vez de en la salida estándar.\n"
+               "    --ciclos-max N        Detiene los ciclos de la reducción tras N ciclos (por defecto "
+               "50).\n"
+               "    --segundos-max S      Detiene los ciclos tras S segundos (por defecto 60). Queda el "
+               "mejor\n"
+               "                          ciclo terminado, como con el botón de parar.\n"
+               "\n"
+               "  escrutar APUESTAS.txt   Escruta las apuestas del fichero e imprime el \"Resumen de "
+               "Premios\"\n"
+               "                          tal como lo muestra el escrutador.\n"
+               "    --ganadora \"NN NN NN NN NN C\"  La combinación ganadora: cinco números del 1 al 54 y "
+               "el\n"
+               "                          número clave del 0 al 9 (obligatoria).\n"
+               "\n"
+               "  garantias APUESTAS.txt  Calcula la tabla de garantías de las apuestas del fichero sobre "
+               "el\n"
+               "                          SISTEMA TOTAL e imprime el texto resumen de la ventana de "
+               "garantías.\n"
+               "    --numeros LISTA       Números del sistema total: \"1,2,3\", \"1 2 3\" o tramos \"1-10\"\n"
+               "                          (por defecto, los números que usa el fichero).\n"
+               "    --aciertos K          5: \"si 5 Aciertos\" (por defecto), las combinaciones de cinco de "
+               "los\n"
+               "                          números; 1 a 4: \"si K Aciertos\", los sorteos con K de los "
+               "números y\n"
+               "                          el resto de fuera; 0: \"Todas\", los 3.162.510 sorteos posibles.\n"
+               "\n"
+               "  --help, -h              Muestra esta ayuda.\n"
+               "  --version               Muestra la versión.\n"
+               "\n"
+               "Las opciones admiten también la forma --opcion=valor.\n"
+               "Estado de salida: 0 si todo fue bien; 1 si el programa rechaza el trabajo o falla un fichero "
+               "(el\n"
+               "mensaje va a la salida de error); 2 si la llamada está mal hecha (se muestra el uso).\n"
+               "Con la salida de error en un terminal, los trabajos largos muestran una barra de "
+               "progreso.\n");
+}

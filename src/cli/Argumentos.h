@@ -1,0 +1,36 @@
+// La llamada a sortivex-cli: orden, fichero y opciones, con el uso y la ayuda en español.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+struct Orden {
+    enum class Tipo { Ayuda, Version, Calcular, Escrutar, Garantias };
+    Tipo tipo = Tipo::Ayuda;
+    QString fichero;  // BASE.xml de calcular, APUESTAS.txt de escrutar y garantías
+    QString apuestas; // --fichero de calcular
+    QString salida;   // --salida de calcular
+    std::int64_t ciclosMax = 50;
+    double segundosMax = 60.0;
+    QString ganadora; // --ganadora de escrutar
+    bool hayNumeros = false;
+    std::vector<std::uint8_t> numeros; // --numeros de garantías, ascendentes y sin repetir
+    int aciertos = 5;                  // --aciertos de garantías
+};
+
+struct LecturaArgumentos {
+    bool valida = false;
+    QString error; // por qué la llamada está mal hecha
+    Orden orden;
+};
+
+// 'argumentos' sin el nombre del programa.
+LecturaArgumentos LeerArgumentos(const QStringList& argumentos);
+
+// Lista de números "1,2,3", "1 2 3" o con tramos "1-10"; vacía si algo no es un número de 1 a 54.
+bool LeerListaNumeros(const QString& texto, std::vector<std::uint8_t>& numeros);
+
+QString TextoUso();
+QString TextoAyuda();

@@ -1,0 +1,102 @@
+#include "Ordenes.h"
+
+#include "Argumentos.h"
+#include "CalculoConsola.h"
+#include "Consola.h"
+#include "evaluacion/Escrutinio.h"
+#include "evaluacion/Garantias.h"
+#include "ficheros/LecturaApuestas.h"
+#include "nucleo/Mensaje.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+void Imprimir(const QString& texto) {
+    QTextStream flujo(stdout);
+    flujo << texto;
+    flujo.flush();
+}
+
+// Lee un fichero de apuestas como lo leen las ventanas; los fallos y avisos salen por la consola.
+bool LeerApuestasConsola(const QString& ruta, BarraConsola& barra, InteraccionConsola& interaccion,
+                         ResultadoLectura& lectura) {
+    ProgresoConsola progreso(barra);
+    progreso.titulo(QStringLiteral("Leyendo ..."));
+    lectura = LeerFicheroApuestas(ruta, progreso);
+    barra.borrar();
+    if (!lectura.correcto) {
+        interaccion.error(lectura.mensajeError());
+        return false;
+    }
+    if (lectura.limiteAlcanzado) interaccion.aviso(AvisoLimiteLectura());
+    if (lectura.apuestas() == 0) {
+        interaccion.aviso(Mensaje(6));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int OrdenGarantias(const Orden& orden, BarraConsola& barra) {
+    InteraccionConsola interaccion(barra);
+    ResultadoLectura lectura;
+    if (!LeerApuestasConsola(orden.fichero, barra, interaccion, lectura)) return 1;
+
+    std::vector<std::uint8_t> numeros = orden.numeros;
+    if (!orden.hayNumeros)
+        for (int v = 1; v <= 54; ++v)
+            if (lectura.AparicionesNumero[v] > 0) numeros.push_back(static_cast<std::uint8_t>(v));
+
+    ProgresoConsola progreso(barra);
+    progreso.titulo(QStringLiteral("Calculando garantías y porcentajes ..."));
+    TablaGarantias tabla;
+    CalcularGarantiasTotal(lectura.TablaLectura, numeros, orden.aciertos, tabla, progreso);
+    barra.borrar();
+    Imprimir(TextoResumenGarantias(tabla, orden.aciertos) + QStringLiteral("\r\n"));
+    return 0;
+}
+
+int OrdenEscrutar(const Orden& orden, BarraConsola& barra) {
+    InteraccionConsola interaccion(barra);
+    const auto ganadora = LeerCombinacionGanadora(orden.ganadora);
+    if (!ganadora) {
+        interaccion.aviso(Mensaje(62));
+        return 1;
+    }
+    ResultadoLectura lectura;
+    if (!LeerApuestasConsola(orden.fichero, barra, interaccion, lectura)) return 1;
+
+    ProgresoConsola progreso(barra);
+    progreso.titulo(QStringLiteral("Escrutando ..."));
+    ResultadoEscrutinio resultado;
+    Escrutar(lectura.TablaLectura, *ganadora, resultado, progreso);
+    barra.borrar();
+    Imprimir(TextoPremios(resultado) + QStringLiteral("\r\n"));
+    return 0;
+}
+
+int OrdenCalcular(const Orden& orden, BarraConsola& barra) {
+    InteraccionConsola interaccion(barra);
+    CalculoConsola calculo(barra, interaccion);
+    calculo.ciclosMax = orden.ciclosMax;
+    calculo.segundosMax = orden.segundosMax;
+    if (!calculo.abrirBase(orden.fichero)) return 1;
+    if (!orden.apuestas.isEmpty() && !calculo.importar(orden.apuestas)) return 1;
+    if (!calculo.calcular()) return 1;
+
+    if (orden.salida.isEmpty()) {
+        QFile salida;
+        if (!salida.open(stdout, QIODevice::WriteOnly) || salida.write(calculo.textoApuestas()) < 0) {
+            interaccion.error(Mensaje(7));
+            return 1;
+        }
+        salida.flush();
+    } else if (!calculo.escribirApuestas(orden.salida)) {
+        return 1;
+    }
+    EscribirError(barra, calculo.json());
+    return 0;
+}

@@ -1,0 +1,108 @@
+#include "frmVisorTexto.h"
+
+#include "ficheros/DialogosFichero.h"
+#include "nucleo/Mensaje.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QUrl>
+#include <QVBoxLayout>
+
+frmVisorTexto::frmVisorTexto(QWidget* padre) : QDialog(padre), editor_(new QPlainTextEdit(this)) {
+    setWindowTitle(QStringLiteral("SORTIVEX"));
+    editor_->setReadOnly(true);
+    editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // La letra fija del sistema; si la plataforma no la da de paso fijo, se pide una "monospace".
+    QFont letra = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(letra).fixedPitch()) {
+        letra.setFamilies(
+            {QStringLiteral("monospace"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Courier New")});
+        letra.setStyleHint(QFont::Monospace);
+        letra.setFixedPitch(true);
+    }
+    editor_->setFont(letra);
+    editor_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    auto* botones = new QDialogButtonBox(this);
+    QPushButton* copiar = botones->addButton(QStringLiteral("&Copiar"), QDialogButtonBox::ActionRole);
+    QPushButton* guardar =
+        botones->addButton(QStringLiteral("&Guardar como ..."), QDialogButtonBox::ActionRole);
+    QPushButton* cerrar = botones->addButton(QStringLiteral("&Cerrar"), QDialogButtonBox::RejectRole);
+    copiar->setObjectName(QStringLiteral("cmdCopiar"));
+    guardar->setObjectName(QStringLiteral("cmdGuardarComo"));
+    cerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    connect(copiar, &QPushButton::clicked, this, &frmVisorTexto::copiar);
+    connect(guardar, &QPushButton::clicked, this, &frmVisorTexto::guardarComo);
+    connect(cerrar, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* disposicion = new QVBoxLayout(this);
+    disposicion->addWidget(editor_);
+    disposicion->addWidget(botones);
+    resize(760, 560);
+}
+
+bool frmVisorTexto::cargar(const QString& ruta) {
+    QFile fichero(ruta);
+    if (QFileInfo(ruta).isDir() || !fichero.open(QIODevice::ReadOnly)) return false;
+    datos_ = fichero.readAll();
+    ruta_ = ruta;
+    // Texto en UTF-8; los ficheros antiguos de un byte se leen como Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString texto = utf8.decode(datos_);
+    if (utf8.hasError()) texto = QString::fromLatin1(datos_);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    editor_->setPlainText(texto);
+    setWindowTitle(QStringLiteral("SORTIVEX - ") + NombreDeRuta(ruta));
+    return true;
+}
+
+QString frmVisorTexto::texto() const {
+    return editor_->toPlainText();
+}
+
+void frmVisorTexto::copiar() {
+    const QString seleccion = editor_->textCursor().selectedText();
+    QString texto = seleccion.isEmpty() ? editor_->toPlainText() : seleccion;
+    texto.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QApplication::clipboard()->setText(texto);
+}
+
+QString frmVisorTexto::guardarEn(const QString& destino) const {
+    // Se guarda tal cual se leyó: mismos bytes y mismos finales de línea.
+    return EscribirFicheroSeguro(destino, datos_);
+}
+
+void frmVisorTexto::guardarComo() {
+    const QString destino =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Guardar como"), NombreDeRuta(ruta_),
+                                     QStringLiteral("Ficheros de texto (*.txt);;Todos los archivos (*.*)"));
+    if (destino.isEmpty()) return;
+    const QString error = guardarEn(destino);
+    if (!error.isEmpty())
+        QMessageBox::critical(this, QStringLiteral("SORTIVEX"),
+                              Mensaje(28) + QStringLiteral(" (") + error + QLatin1Char(')'));
+}
+
+bool AbrirFicheroTexto(const QString& ruta, QWidget* padre) {
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) return true;
+    auto* visor = new frmVisorTexto(padre);
+    visor->setAttribute(Qt::WA_DeleteOnClose);
+    if (!visor->cargar(ruta)) {
+        delete visor;
+        return false;
+    }
+    visor->show();
+    return true;
+}

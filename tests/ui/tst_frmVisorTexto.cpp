@@ -1,0 +1,66 @@
+#include "Entorno.h"
+#include "frmVisorTexto.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+class tst_frmVisorTexto : public QObject {
+    Q_OBJECT
+    EntornoPruebas entorno;
+
+    QString escribir(const char* nombre, const QByteArray& datos) {
+        QFile f(entorno.carpeta.filePath(QLatin1String(nombre)));
+        if (!f.open(QIODevice::WriteOnly)) return {};
+        f.write(datos);
+        return f.fileName();
+    }
+
+  private Q_SLOTS:
+    void muestraSoloLecturaConLetraFija() {
+        frmVisorTexto visor;
+        const QByteArray datos =
+            "TOTAL Apuestas Iniciales: 1.234 x 2 = 2.468\r\nNúmeros 01 al 27: 1,2\r\n\r\n";
+        QVERIFY(visor.cargar(escribir("informe.txt", datos)));
+        QVERIFY(visor.editor()->isReadOnly());
+        QVERIFY(QFontInfo(visor.editor()->font()).fixedPitch());
+        QCOMPARE(visor.texto(),
+                 QStringLiteral("TOTAL Apuestas Iniciales: 1.234 x 2 = 2.468\nNúmeros 01 al 27: 1,2\n\n"));
+        QVERIFY(visor.windowTitle().endsWith(QStringLiteral("informe.txt")));
+
+        // Teclear no cambia nada.
+        visor.show();
+        QTest::keyClicks(visor.editor(), QStringLiteral("xyz"));
+        QVERIFY(!visor.texto().contains(QStringLiteral("xyz")));
+
+        // Copiar sin selección copia todo; "Guardar como" guarda los mismos bytes.
+        visor.findChild<QPushButton*>(QStringLiteral("cmdCopiar"))->click();
+        QCOMPARE(QApplication::clipboard()->text(), visor.texto());
+        const QString copia = entorno.carpeta.filePath(QStringLiteral("copia.txt"));
+        QVERIFY(visor.guardarEn(copia).isEmpty());
+        QFile f(copia);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), datos);
+    }
+
+    void ficheroIlegible() {
+        frmVisorTexto visor;
+        QVERIFY(!visor.cargar(entorno.carpeta.filePath(QStringLiteral("no-existe.txt"))));
+        QVERIFY(!visor.cargar(entorno.carpeta.path()));
+        QVERIFY(visor.texto().isEmpty());
+    }
+
+    // Ficheros antiguos de un byte por carácter se ven igual.
+    void textoDeUnByte() {
+        frmVisorTexto visor;
+        QVERIFY(visor.cargar(escribir("latin1.txt", QByteArray("N\xfamero\r\n"))));
+        QCOMPARE(visor.texto(), QStringLiteral("Número\n"));
+    }
+};
+
+QTEST_MAIN(tst_frmVisorTexto)
+#include "tst_frmVisorTexto.moc"
