@@ -1,6 +1,7 @@
 // Medida del "Calcular" sobre 54 números: sistema total, cada filtro, los diez, compactación y el cálculo
 // entero, cada paso junto a la versión directa (una función por apuesta, sin precálculo) medida en la misma
 // ejecución. Comprueba además que ambas versiones marcan exactamente las mismas apuestas.
+#include "../tests/filtros/ConjuntosPrueba.h"
 #include "../tests/filtros/FiltrosDirectos.h"
 #include "filtros/Filtros.h"
 #include "filtros/PasadaFiltros.h"
@@ -53,25 +54,6 @@ bool todoIgual = true;
 
 void Linea(const char* paso, double rapida, double directa, const char* nota = "") {
     std::printf("%-34s %10.1f %11.1f %9.1fx  %s\n", paso, rapida, directa, directa / rapida, nota);
-}
-
-ConjuntoAciertos Aciertos(std::initializer_list<int> cuentas) {
-    ConjuntoAciertos c{};
-    for (const int h : cuentas)
-        c[h] = 1;
-    return c;
-}
-ConjuntoFiguras Figuras(std::initializer_list<int> figuras) {
-    ConjuntoFiguras f{};
-    for (const int k : figuras)
-        f[k] = 1;
-    return f;
-}
-ConjuntoNumeros Rango(int desde, int hasta) {
-    ConjuntoNumeros n{};
-    for (int k = desde; k <= hasta; ++k)
-        n[k] = 1;
-    return n;
 }
 
 // Ajustes que, con el filtro solo, dejan más o menos la mitad de las apuestas.

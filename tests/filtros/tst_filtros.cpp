@@ -1,4 +1,5 @@
 // Los diez predicados sobre apuestas concretas, y CalcularFigura.
+#include "ConjuntosPrueba.h"
 #include "Entorno.h"
 #include "filtros/Figura.h"
 #include "filtros/Filtros.h"
@@ -11,31 +12,6 @@
 Q_DECLARE_METATYPE(AjustesFiltros)
 
 namespace {
-
-ConjuntoAciertos Aciertos(std::initializer_list<int> cuentas) {
-    ConjuntoAciertos c{};
-    for (const int h : cuentas)
-        c[h] = 1;
-    return c;
-}
-ConjuntoFiguras Figuras(std::initializer_list<int> figuras) {
-    ConjuntoFiguras f{};
-    for (const int k : figuras)
-        f[k] = 1;
-    return f;
-}
-ConjuntoNumeros Numeros(std::initializer_list<int> numeros) {
-    ConjuntoNumeros n{};
-    for (const int k : numeros)
-        n[k] = 1;
-    return n;
-}
-ConjuntoNumeros Rango(int desde, int hasta) {
-    ConjuntoNumeros n{};
-    for (int k = desde; k <= hasta; ++k)
-        n[k] = 1;
-    return n;
-}
 
 void Columnas() {
     QTest::addColumn<AjustesFiltros>("ajustes");
