@@ -3,6 +3,7 @@
 #include "sesion/Sesion.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,17 +17,17 @@ frmFiltroALTOSBAJOS::frmFiltroALTOSBAJOS(Sesion& sesion, Interaccion& interaccio
     cmdModificar0127 = crearBoton(QStringLiteral("M"), QStringLiteral("cmdModificar0127"));
     cmdModificar2854 = crearBoton(QStringLiteral("M"), QStringLiteral("cmdModificar2854"));
 
-    auto* capa = new QVBoxLayout(this);
-    auto* filas = new QGridLayout;
+    auto* marco = new QGroupBox(this);
+    auto* filas = new QGridLayout(marco);
     filas->setHorizontalSpacing(8);
-    filas->addWidget(new QLabel(QStringLiteral("01 al 27 : "), this), 0, 0);
+    filas->addWidget(new QLabel(QStringLiteral("01 al 27 : "), marco), 0, 0);
     filas->addWidget(txtAciertos0127, 0, 1);
     filas->addWidget(cmdModificar0127, 0, 2);
-    filas->addWidget(new QLabel(QStringLiteral("28 al 54 : "), this), 1, 0);
+    filas->addWidget(new QLabel(QStringLiteral("28 al 54 : "), marco), 1, 0);
     filas->addWidget(txtAciertos2854, 1, 1);
     filas->addWidget(cmdModificar2854, 1, 2);
-    capa->addLayout(filas);
-    capa->addSpacing(6);
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(marco);
     capa->addLayout(crearPie());
     capa->setSizeConstraint(QLayout::SetFixedSize);
 

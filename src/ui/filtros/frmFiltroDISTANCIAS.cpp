@@ -61,29 +61,41 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(Sesion& sesion, Interaccion& interaccio
     // Distancias ordenadas y las diferencias máximo − mínimo de las cuatro filas.
     chkOrdenadas = new QCheckBox(QStringLiteral("Distancias Ordenadas :"), marco);
     chkOrdenadas->setObjectName(QStringLiteral("chkOrdenadas"));
-    chkOrdenadas->setLayoutDirection(Qt::RightToLeft);
+    chkOrdenadas->setLayoutDirection(Qt::RightToLeft); // el rótulo delante de la casilla
     chkOrdenadas->setChecked(ajustes().DistanciasOrdenadas != 0);
+    auto* lineaOrdenadas = new QHBoxLayout;
+    lineaOrdenadas->addWidget(chkOrdenadas);
+    lineaOrdenadas->addStretch();
+    // Diferencias máximo − mínimo de las filas 1-2 a 4-5: se leen, no se escriben.
     auto* diferencias = new QGridLayout;
-    diferencias->setHorizontalSpacing(8);
+    diferencias->setHorizontalSpacing(10);
     diferencias->setVerticalSpacing(2);
     for (int f = 0; f < 4; ++f) {
         auto* cabecera = new QLabel(QString::number(f + 1), marco);
         cabecera->setAlignment(Qt::AlignCenter);
+        cabecera->setStyleSheet(QStringLiteral("color: rgb(110, 80, 50);"));
         lblDiferencia[f] = new QLabel(marco);
         lblDiferencia[f]->setObjectName(QStringLiteral("lblDiferencia(%1)").arg(f));
         lblDiferencia[f]->setAlignment(Qt::AlignCenter);
-        lblDiferencia[f]->setFixedWidth(txtDistanciaMin[0]->width());
-        lblDiferencia[f]->setMinimumHeight(lblDiferencia[f]->fontMetrics().height() + 6);
+        lblDiferencia[f]->setFixedSize(txtDistanciaMin[0]->width(),
+                                       lblDiferencia[f]->fontMetrics().height() + 6);
         lblDiferencia[f]->setStyleSheet(
-            QStringLiteral("background: rgb(255, 246, 236); border: 1px solid rgb(190, 140, 90);"
-                           " border-radius: 3px;"));
+            QStringLiteral("background: rgb(255, 224, 192); color: rgb(130, 60, 10);"
+                           " font-weight: bold; border-radius: 3px;"));
         diferencias->addWidget(cabecera, 0, f);
         diferencias->addWidget(lblDiferencia[f], 1, f);
         ponerDiferencia(f);
     }
+    auto* lineaDiferencias = new QHBoxLayout;
+    lineaDiferencias->addSpacing(18);
+    lineaDiferencias->addLayout(diferencias);
+    lineaDiferencias->addStretch();
     auto* ordenadas = new QVBoxLayout;
-    ordenadas->addWidget(chkOrdenadas, 0, Qt::AlignLeft);
-    ordenadas->addLayout(diferencias);
+    ordenadas->setSpacing(4);
+    ordenadas->addSpacing(6);
+    ordenadas->addLayout(lineaOrdenadas);
+    ordenadas->addLayout(lineaDiferencias);
+    ordenadas->addSpacing(6);
     filas->addLayout(ordenadas, 5, 0, 1, 4);
     filas->setRowMinimumHeight(5, 0);
     filas->addWidget(new QLabel(QStringLiteral("General (números del 1 al 5) :"), marco), 6, 0);

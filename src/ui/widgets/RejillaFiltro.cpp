@@ -21,6 +21,7 @@ RejillaFiltro::RejillaFiltro(QWidget* padre) : QWidget(padre) {
         celda->setObjectName(QStringLiteral("lblNumero(%1)").arg(numero - 1));
         const QFontMetrics medidas = celda->fontMetrics();
         celda->setFixedSize(medidas.horizontalAdvance(QStringLiteral("00")) + 12, medidas.height() + 5);
+        celda->atenuarApagada(true);
         lblNumero[numero - 1] = celda;
         rejilla->addWidget(celda, RejillaNumeros::FilaDe(numero), numero / 10);
         connect(celda, &Celda::pulsada, this, [this, celda, numero] {
