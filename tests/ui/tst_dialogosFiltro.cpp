@@ -5,6 +5,7 @@
 #include "filtros/PanelFiltros.h"
 #include "filtros/frmAciertos.h"
 #include "filtros/frmFiltroALTOSBAJOS.h"
+#include "filtros/frmFiltroDECENAS.h"
 #include "filtros/frmFiltroDISTANCIAS.h"
 #include "filtros/frmFiltroGRUPOS.h"
 #include "filtros/frmFiltroGRURELACIONADOS.h"
@@ -64,11 +65,14 @@ class PruebaDialogosFiltro : public QObject {
             sesion.numeroMarcado[static_cast<std::size_t>(n)] = true;
         interaccion.limpiar();
         // Los diálogos que la prueba enseña también son modales.
-        vigilante.permitidas = {
-            QStringLiteral("frmAciertos"),         QStringLiteral("frmFiltroALTOSBAJOS"),
-            QStringLiteral("frmFiltroDISTANCIAS"), QStringLiteral("frmFiltroSUMAS"),
-            QStringLiteral("frmFiltroGRUPOS"),     QStringLiteral("frmFiltroGRURELACIONADOS"),
-            QStringLiteral("frmFiltroPOSICIONES")};
+        vigilante.permitidas = {QStringLiteral("frmAciertos"),
+                                QStringLiteral("frmFiltroALTOSBAJOS"),
+                                QStringLiteral("frmFiltroDECENAS"),
+                                QStringLiteral("frmFiltroDISTANCIAS"),
+                                QStringLiteral("frmFiltroSUMAS"),
+                                QStringLiteral("frmFiltroGRUPOS"),
+                                QStringLiteral("frmFiltroGRURELACIONADOS"),
+                                QStringLiteral("frmFiltroPOSICIONES")};
         vigilante.alVerPermitida = nullptr;
     }
     void cleanup() {
@@ -91,6 +95,19 @@ class PruebaDialogosFiltro : public QObject {
         QVERIFY(dialogo.isVisible());
         // Sin comprobaciones: el marco lo cierra.
         QVERIFY(dialogo.close());
+    }
+
+    void lasFigurasEnciendenAlPulsarYSeGuardanAlCerrarDesdeElMarco() {
+        frmFiltroDECENAS dialogo(sesion, interaccion);
+        dialogo.show();
+        QCheckBox* casilla = dialogo.chkFigura[2];
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(casilla->width() / 2, casilla->height() / 2));
+        QVERIFY(casilla->isChecked());
+        QVERIFY(sesion.filtroEncendido[FiltroDecenas]);
+        QCOMPARE(sesion.ajustesFiltros.FigurasDecenas[3], 0);
+        QVERIFY(dialogo.close());
+        QCOMPARE(sesion.ajustesFiltros.FigurasDecenas[3], 1);
+        QVERIFY(interaccion.mostrados.isEmpty());
     }
 
     void cierreRechazadoDejaElDialogoAbiertoConLosValores() {
