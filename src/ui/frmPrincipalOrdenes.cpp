@@ -1,6 +1,16 @@
 // Órdenes de la ventana principal que abren otras ventanas o trabajan con ficheros. Las marcadas
 // "Hueco" las completan las partes del programa que las implementan; cada orden tiene un único método.
 #include "filtros/PanelFiltros.h"
+#include "filtros/frmFiltroALTOSBAJOS.h"
+#include "filtros/frmFiltroDECENAS.h"
+#include "filtros/frmFiltroDISTANCIAS.h"
+#include "filtros/frmFiltroGRUPOS.h"
+#include "filtros/frmFiltroGRURELACIONADOS.h"
+#include "filtros/frmFiltroPARESIMPARES.h"
+#include "filtros/frmFiltroPOSICIONES.h"
+#include "filtros/frmFiltroSEGUIDOS.h"
+#include "filtros/frmFiltroSUMAS.h"
+#include "filtros/frmFiltroTERMINACIONES.h"
 #include "frmPrincipal.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Interaccion.h"
@@ -8,6 +18,7 @@
 #include "sesion/Sesion.h"
 
 #include <QLineEdit>
+#include <memory>
 
 QString frmPrincipal::DireccionWeb() {
     return QStringLiteral("https://www.sortivex.es");
@@ -124,8 +135,42 @@ void frmPrincipal::VerInformeEliminadas() {
 }
 
 void frmPrincipal::MostrarDialogoFiltro(int indice) {
-    // Hueco: mostrar modal el diálogo del filtro 'indice' (frmFiltroALTOSBAJOS ... frmFiltroPOSICIONES).
-    Q_UNUSED(indice);
+    std::unique_ptr<DialogoFiltro> dialogo;
+    switch (indice) {
+    case FiltroAltosBajos:
+        dialogo = std::make_unique<frmFiltroALTOSBAJOS>(sesion_, interaccion_, this);
+        break;
+    case FiltroDecenas:
+        dialogo = std::make_unique<frmFiltroDECENAS>(sesion_, interaccion_, this);
+        break;
+    case FiltroDistancias:
+        dialogo = std::make_unique<frmFiltroDISTANCIAS>(sesion_, interaccion_, this);
+        break;
+    case FiltroGrupos:
+        dialogo = std::make_unique<frmFiltroGRUPOS>(sesion_, interaccion_, this);
+        break;
+    case FiltroParesImpares:
+        dialogo = std::make_unique<frmFiltroPARESIMPARES>(sesion_, interaccion_, this);
+        break;
+    case FiltroSeguidos:
+        dialogo = std::make_unique<frmFiltroSEGUIDOS>(sesion_, interaccion_, this);
+        break;
+    case FiltroSumas:
+        dialogo = std::make_unique<frmFiltroSUMAS>(sesion_, interaccion_, this);
+        break;
+    case FiltroTerminaciones:
+        dialogo = std::make_unique<frmFiltroTERMINACIONES>(sesion_, interaccion_, this);
+        break;
+    case FiltroGruposRelacionados:
+        dialogo = std::make_unique<frmFiltroGRURELACIONADOS>(sesion_, interaccion_, this);
+        break;
+    case FiltroPosiciones:
+        dialogo = std::make_unique<frmFiltroPOSICIONES>(sesion_, interaccion_, this);
+        break;
+    default:
+        return;
+    }
+    dialogo->exec();
 }
 
 void frmPrincipal::LeerConfiguracionImpresion() {

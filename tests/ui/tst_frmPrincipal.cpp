@@ -2,7 +2,10 @@
 // ventana de reducción y cierre. Todo con la Interaccion falsa.
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "filtros/DialogoFiltro.h"
 #include "filtros/PanelFiltros.h"
+#include "filtros/frmFiltroGRUPOS.h"
+#include "filtros/frmFiltroGRURELACIONADOS.h"
 #include "frmPrincipal.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Combinatoria.h"
@@ -23,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -542,12 +546,26 @@ class PruebaPrincipal : public QObject {
     void rotulosDeFiltro() {
         sesion->ajustesFiltros.BloqueGrupos = 7;
         sesion->ajustesFiltros.GrupoRelacionadoActual = 9;
+        // Los diálogos se abren en su primera página y se cierran con "&Volver".
+        QStringList paginas;
+        vigilante.permitidas << QStringLiteral("frmFiltroGRUPOS")
+                             << QStringLiteral("frmFiltroGRURELACIONADOS");
+        vigilante.alVerPermitida = [&paginas](QWidget* modal) {
+            auto* dialogo = qobject_cast<DialogoFiltro*>(modal);
+            if (!dialogo) return;
+            if (auto* grupos = qobject_cast<frmFiltroGRUPOS*>(dialogo))
+                paginas << grupos->fraGrupo[0]->title();
+            if (auto* relacionados = qobject_cast<frmFiltroGRURELACIONADOS*>(dialogo))
+                paginas << relacionados->lblNumeroGrupo->text();
+            QTest::mouseClick(dialogo->cmdVolver, Qt::LeftButton);
+        };
         QTest::mouseClick(ventana->panelFiltros->lblFiltro[FiltroGrupos], Qt::LeftButton);
         QVERIFY(!sesion->BaseGuardada);
         QCOMPARE(sesion->ajustesFiltros.BloqueGrupos, 1);
         QCOMPARE(sesion->ajustesFiltros.GrupoRelacionadoActual, 9);
         QTest::mouseClick(ventana->panelFiltros->lblFiltro[FiltroGruposRelacionados], Qt::LeftButton);
         QCOMPARE(sesion->ajustesFiltros.GrupoRelacionadoActual, 1);
+        QCOMPARE(paginas, (QStringList{QStringLiteral("GRUPO 1"), QStringLiteral("GRUPO 1")}));
 
         ventana->panelFiltros->resaltarRotulo(2);
         QVERIFY(ventana->panelFiltros->lblFiltro[2]->font().underline());

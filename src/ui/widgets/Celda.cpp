@@ -23,8 +23,18 @@ void Celda::changeEvent(QEvent* evento) {
     EtiquetaPulsable::changeEvent(evento);
 }
 
+void Celda::atenuarApagada(bool atenuar) {
+    atenuarApagada_ = atenuar;
+    pintar();
+}
+
 void Celda::pintar() {
     const QString texto = isEnabled() ? QStringLiteral("black") : QStringLiteral("rgb(120, 110, 100)");
+    if (!isEnabled() && !marcada_ && atenuarApagada_) {
+        setStyleSheet(QStringLiteral("background: transparent; color: rgb(185, 165, 145);"
+                                     " border: 1px solid rgba(150, 110, 70, 40); border-radius: 3px;"));
+        return;
+    }
     if (marcada_)
         setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128); color: %1;"
                                      " border: 1px solid rgb(200, 90, 90); border-radius: 3px;")

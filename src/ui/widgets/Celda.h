@@ -10,11 +10,14 @@ class Celda : public EtiquetaPulsable {
     void marcar(bool marcada);
     bool marcada() const { return marcada_; }
     int valor() const { return valor_; }
+    // Apagada, casi borrada en vez de solo gris (rejillas donde la mayoría de números no se pueden elegir).
+    void atenuarApagada(bool atenuar);
 
   private:
     void pintar();
     int valor_;
     bool marcada_ = false;
+    bool atenuarApagada_ = false;
 
   protected:
     void changeEvent(QEvent* evento) override;
