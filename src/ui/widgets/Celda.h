@@ -3,11 +3,15 @@
 
 #include "EtiquetaPulsable.h"
 
+#include <QColor>
+
 class Celda : public EtiquetaPulsable {
     Q_OBJECT
   public:
     explicit Celda(int valor, QWidget* padre = nullptr);
     void marcar(bool marcada);
+    // Color de fondo de la celda marcada (por defecto, rojo claro).
+    void ponerColorMarca(const QColor& color);
     bool marcada() const { return marcada_; }
     int valor() const { return valor_; }
 
@@ -15,6 +19,7 @@ class Celda : public EtiquetaPulsable {
     void pintar();
     int valor_;
     bool marcada_ = false;
+    QColor colorMarca_{255, 128, 128};
 
   protected:
     void changeEvent(QEvent* evento) override;
