@@ -129,11 +129,17 @@ class PruebaGarantias : public QObject {
         QTest::newRow("el sistema total con si 2 aciertos oculta las filas 5, 4 y 3") << 0 << 2;
         QTest::newRow("el sistema total con todas") << 0 << 0;
         QTest::newRow("el sistema condicionado") << 2 << 5;
+        QTest::newRow("el sistema importado de una base de fichero") << 1 << 5;
     }
     void calculaComoElMotor() {
         QFETCH(int, sistema);
         QFETCH(int, aciertos);
+        if (sistema == 1) {
+            sesion->origen = OrigenBase::DesdeFichero;
+            sesion->SistemaImportado = GenerarResultadosGarantias(sesion->LeerNumerosBase(), 5);
+        }
         frmGarantiasTOTAL ventana(*sesion, *interaccion);
+        QCOMPARE(ventana.optTipoGarantias[1]->isEnabled(), sistema == 1);
         ventana.show();
         QTest::mouseClick(ventana.optTipoGarantias[static_cast<std::size_t>(sistema)], Qt::LeftButton);
         QCOMPARE(ventana.sistemaElegido(), sistema);
@@ -147,6 +153,8 @@ class PruebaGarantias : public QObject {
         ProgresoNulo nulo;
         if (sistema == 0)
             CalcularGarantiasTotal(sesion->SistemaReducido, sesion->LeerNumerosBase(), aciertos, tabla, nulo);
+        else if (sistema == 1)
+            CalcularGarantiasSistema(sesion->SistemaReducido, sesion->SistemaImportado, nullptr, tabla, nulo);
         else
             CalcularGarantiasSistema(sesion->SistemaReducido, sesion->SistemaCondicionado,
                                      &sesion->NumerosBase, tabla, nulo);
@@ -204,6 +212,43 @@ class PruebaGarantias : public QObject {
         // Sin resultados no hay informe ni apuestas que guardar.
         QTest::mouseClick(ventana.cmdGuardar, Qt::LeftButton);
         QCOMPARE(interaccion->ultimo(), Mensaje(61));
+    }
+
+    void conCincuentaYCuatroNumerosLaVentanaSigueViva() {
+        // Todo el juego marcado: 3.162.510 resultados. La parada se pide cuando la barra ya avanza, y solo
+        // llega si el cálculo atiende el bucle de mensajes.
+        sesion->numeroMarcado.fill(true);
+        sesion->numeroMarcado[0] = false;
+        TablaApuestas apuestas(6);
+        for (std::uint8_t i = 1; i <= 50; ++i) {
+            const std::uint8_t fila[6] = {i,
+                                          static_cast<std::uint8_t>(i + 1),
+                                          static_cast<std::uint8_t>(i + 2),
+                                          static_cast<std::uint8_t>(i + 3),
+                                          static_cast<std::uint8_t>(i + 4),
+                                          0};
+            apuestas.anadirFila(fila);
+        }
+        sesion->SistemaReducido = std::move(apuestas);
+        frmGarantiasTOTAL ventana(*sesion, *interaccion);
+        QCOMPARE(ventana.lbltitulo[0]->text(),
+                 QStringLiteral("Garantías sobre el SISTEMA TOTAL (3.162.510 Apuestas)"));
+        ventana.show();
+        bool pedida = false;
+        connect(ventana.lblProgressBar, &QProgressBar::valueChanged, this, [&](int v) {
+            if (v <= 0 || pedida) return;
+            pedida = true;
+            QTimer::singleShot(0, &ventana, [&] { QTest::mouseClick(ventana.cmdStop, Qt::LeftButton); });
+        });
+        QElapsedTimer reloj;
+        reloj.start();
+        QTest::mouseClick(ventana.cmdCalcularGarantias, Qt::LeftButton);
+        if (!ventana.tabla().detenido && reloj.elapsed() < 25)
+            QSKIP("el cálculo acabó antes del primer paso por el bucle de mensajes");
+        QVERIFY(pedida);
+        QVERIFY(ventana.tabla().detenido);
+        QCOMPARE(ventana.txtResumen->toPlainText(), TextoGarantiasDetenidas());
+        QVERIFY(ventana.lblApu[0]->text().isEmpty());
     }
 
     void informeSinCalcular() {
