@@ -200,6 +200,7 @@ class PruebaGarantias : public QObject {
         QTimer::singleShot(0, &ventana, [&] {
             panelVisto = ventana.picVentanaGarantias->isVisible() && ventana.calculando();
             volverApagado = !ventana.cmdVolver->isEnabled();
+            capturar(ventana, "garantias-calculando.png");
             QTest::mouseClick(ventana.cmdStop, Qt::LeftButton);
         });
         QTest::mouseClick(ventana.cmdCalcularGarantias, Qt::LeftButton);

@@ -522,15 +522,14 @@ void frmEscrutar::ImportarAscii() {
     if (!lectura.correcto) {
         interaccion_.error(lectura.mensajeError());
         lblApuCombinacionNueva->setText(QStringLiteral("0"));
-        importadas_ = TablaApuestas(6);
         apuestas_ = TablaApuestas(6);
     } else {
         if (lectura.limiteAlcanzado) interaccion_.aviso(AvisoLimiteLectura());
-        importadas_ = std::move(lectura.TablaLectura);
-        lblApuCombinacionNueva->setText(Formato::cuenta(importadas_.filas()));
-        if (importadas_.filas() > 0) {
-            apuestas_ = importadas_;
-        } else {
+        // La tabla leída pasa a ser la de las apuestas a escrutar sin copiarla: con 3.162.510 apuestas
+        // una copia son otros 19 MB.
+        apuestas_ = std::move(lectura.TablaLectura);
+        lblApuCombinacionNueva->setText(Formato::cuenta(apuestas_.filas()));
+        if (apuestas_.filas() == 0) {
             interaccion_.aviso(Mensaje(6));
             apuestas_ = TablaApuestas(6);
         }

@@ -111,8 +111,8 @@ class frmEscrutar : public VentanaModal {
     int modo_ = 0;
     bool activada_ = false;
     bool ocupado_ = false;
+    // Apuestas a escrutar: copia de las actuales o la tabla importada con "Ascii".
     TablaApuestas apuestas_{6};
-    TablaApuestas importadas_{6};
     ResultadoEscrutinio resultado_;
     std::int64_t boleto_ = 1;
     QTimer temporizador_;
