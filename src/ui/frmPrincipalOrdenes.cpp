@@ -1,5 +1,7 @@
 // Órdenes de la ventana principal que abren otras ventanas o trabajan con ficheros. Las marcadas
 // "Hueco" las completan las partes del programa que las implementan; cada orden tiene un único método.
+#include "evaluacion/frmEscrutar.h"
+#include "evaluacion/frmGarantiasTOTAL.h"
 #include "filtros/PanelFiltros.h"
 #include "filtros/frmFiltroALTOSBAJOS.h"
 #include "filtros/frmFiltroDECENAS.h"
@@ -60,11 +62,14 @@ void frmPrincipal::Web() {
 
 void frmPrincipal::Garantias() {
     if (!HayReducidas()) return;
-    // Hueco: abrir frmGarantias (modal) sobre SistemaReducido.
+    frmGarantiasTOTAL ventana(sesion_, interaccion_, this);
+    ventana.exec();
 }
 
 void frmPrincipal::Escrutador() {
-    // Hueco: abrir frmEscrutar con ApuestasATRATAR = sesion_.totalReducidas() (0 si no hay reducidas).
+    frmEscrutar ventana(sesion_, interaccion_, this);
+    ventana.ApuestasATRATAR = sesion_.totalReducidas();
+    ventana.exec();
 }
 
 void frmPrincipal::Analisis() {

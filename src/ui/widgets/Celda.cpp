@@ -18,6 +18,12 @@ void Celda::marcar(bool marcada) {
     pintar();
 }
 
+void Celda::ponerColorMarca(const QColor& color) {
+    if (color == colorMarca_) return;
+    colorMarca_ = color;
+    pintar();
+}
+
 void Celda::changeEvent(QEvent* evento) {
     if (evento->type() == QEvent::EnabledChange) pintar();
     EtiquetaPulsable::changeEvent(evento);
@@ -36,9 +42,9 @@ void Celda::pintar() {
         return;
     }
     if (marcada_)
-        setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128); color: %1;"
-                                     " border: 1px solid rgb(200, 90, 90); border-radius: 3px;")
-                          .arg(texto));
+        setStyleSheet(QStringLiteral("background-color: %2; color: %1;"
+                                     " border: 1px solid %3; border-radius: 3px;")
+                          .arg(texto, colorMarca_.name(), colorMarca_.darker(140).name()));
     else
         setStyleSheet(
             QStringLiteral("background: transparent; color: %1; border: 1px solid rgba(150, 110, 70, 90);"

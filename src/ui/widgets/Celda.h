@@ -3,11 +3,15 @@
 
 #include "EtiquetaPulsable.h"
 
+#include <QColor>
+
 class Celda : public EtiquetaPulsable {
     Q_OBJECT
   public:
     explicit Celda(int valor, QWidget* padre = nullptr);
     void marcar(bool marcada);
+    // Color de fondo de la celda marcada (por defecto, rojo claro).
+    void ponerColorMarca(const QColor& color);
     bool marcada() const { return marcada_; }
     int valor() const { return valor_; }
     // Apagada, casi borrada en vez de solo gris (rejillas donde la mayoría de números no se pueden elegir).
@@ -18,6 +22,7 @@ class Celda : public EtiquetaPulsable {
     int valor_;
     bool marcada_ = false;
     bool atenuarApagada_ = false;
+    QColor colorMarca_{255, 128, 128};
 
   protected:
     void changeEvent(QEvent* evento) override;

@@ -1,0 +1,715 @@
+#include "frmEscrutar.h"
+
+#include "EstiloEvaluacion.h"
+#include "ProgresoVentana.h"
+#include "evaluacion/InformeEscrutinio.h"
+#include "ficheros/DialogosFichero.h"
+#include "ficheros/Informes.h"
+#include "ficheros/LecturaApuestas.h"
+#include "nucleo/Carpetas.h"
+#include "nucleo/Formato.h"
+#include "nucleo/Interaccion.h"
+#include "nucleo/Mensaje.h"
+#include "sesion/Sesion.h"
+#include "widgets/Celda.h"
+#include "widgets/ColumnaClaves.h"
+#include "widgets/FiltroTeclas.h"
+#include "widgets/ImagenBoton.h"
+#include "widgets/RejillaNumeros.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// Colores del escrutador (los del boleto en papel).
+const QColor VerdeClaro(192, 255, 192);
+const QColor RojoClaro(255, 128, 128);
+const QColor RosaFallo(255, 192, 192);
+const QColor GrisPremio(224, 224, 224);
+const QColor AmarilloPremio(255, 255, 128);
+const QColor AzulEscrutando(0, 0, 192);
+
+void PintarFondo(QLabel* celda, const QColor& fondo) {
+    celda->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid rgb(190, 140, 90);"
+                                        " border-radius: 3px;")
+                             .arg(fondo.name()));
+}
+
+QLabel* CeldaBoleto(QWidget* padre, const QString& nombre) {
+    auto* celda = new QLabel(padre);
+    celda->setObjectName(nombre);
+    celda->setAlignment(Qt::AlignCenter);
+    QFont letra = celda->font();
+    letra.setBold(true);
+    celda->setFont(letra);
+    celda->setFixedSize(celda->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 22,
+                        celda->fontMetrics().height() + 8);
+    PintarFondo(celda, Qt::white);
+    return celda;
+}
+
+QPushButton* Boton(const QString& texto, QWidget* padre, const char* nombre) {
+    auto* boton = new QPushButton(texto, padre);
+    boton->setObjectName(QString::fromLatin1(nombre));
+    boton->setAutoDefault(false);
+    return boton;
+}
+
+} // namespace
+
+frmEscrutar::frmEscrutar(Sesion& sesion, Interaccion& interaccion, QWidget* padre)
+    : VentanaModal(padre), sesion_(sesion), interaccion_(interaccion) {
+    setObjectName(QStringLiteral("frmEscrutar"));
+    setWindowTitle(QStringLiteral("ESCRUTADOR"));
+    setStyleSheet(EstiloEvaluacion(objectName()));
+    auto* capa = new QHBoxLayout(this);
+    capa->setContentsMargins(10, 10, 10, 10);
+    capa->setSpacing(8);
+    capa->addWidget(CrearGanadora());
+    auto* centro = new QVBoxLayout;
+    centro->setSpacing(8);
+    centro->addWidget(CrearOrigen());
+    centro->addWidget(CrearBoleto(), 1);
+    capa->addLayout(centro);
+    capa->addWidget(CrearPremios());
+    capa->setSizeConstraint(QLayout::SetFixedSize);
+
+    temporizador_.setInterval(5);
+    connect(&temporizador_, &QTimer::timeout, this, &frmEscrutar::CambiarColorEscrutando);
+    aleatorio_.sembrarConReloj();
+    LimpiarColumnas();
+    ActualizarNavegacion();
+}
+
+QWidget* frmEscrutar::CrearGanadora() {
+    auto* marco = new QGroupBox(QStringLiteral("Combinación ganadora"), this);
+    auto* capa = new QVBoxLayout(marco);
+    auto* titulo = RotuloNegrita(QStringLiteral("  Números Ganadores"), marco);
+    titulo->setAlignment(Qt::AlignCenter);
+    capa->addWidget(titulo);
+    auto* rejillas = new QHBoxLayout;
+    rejilla = new RejillaNumeros(marco);
+    // Aquí solo se usa la imagen de inicializar: las de filas, columnas y "todos" sobran.
+    for (auto* imagen : rejilla->imgINIFila)
+        imagen->hide();
+    for (auto* imagen : rejilla->imgINIColumna)
+        imagen->hide();
+    rejilla->imgALLNumeros->hide();
+    columnaClaves = new ColumnaClaves(marco);
+    rejillas->addWidget(rejilla);
+    rejillas->addSpacing(10);
+    rejillas->addWidget(columnaClaves);
+    capa->addLayout(rejillas);
+    auto* azar = new QHBoxLayout;
+    cmdAlAzar = Boton(QStringLiteral("&Al Azar"), marco, "cmdAlAzar");
+    cmdAlAzar->setToolTip(QStringLiteral("Genera automáticamente una combinación ganadora"));
+    chkNumeros = new QCheckBox(QStringLiteral("Números"), marco);
+    chkNumeros->setObjectName(QStringLiteral("chkNumeros"));
+    chkClave = new QCheckBox(QStringLiteral("Clave"), marco);
+    chkClave->setObjectName(QStringLiteral("chkClave"));
+    for (QCheckBox* casilla : {chkNumeros, chkClave}) {
+        casilla->setChecked(true);
+        casilla->setToolTip(QStringLiteral("Activa/desactiva la generación al azar"));
+    }
+    azar->addWidget(cmdAlAzar);
+    azar->addWidget(chkNumeros);
+    azar->addWidget(chkClave);
+    capa->addLayout(azar);
+    capa->addStretch();
+
+    connect(rejilla, &RejillaNumeros::numeroPulsado, this, &frmEscrutar::PulsarNumero);
+    connect(rejilla, &RejillaNumeros::inicializarPulsado, this, &frmEscrutar::InicializarNumeros);
+    connect(columnaClaves, &ColumnaClaves::clavePulsada, this, &frmEscrutar::PulsarClave);
+    connect(cmdAlAzar, &QPushButton::clicked, this, &frmEscrutar::AlAzar);
+    return marco;
+}
+
+QWidget* frmEscrutar::CrearOrigen() {
+    auto* marco = new QGroupBox(QStringLiteral("Apuestas a escrutar"), this);
+    auto* rejillaOrigen = new QGridLayout(marco);
+    rejillaOrigen->setHorizontalSpacing(6);
+    const QString titulos[2] = {QStringLiteral("Combinación actual : "),
+                                QStringLiteral("Combinación nueva : ")};
+    for (int i = 0; i < 2; ++i) {
+        optModo[i] = new QRadioButton(titulos[i], marco);
+        optModo[i]->setObjectName(QStringLiteral("optModo(%1)").arg(i));
+        rejillaOrigen->addWidget(optModo[i], i, 0);
+        connect(optModo[i], &QRadioButton::clicked, this, [this, i] { ElegirModo(i); });
+    }
+    lblApuCombinacionActual = RotuloNegrita(QStringLiteral("0"), marco);
+    lblApuCombinacionActual->setObjectName(QStringLiteral("lblApuCombinacionActual"));
+    lblApuCombinacionNueva = RotuloNegrita(QStringLiteral("0"), marco);
+    lblApuCombinacionNueva->setObjectName(QStringLiteral("lblApuCombinacionNueva"));
+    lblModo = {lblApuCombinacionActual, lblApuCombinacionNueva};
+    for (QLabel* cuenta : lblModo)
+        cuenta->setMinimumWidth(cuenta->fontMetrics().horizontalAdvance(QStringLiteral("3.162.510")) + 6);
+    rejillaOrigen->addWidget(lblApuCombinacionActual, 0, 1);
+    rejillaOrigen->addWidget(lblApuCombinacionNueva, 1, 1);
+    txtFicheroASCII = new QLineEdit(marco);
+    txtFicheroASCII->setObjectName(QStringLiteral("txtFicheroASCII"));
+    txtFicheroASCII->setReadOnly(true);
+    rejillaOrigen->addWidget(txtFicheroASCII, 1, 2);
+    cmdDesdeFichero = Boton(QStringLiteral("Ascii"), marco, "cmdDesdeFichero");
+    cmdDesdeFichero->setIcon(QIcon(QStringLiteral(":/iconos/ascii.svg")));
+    cmdDesdeFichero->setToolTip(QStringLiteral("Abrir una combinación en ASCII"));
+    rejillaOrigen->addWidget(cmdDesdeFichero, 1, 3);
+    rejillaOrigen->setColumnStretch(2, 1);
+    optModo[0]->setChecked(true);
+    txtFicheroASCII->setEnabled(false);
+    cmdDesdeFichero->setEnabled(false);
+    connect(cmdDesdeFichero, &QPushButton::clicked, this, &frmEscrutar::ImportarAscii);
+    return marco;
+}
+
+QWidget* frmEscrutar::CrearBoleto() {
+    auto* marco = new QGroupBox(QStringLiteral("Boletos"), this);
+    auto* capa = new QVBoxLayout(marco);
+    auto* navegacion = new QHBoxLayout;
+    lblNumeroBoleto = RotuloNegrita(QStringLiteral("Boleto : 1"), marco);
+    lblNumeroBoleto->setObjectName(QStringLiteral("lblNumeroBoleto"));
+    lblNumeroBoleto->setMinimumWidth(
+        lblNumeroBoleto->fontMetrics().horizontalAdvance(QStringLiteral("Boleto : 527085")) + 6);
+    navegacion->addWidget(lblNumeroBoleto);
+    cmdPrimero = Boton(QStringLiteral("<<"), marco, "cmdPrimero");
+    cmdPrimero->setToolTip(QStringLiteral("Boleto primero"));
+    cmdAnterior = Boton(QStringLiteral("<"), marco, "cmdAnterior");
+    cmdAnterior->setToolTip(QStringLiteral("Retroceder boleto"));
+    cmdSiguiente = Boton(QStringLiteral(">"), marco, "cmdSiguiente");
+    cmdSiguiente->setToolTip(QStringLiteral("Avanzar boleto"));
+    cmdUltimo = Boton(QStringLiteral(">>"), marco, "cmdUltimo");
+    cmdUltimo->setToolTip(QStringLiteral("Boleto último"));
+    for (QPushButton* boton : {cmdPrimero, cmdAnterior, cmdSiguiente, cmdUltimo}) {
+        boton->setFixedWidth(boton->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 24);
+        navegacion->addWidget(boton);
+    }
+    navegacion->addStretch();
+    navegacion->addWidget(new QLabel(QStringLiteral("Ir Nº Boleto :"), marco));
+    txtIrBoleto = new QLineEdit(QStringLiteral("1"), marco);
+    txtIrBoleto->setObjectName(QStringLiteral("txtIrBoleto"));
+    txtIrBoleto->setMaxLength(8);
+    txtIrBoleto->setAlignment(Qt::AlignRight);
+    txtIrBoleto->setFixedWidth(txtIrBoleto->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 14);
+    new FiltroTeclas(txtIrBoleto, 17);
+    txtIrBoleto->installEventFilter(this);
+    navegacion->addWidget(txtIrBoleto);
+    capa->addLayout(navegacion);
+
+    // Seis columnas de apuestas: número de apuesta, cinco números, clave y los aciertos "n + e".
+    auto* columnas = new QGridLayout;
+    columnas->setHorizontalSpacing(8);
+    columnas->setVerticalSpacing(3);
+    auto* numeros = RotuloNegrita(QStringLiteral("Números"), marco);
+    auto* clave = RotuloNegrita(QStringLiteral("Clave"), marco);
+    auto* premios = RotuloNegrita(QStringLiteral("Premios"), marco);
+    columnas->addWidget(numeros, 1, 0, 5, 1, Qt::AlignRight | Qt::AlignVCenter);
+    columnas->addWidget(clave, 6, 0, Qt::AlignRight | Qt::AlignVCenter);
+    columnas->addWidget(premios, 8, 0, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
+    columnas->setRowMinimumHeight(7, 8);
+    for (int c = 0; c < 6; ++c) {
+        lblNuApuesta[c] = new QLabel(marco);
+        lblNuApuesta[c]->setObjectName(QStringLiteral("lblNuApuesta(%1)").arg(c));
+        lblNuApuesta[c]->setAlignment(Qt::AlignCenter);
+        lblNuApuesta[c]->setStyleSheet(QStringLiteral("color: rgb(130, 60, 10);"));
+        // Ancho del mayor número de apuesta posible: la columna no cambia al avanzar de boleto.
+        lblNuApuesta[c]->setMinimumWidth(
+            lblNuApuesta[c]->fontMetrics().horizontalAdvance(QStringLiteral("3162510")) + 4);
+        columnas->addWidget(lblNuApuesta[c], 0, 1 + c);
+        for (int r = 0; r < 6; ++r) {
+            auto* celda = CeldaBoleto(marco, QStringLiteral("lblColumna(%1)").arg(6 * c + r));
+            lblColumna[static_cast<std::size_t>(6 * c + r)] = celda;
+            columnas->addWidget(celda, 1 + r, 1 + c, Qt::AlignCenter);
+        }
+        lblAciertosN[c] = CeldaBoleto(marco, QStringLiteral("lblAciertosN(%1)").arg(c));
+        lblAciertosE[c] = CeldaBoleto(marco, QStringLiteral("lblAciertosE(%1)").arg(c));
+        auto* mas = RotuloNegrita(QStringLiteral("+"), marco);
+        columnas->addWidget(lblAciertosN[c], 8, 1 + c, Qt::AlignCenter);
+        columnas->addWidget(mas, 9, 1 + c, Qt::AlignCenter);
+        columnas->addWidget(lblAciertosE[c], 10, 1 + c, Qt::AlignCenter);
+    }
+    capa->addLayout(columnas);
+    capa->addStretch();
+
+    lblEscrutando = new QLabel(QStringLiteral("Escrutando ..."), marco);
+    lblEscrutando->setObjectName(QStringLiteral("lblEscrutando"));
+    QFont letra = lblEscrutando->font();
+    letra.setBold(true);
+    letra.setPointSizeF(letra.pointSizeF() * 1.4);
+    lblEscrutando->setFont(letra);
+    lblEscrutando->setAlignment(Qt::AlignCenter);
+    QSizePolicy politica = lblEscrutando->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    lblEscrutando->setSizePolicy(politica);
+    lblEscrutando->setStyleSheet(QStringLiteral("color: %1;").arg(AzulEscrutando.name()));
+    lblEscrutando->hide();
+    capa->addWidget(lblEscrutando);
+
+    connect(cmdPrimero, &QPushButton::clicked, this, [this] { IrABoleto(1); });
+    connect(cmdUltimo, &QPushButton::clicked, this, [this] { IrABoleto(numeroBoletos()); });
+    connect(cmdAnterior, &QPushButton::clicked, this, [this] {
+        if (boleto_ > 1) IrABoleto(boleto_ - 1);
+    });
+    connect(cmdSiguiente, &QPushButton::clicked, this, [this] {
+        if (ApuestasPorBoleto * boleto_ < resultado_.apuestas) IrABoleto(boleto_ + 1);
+    });
+    return marco;
+}
+
+QWidget* frmEscrutar::CrearPremios() {
+    auto* marco = new QGroupBox(QStringLiteral("Resumen de Premios"), this);
+    auto* capa = new QVBoxLayout(marco);
+    txtPremios = new QPlainTextEdit(marco);
+    txtPremios->setObjectName(QStringLiteral("txtPremios"));
+    txtPremios->setReadOnly(true);
+    txtPremios->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont letra(QStringLiteral("Courier New"), 9);
+    letra.setStyleHint(QFont::Monospace);
+    txtPremios->setFont(letra);
+    const QFontMetrics medidas(letra);
+    txtPremios->setMinimumWidth(medidas.horizontalAdvance(QStringLiteral("Categ. 1ª (5+1) : 3162510")) + 30);
+    // Las diecisiete líneas del resumen a la vista, sin barra de desplazamiento.
+    txtPremios->setMinimumHeight(medidas.lineSpacing() * 17 + 2 * txtPremios->frameWidth() +
+                                 2 * static_cast<int>(txtPremios->document()->documentMargin()) + 12);
+    capa->addWidget(txtPremios, 1);
+
+    cmdEscrutar = Boton(QStringLiteral("&Escrutar"), marco, "cmdEscrutar");
+    cmdImprimir = Boton(QStringLiteral("&Imprimir"), marco, "cmdImprimir");
+    cmdImprimir->setIcon(QIcon(QStringLiteral(":/iconos/imprimir.svg")));
+    cmdPDF = Boton(QStringLiteral("&PDF"), marco, "cmdPDF");
+    cmdPDF->setIcon(QIcon(QStringLiteral(":/iconos/informe.svg")));
+    cmdPDF->setToolTip(QStringLiteral("Imprimir informe de apuestas detallado"));
+    cmdVerResumenNotePad =
+        new ImagenBoton(QStringLiteral(":/iconos/bloc.svg"),
+                        QStringLiteral("Ver Resumen de Premios en el Bloc de Notas"), 26, marco);
+    cmdVerResumenNotePad->setObjectName(QStringLiteral("cmdVerResumenNotePad"));
+    cmdVolver = Boton(QStringLiteral("&Volver"), marco, "cmdVolver");
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(cmdImprimir);
+    fila->addWidget(cmdPDF);
+    fila->addWidget(cmdVerResumenNotePad);
+    capa->addWidget(cmdEscrutar);
+    capa->addLayout(fila);
+    capa->addSpacing(6);
+    capa->addWidget(cmdVolver);
+
+    connect(cmdEscrutar, &QPushButton::clicked, this, &frmEscrutar::Escrutar);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmEscrutar::Imprimir);
+    connect(cmdPDF, &QPushButton::clicked, this, &frmEscrutar::InformeDetallado);
+    connect(cmdVerResumenNotePad, &ImagenBoton::pulsada, this, &frmEscrutar::VerResumenNotePad);
+    connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    return marco;
+}
+
+void frmEscrutar::showEvent(QShowEvent* evento) {
+    VentanaModal::showEvent(evento);
+    if (activada_) return;
+    activada_ = true;
+    Activar();
+}
+
+void frmEscrutar::Activar() {
+    txtPremios->clear();
+    // La combinación guardada en la sesión pasa a las rejillas.
+    numeros_.fill(false);
+    claves_.fill(false);
+    for (int i = 0; i < 5; ++i)
+        if (sesion_.CombinacionGanadora[i] >= 1 && sesion_.CombinacionGanadora[i] <= 54)
+            numeros_[sesion_.CombinacionGanadora[i]] = true;
+    if (sesion_.CombinacionGanadora[5] <= 9) claves_[sesion_.CombinacionGanadora[5]] = true;
+    if (ApuestasATRATAR > 0) {
+        modo_ = 0;
+        HabilitarControles(true);
+        PintarGanadora();
+        lblApuCombinacionActual->setText(Formato::cuenta(ApuestasATRATAR));
+        if (!CopiarApuestasActuales()) {
+            HabilitarControles(false);
+            cmdVolver->setEnabled(true);
+            return;
+        }
+        Escrutar();
+    } else {
+        modo_ = 1;
+        optModo[1]->setChecked(true);
+        HabilitarControles(true);
+        PintarGanadora();
+    }
+}
+
+bool frmEscrutar::CopiarApuestasActuales() {
+    try {
+        const std::int64_t n = std::min(ApuestasATRATAR, sesion_.SistemaReducido.filas());
+        TablaApuestas copia(6, n);
+        if (n > 0)
+            std::copy_n(sesion_.SistemaReducido.fila(1), static_cast<std::size_t>(n) * 6, copia.fila(1));
+        apuestas_ = std::move(copia);
+        return true;
+    } catch (const std::exception& e) {
+        apuestas_ = TablaApuestas(6);
+        interaccion_.error(QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+void frmEscrutar::PintarGanadora() {
+    const bool actual = modo_ == 0 && ApuestasATRATAR > 0;
+    for (int n = 1; n <= 54; ++n) {
+        Celda* celda = rejilla->lblNumero[static_cast<std::size_t>(n - 1)];
+        celda->ponerColorMarca(actual && sesion_.numeroMarcado[static_cast<std::size_t>(n)] ? VerdeClaro
+                                                                                            : RojoClaro);
+        celda->marcar(numeros_[static_cast<std::size_t>(n)]);
+    }
+    for (int c = 0; c <= 9; ++c) {
+        Celda* celda = columnaClaves->lblClave[static_cast<std::size_t>(c)];
+        celda->ponerColorMarca(actual && sesion_.claveMarcada[static_cast<std::size_t>(c)] ? VerdeClaro
+                                                                                           : RojoClaro);
+        celda->marcar(claves_[static_cast<std::size_t>(c)]);
+    }
+}
+
+void frmEscrutar::PulsarNumero(int numero) {
+    auto& marcado = numeros_[static_cast<std::size_t>(numero)];
+    if (!marcado && std::count(numeros_.begin(), numeros_.end(), true) >= 5) return;
+    marcado = !marcado;
+    PintarGanadora();
+    RehacerGanadora();
+}
+
+void frmEscrutar::PulsarClave(int clave) {
+    auto& marcada = claves_[static_cast<std::size_t>(clave)];
+    if (!marcada && std::count(claves_.begin(), claves_.end(), true) >= 2) return;
+    marcada = !marcada;
+    PintarGanadora();
+    RehacerGanadora();
+}
+
+bool frmEscrutar::RehacerGanadora() {
+    std::array<std::uint8_t, 6> ganadora{};
+    int numeros = 0, claves = 0;
+    for (int n = 1; n <= 54; ++n)
+        if (numeros_[static_cast<std::size_t>(n)]) {
+            if (numeros < 5) ganadora[static_cast<std::size_t>(numeros)] = static_cast<std::uint8_t>(n);
+            ++numeros;
+        }
+    for (int c = 0; c <= 9; ++c)
+        if (claves_[static_cast<std::size_t>(c)]) {
+            ganadora[5] = static_cast<std::uint8_t>(c); // la mayor marcada
+            ++claves;
+        }
+    sesion_.CombinacionGanadora = ganadora;
+    return (numeros == 0 && claves == 0) || (numeros == 5 && claves == 1);
+}
+
+void frmEscrutar::InicializarNumeros() {
+    numeros_.fill(false);
+    PintarGanadora();
+    sesion_.CombinacionGanadora.fill(0);
+    Escrutar();
+}
+
+void frmEscrutar::AlAzar() {
+    Aleatorio& azar = sesion_.aleatorio;
+    if (chkNumeros->isChecked()) {
+        numeros_.fill(false);
+        std::array<int, 55> lista{};
+        for (int i = 1; i <= 54; ++i)
+            lista[static_cast<std::size_t>(i)] = i;
+        azar.sembrarConReloj();
+        for (int i = 1; i <= 5; ++i) {
+            const int j = std::min(54, static_cast<int>(azar.fraccion() * 54 + 1));
+            std::swap(lista[static_cast<std::size_t>(i)], lista[static_cast<std::size_t>(j)]);
+        }
+        for (int i = 1; i <= 5; ++i)
+            numeros_[static_cast<std::size_t>(lista[static_cast<std::size_t>(i)])] = true;
+    }
+    if (chkClave->isChecked()) {
+        claves_.fill(false);
+        azar.sembrarConReloj();
+        claves_[static_cast<std::size_t>(std::min(9, static_cast<int>(azar.fraccion() * 10)))] = true;
+    }
+    PintarGanadora();
+    Escrutar();
+}
+
+void frmEscrutar::Escrutar() {
+    if (ocupado_) return;
+    if (!RehacerGanadora()) {
+        interaccion_.aviso(Mensaje(62));
+        return;
+    }
+    ocupado_ = true;
+    HabilitarControles(false);
+    LimpiarColumnas();
+    lblEscrutando->show();
+    temporizador_.start();
+    ProgresoVentana progreso;
+    bool bien = true;
+    try {
+        ::Escrutar(apuestas_, sesion_.CombinacionGanadora, resultado_, progreso);
+    } catch (const std::exception& e) {
+        bien = false;
+        resultado_ = ResultadoEscrutinio{};
+        interaccion_.error(QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what()));
+    }
+    txtPremios->setPlainText(bien ? TextoPremios(resultado_) : QString());
+    boleto_ = 1;
+    temporizador_.stop();
+    lblEscrutando->hide();
+    lblEscrutando->setStyleSheet(QStringLiteral("color: %1;").arg(AzulEscrutando.name()));
+    ocupado_ = false;
+    HabilitarControles(true);
+    MostrarBoleto();
+}
+
+void frmEscrutar::CambiarColorEscrutando() {
+    auto componente = [this] { return std::min(255, static_cast<int>(aleatorio_.fraccion() * 256)); };
+    const int r = componente(), g = componente(), b = componente();
+    lblEscrutando->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);").arg(r).arg(g).arg(b));
+}
+
+void frmEscrutar::ElegirModo(int modo) {
+    if (ocupado_) return;
+    modo_ = modo;
+    optModo[modo]->setChecked(true);
+    txtFicheroASCII->setEnabled(modo == 1);
+    cmdDesdeFichero->setEnabled(modo == 1);
+    lblApuCombinacionNueva->setText(QStringLiteral("0"));
+    if (modo == 0) {
+        txtFicheroASCII->clear();
+        txtFicheroASCII->setToolTip(QString());
+        if (!CopiarApuestasActuales()) return;
+    } else {
+        apuestas_ = TablaApuestas(6);
+    }
+    PintarGanadora();
+    EscrutarListaNueva();
+}
+
+void frmEscrutar::ImportarAscii() {
+    if (ocupado_) return;
+    sesion_.IndiceFiltroDialogo = 1;
+    const QString ruta =
+        AbrirFicheroDialogo(sesion_, interaccion_, FiltrosDialogoAscii(), TituloAbrirAscii());
+    if (ruta.isEmpty()) return;
+    ocupado_ = true;
+    HabilitarControles(false);
+    lblApuCombinacionNueva->setText(QStringLiteral("0"));
+    txtFicheroASCII->setText(NombreDeRuta(ruta));
+    txtFicheroASCII->setToolTip(ruta);
+
+    ProgresoVentana progreso;
+    ResultadoLectura lectura;
+    try {
+        lectura = LeerFicheroApuestas(ruta, progreso, [this](std::int64_t leidas) {
+            lblApuCombinacionNueva->setText(QString::number(leidas));
+        });
+    } catch (const std::exception& e) {
+        lectura = ResultadoLectura{};
+        lectura.descripcion = QString::fromLocal8Bit(e.what());
+    }
+    if (!lectura.correcto) {
+        interaccion_.error(lectura.mensajeError());
+        lblApuCombinacionNueva->setText(QStringLiteral("0"));
+        apuestas_ = TablaApuestas(6);
+    } else {
+        if (lectura.limiteAlcanzado) interaccion_.aviso(AvisoLimiteLectura());
+        // La tabla leída pasa a ser la de las apuestas a escrutar sin copiarla: con 3.162.510 apuestas
+        // una copia son otros 19 MB.
+        apuestas_ = std::move(lectura.TablaLectura);
+        lblApuCombinacionNueva->setText(Formato::cuenta(apuestas_.filas()));
+        if (apuestas_.filas() == 0) {
+            interaccion_.aviso(Mensaje(6));
+            apuestas_ = TablaApuestas(6);
+        }
+    }
+    ocupado_ = false;
+    HabilitarControles(true);
+    EscrutarListaNueva();
+}
+
+void frmEscrutar::EscrutarListaNueva() {
+    // Con una combinación que no sirve no se escruta (mensaje 62), pero se quitan los premios de la
+    // lista anterior para que no parezcan de la nueva.
+    if (!RehacerGanadora()) {
+        resultado_ = ResultadoEscrutinio{};
+        txtPremios->clear();
+        boleto_ = 1;
+        MostrarBoleto();
+    }
+    Escrutar();
+}
+
+void frmEscrutar::HabilitarControles(bool habilitar) {
+    rejilla->habilitarCeldas(habilitar);
+    columnaClaves->habilitarCeldas(habilitar);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmdAlAzar, chkNumeros, chkClave, txtIrBoleto, txtPremios,
+                                         cmdEscrutar, cmdImprimir, cmdPDF, cmdVerResumenNotePad, cmdVolver})
+        control->setEnabled(habilitar);
+    optModo[0]->setEnabled(habilitar && ApuestasATRATAR > 0);
+    optModo[1]->setEnabled(habilitar);
+    // El título del modo no elegido se ve apagado (sin dejar de poder elegirse).
+    optModo[0]->setStyleSheet(modo_ == 0 ? QString() : QStringLiteral("color: gray;"));
+    optModo[1]->setStyleSheet(modo_ == 1 ? QString() : QStringLiteral("color: gray;"));
+    lblApuCombinacionActual->setEnabled(habilitar && modo_ == 0);
+    lblApuCombinacionNueva->setEnabled(habilitar && modo_ == 1);
+    txtFicheroASCII->setEnabled(habilitar && modo_ == 1);
+    cmdDesdeFichero->setEnabled(habilitar && modo_ == 1);
+    if (habilitar) {
+        ActualizarNavegacion();
+    } else {
+        for (QPushButton* boton : {cmdPrimero, cmdAnterior, cmdSiguiente, cmdUltimo})
+            boton->setEnabled(false);
+    }
+}
+
+void frmEscrutar::LimpiarColumnas() {
+    for (QLabel* celda : lblColumna) {
+        celda->clear();
+        PintarFondo(celda, Qt::white);
+    }
+    for (int c = 0; c < 6; ++c) {
+        for (QLabel* celda : {lblAciertosN[c], lblAciertosE[c]}) {
+            celda->clear();
+            PintarFondo(celda, GrisPremio);
+        }
+    }
+}
+
+void frmEscrutar::IrABoleto(std::int64_t boleto) {
+    if (boleto < 1 || boleto > std::max<std::int64_t>(1, numeroBoletos())) return;
+    boleto_ = boleto;
+    MostrarBoleto();
+}
+
+void frmEscrutar::MostrarBoleto() {
+    const std::int64_t primera = ApuestasPorBoleto * (boleto_ - 1) + 1;
+    const std::int64_t N = std::min(resultado_.apuestas, apuestas_.filas());
+    const std::int64_t m = std::clamp<std::int64_t>(N - (primera - 1), 0, ApuestasPorBoleto);
+    if (m < ApuestasPorBoleto) LimpiarColumnas();
+    lblNumeroBoleto->setText(QStringLiteral("Boleto : ") + QString::number(boleto_));
+    const auto& ganadora = sesion_.CombinacionGanadora;
+    for (int c = 0; c < 6; ++c) {
+        const QString numero = QString::number(primera + c);
+        lblNuApuesta[c]->setText(numero);
+        lblNuApuesta[c]->setToolTip(numero);
+        if (c >= m) {
+            for (int r = 0; r < 6; ++r) {
+                lblColumna[static_cast<std::size_t>(6 * c + r)]->clear();
+                PintarFondo(lblColumna[static_cast<std::size_t>(6 * c + r)], Qt::white);
+            }
+            for (QLabel* celda : {lblAciertosN[c], lblAciertosE[c]}) {
+                celda->clear();
+                PintarFondo(celda, Qt::white);
+            }
+            continue;
+        }
+        const std::int64_t k = primera + c;
+        const std::uint8_t* fila = apuestas_.fila(k);
+        for (int r = 0; r < 6; ++r) {
+            const std::uint8_t v = fila[r];
+            bool acierto = false;
+            if (r < 5)
+                acierto =
+                    v != 0 && std::find(ganadora.begin(), ganadora.begin() + 5, v) != ganadora.begin() + 5;
+            else
+                acierto = v == ganadora[5];
+            QLabel* celda = lblColumna[static_cast<std::size_t>(6 * c + r)];
+            celda->setText(QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
+            PintarFondo(celda, acierto ? QColor(Qt::white) : RosaFallo);
+        }
+        const int h = resultado_.aciertosNumeros[static_cast<std::size_t>(k - 1)];
+        const int e = resultado_.aciertosClave[static_cast<std::size_t>(k - 1)];
+        const QColor fondo = h <= 1 ? GrisPremio : (h <= 3 ? AmarilloPremio : VerdeClaro);
+        lblAciertosN[c]->setText(QString::number(h));
+        lblAciertosE[c]->setText(QString::number(e));
+        PintarFondo(lblAciertosN[c], fondo);
+        PintarFondo(lblAciertosE[c], fondo);
+    }
+    ActualizarNavegacion();
+}
+
+void frmEscrutar::ActualizarNavegacion() {
+    const bool hayMas = ApuestasPorBoleto * boleto_ < resultado_.apuestas;
+    const bool noPrimero = boleto_ != 1;
+    cmdSiguiente->setEnabled(hayMas && !ocupado_);
+    cmdUltimo->setEnabled(hayMas && !ocupado_);
+    cmdAnterior->setEnabled(noPrimero && !ocupado_);
+    cmdPrimero->setEnabled(noPrimero && !ocupado_);
+}
+
+bool frmEscrutar::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == txtIrBoleto && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            IrBoletoEscrito();
+            return true;
+        }
+    }
+    return VentanaModal::eventFilter(objeto, evento);
+}
+
+void frmEscrutar::IrBoletoEscrito() {
+    bool ok = false;
+    const std::int64_t valor = txtIrBoleto->text().toLongLong(&ok);
+    const std::int64_t boletos = numeroBoletos();
+    if (ok && valor > 0 && valor <= boletos) {
+        IrABoleto(valor);
+        return;
+    }
+    interaccion_.error(Mensaje(42) + QString::number(boletos));
+}
+
+void frmEscrutar::InformeDetallado() {
+    const std::int64_t cuenta =
+        modo_ == 0 ? ApuestasATRATAR : Formato::leerCuenta(lblApuCombinacionNueva->text());
+    if (cuenta == 0) {
+        interaccion_.error(Mensaje(2));
+        return;
+    }
+    std::array<bool, 256> usadas{};
+    int distintas = 0;
+    for (std::int64_t k = 1; k <= apuestas_.filas(); ++k) {
+        const std::uint8_t clave = apuestas_.fila(k)[5];
+        if (!usadas[clave]) {
+            usadas[clave] = true;
+            ++distintas;
+        }
+    }
+    if (distintas > 1) {
+        interaccion_.aviso(AvisoInformeUnaClave());
+        return;
+    }
+    const QString ruta = Carpetas::fichero(NombreInformeEscrutinio());
+    const QString fallo = EscribirFicheroSeguro(
+        ruta, TextoInformeEscrutinio(apuestas_, sesion_.CombinacionGanadora, resultado_).toUtf8());
+    if (!fallo.isEmpty() || !interaccion_.abrirDocumento(ruta))
+        interaccion_.error(
+            Mensaje(8) + (fallo.isEmpty() ? QString() : QStringLiteral(" (") + fallo + QStringLiteral(")")));
+}
+
+void frmEscrutar::VerResumenNotePad() {
+    const QString ruta = Carpetas::fichero(NombreResumenPremios());
+    const QString fallo = EscribirFicheroSeguro(
+        ruta, TextoResumenPremiosFichero(sesion_.CombinacionGanadora, resultado_).toUtf8());
+    if (!fallo.isEmpty() || !interaccion_.abrirDocumento(ruta))
+        interaccion_.error(
+            Mensaje(8) + (fallo.isEmpty() ? QString() : QStringLiteral(" (") + fallo + QStringLiteral(")")));
+}
+
+void frmEscrutar::Imprimir() {
+    // Hueco: la ventana de impresión, modal, con publicFormOrigen = 1 y publicApuestasImprimir =
+    // apuestasATratar().filas(), imprime estas apuestas.
+}
