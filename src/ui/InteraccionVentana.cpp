@@ -1,5 +1,7 @@
 #include "InteraccionVentana.h"
 
+#include "frmVisorTexto.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -13,6 +15,11 @@ namespace {
 QWidget* PadreDialogo(QWidget* padre) {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     return padre ? padre : QApplication::activeWindow();
+}
+
+bool EsFicheroTexto(const QFileInfo& info) {
+    const QString extension = info.suffix().toLower();
+    return extension == QStringLiteral("txt") || extension == QStringLiteral("asc");
 }
 
 void Cuadro(QWidget* padre, QMessageBox::Icon icono, const QString& texto) {
@@ -68,7 +75,7 @@ QStringList InteraccionVentana::FiltrosQt(const QString& filtros) {
 }
 
 QString InteraccionVentana::dialogoFichero(bool guardar, const QString& titulo, const QString& filtros,
-                                           int* indiceFiltro) {
+                                           int* indiceFiltro, const QString& nombrePropuesto) {
     const QStringList lista = FiltrosQt(filtros);
     QFileDialog dialogo(PadreDialogo(padre_), titulo);
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -78,6 +85,7 @@ QString InteraccionVentana::dialogoFichero(bool guardar, const QString& titulo, 
         const int indice = indiceFiltro ? *indiceFiltro : 1;
         if (indice >= 1 && indice <= lista.size()) dialogo.selectNameFilter(lista[indice - 1]);
     }
+    if (!nombrePropuesto.isEmpty()) dialogo.selectFile(nombrePropuesto);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     if (indiceFiltro) *indiceFiltro = static_cast<int>(lista.indexOf(dialogo.selectedNameFilter())) + 1;
     return dialogo.selectedFiles().constFirst();
@@ -91,10 +99,20 @@ QString InteraccionVentana::guardarFichero(const QString& titulo, const QString&
     return dialogoFichero(true, titulo, filtros, indiceFiltro);
 }
 
+QString InteraccionVentana::guardarFicheroConNombre(const QString& titulo, const QString& filtros,
+                                                    const QString& nombrePropuesto, int* indiceFiltro) {
+    return dialogoFichero(true, titulo, filtros, indiceFiltro, nombrePropuesto);
+}
+
 bool InteraccionVentana::abrirDocumento(const QString& rutaOUrl) {
     if (rutaOUrl.isEmpty()) return false;
     const QUrl url =
         rutaOUrl.contains(QStringLiteral("://")) ? QUrl(rutaOUrl) : QUrl::fromLocalFile(rutaOUrl);
-    if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) return false;
+    if (url.isLocalFile()) {
+        const QFileInfo info(url.toLocalFile());
+        if (!info.isFile()) return false;
+        // Un texto se ve aunque el escritorio no tenga con qué abrirlo; nunca pasa por una línea de órdenes.
+        if (EsFicheroTexto(info)) return AbrirFicheroTexto(info.absoluteFilePath(), PadreDialogo(padre_));
+    }
     return QDesktopServices::openUrl(url);
 }
