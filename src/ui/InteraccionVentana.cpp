@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -50,12 +51,26 @@ bool InteraccionVentana::pregunta(const QString& texto) {
 }
 
 QStringList InteraccionVentana::FiltrosQt(const QString& filtros) {
-    const QStringList partes = filtros.split(QLatin1Char('|'));
+    // Pares descripción y patrones: de la lista "Desc|*.TXT|" o de la forma de Qt "Desc (*.TXT);;...".
+    QList<QPair<QString, QStringList>> entradas;
+    if (filtros.contains(QLatin1Char('|'))) {
+        const QStringList partes = filtros.split(QLatin1Char('|'));
+        for (qsizetype i = 0; i + 1 < partes.size(); i += 2)
+            entradas.append({partes[i].trimmed(), partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)});
+    } else {
+        for (const QString& entrada : filtros.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+            const qsizetype abre = entrada.indexOf(QLatin1Char('('));
+            const qsizetype cierra = entrada.lastIndexOf(QLatin1Char(')'));
+            if (abre < 0 || cierra < abre) continue;
+            entradas.append({entrada.trimmed(),
+                             entrada.mid(abre + 1, cierra - abre - 1)
+                                 .split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts)});
+        }
+    }
     QStringList lista;
-    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
-        const QString descripcion = partes[i].trimmed();
+    for (const auto& [descripcion, piezas] : entradas) {
         QStringList patrones;
-        for (QString patron : partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        for (QString patron : piezas) {
             patron = patron.trimmed();
             // En Linux "*.*" dejaría fuera los ficheros sin punto y las extensiones distinguen mayúsculas.
             if (patron == QStringLiteral("*.*")) {
@@ -78,6 +93,7 @@ QString InteraccionVentana::dialogoFichero(bool guardar, const QString& titulo, 
                                            int* indiceFiltro, const QString& nombrePropuesto) {
     const QStringList lista = FiltrosQt(filtros);
     QFileDialog dialogo(PadreDialogo(padre_), titulo);
+    dialogo.setObjectName(QStringLiteral("dialogoFichero"));
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!lista.isEmpty()) {

@@ -23,7 +23,7 @@ class InteraccionVentana : public Interaccion {
     // Los ficheros de texto (informes, apuestas) van a AbrirFicheroTexto; lo demás, al escritorio.
     bool abrirDocumento(const QString& rutaOUrl) override;
 
-    // "Desc (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|" a la lista de filtros de Qt, uno por entrada.
+    // "Desc (*.TXT)|*.TXT|..." o "Desc (*.TXT);;..." a la lista de filtros de Qt, uno por entrada.
     static QStringList FiltrosQt(const QString& filtros);
 
   private:
