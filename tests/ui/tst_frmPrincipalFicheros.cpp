@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -45,6 +46,10 @@ class InteraccionEspia : public InteraccionFalsa {
         anotar();
         InteraccionFalsa::aviso(texto);
     }
+    void error(const QString& texto) override {
+        anotar();
+        InteraccionFalsa::error(texto);
+    }
 
   private:
     void anotar() {
@@ -56,8 +61,11 @@ class InteraccionEspia : public InteraccionFalsa {
         // El cierre desde el marco se rechaza sin preguntar.
         const bool cierraRechazado = enCurso && !ventana->close() && ventana->isVisible();
         dentro_ = false;
-        QString panel = ventana->panelEspera->isVisible() ? ventana->panelEspera->lbltituloProgress->text()
-                                                          : QStringLiteral("-");
+        QString panel = QStringLiteral("-");
+        if (ventana->panelEspera->isVisible()) {
+            panel = ventana->panelEspera->lbltituloProgress->text();
+            if (ventana->panelEspera->barra->isVisible()) panel += QStringLiteral(" [barra]");
+        }
         estados << QStringLiteral("%1 %2 %3")
                        .arg(ocupada ? QStringLiteral("ocupada") : QStringLiteral("libre"),
                             cierraRechazado ? QStringLiteral("sin cierre") : QStringLiteral("cerrable"),
@@ -224,6 +232,7 @@ class PruebaPrincipalFicheros : public QObject {
         QCOMPARE(interaccion->mostrados.size(), 1);
         QCOMPARE(interaccion->mostrados[0].tipo, TipoMensaje::Error);
         QVERIFY(interaccion->ultimo().startsWith(Mensaje(1)));
+        QCOMPARE(interaccion->estados, QStringList{QStringLiteral("libre cerrable -")});
         QCOMPARE(marcados(), QList<int>{});
         QCOMPARE(ventana->txtApuestasCondicionadas->text(), QStringLiteral("0"));
         QCOMPARE(sesion->SistemaImportado.filas(), 0);
@@ -322,6 +331,46 @@ class PruebaPrincipalFicheros : public QObject {
         for (std::int64_t r = 1; r <= 3; ++r)
             for (int k = 1; k <= 6; ++k)
                 QCOMPARE(leido.TablaLectura.celda(r, k), sesion->SistemaReducido.celda(r, k));
+    }
+
+    void guardarEnAsciiQueFalla() {
+        ponerReducidas();
+        interaccion->rutas = {carpeta.filePath(QStringLiteral("no/existe/reducidas.txt"))};
+        ventana->accGuardarAscii->trigger();
+        QCOMPARE(interaccion->mostrados.size(), 1);
+        QVERIFY(interaccion->ultimo().startsWith(Mensaje(7) + QStringLiteral(" (")));
+        // El fallo se dice con la ventana aún ocupada y el panel de guardado a la vista.
+        QCOMPARE(interaccion->estados,
+                 QStringList{QStringLiteral("ocupada sin cierre Guardando por favor espere ... [barra]")});
+        comprobarLibre();
+    }
+
+    void abrirBaseConBaseDeFichero() {
+        // Una base con marcas y clave "Aleatorio", guardada desde cero.
+        for (int n : {20, 21, 22, 23, 24, 25})
+            pulsarNumero(n);
+        pulsarClave(1);
+        elegirCombo(ventana->cboTipoReduccionCLAVE, QStringLiteral("Aleatorio"));
+        pulsarCasilla(ventana->panelFiltros->chkFiltros[4]);
+        const QString base = carpeta.filePath(QStringLiteral("base.xml"));
+        interaccion->rutas = {base};
+        ventana->accGuardarBase->trigger();
+        // Con la base de fichero, abrirla deja lo importado y pone la clave "Secuencial".
+        QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
+        interaccion->rutas = {escribir(QStringLiteral("importadas.txt"), "01 02 03 04 05 06\r\n")};
+        QTest::mouseClick(ventana->cmdDesdeFichero, Qt::LeftButton);
+        interaccion->rutas = {base};
+        ventana->accAbrirBase->trigger();
+        QVERIFY2(interaccion->mostrados.isEmpty(), qPrintable(interaccion->ultimo()));
+        QCOMPARE(marcados(), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(clavesMarcadas(), QList<int>{6});
+        QCOMPARE(sesion->SistemaImportado.filas(), 1);
+        QCOMPARE(ventana->txtFicheroASCII->text(), QStringLiteral("importadas.txt"));
+        QVERIFY(ventana->panelFiltros->chkFiltros[4]->isChecked());
+        QCOMPARE(ventana->cboTipoReduccionCLAVE->currentText(), QStringLiteral("Secuencial"));
+        QVERIFY(!ventana->cboTipoReduccionCLAVE->isEnabled());
+        QVERIFY(!ventana->rejilla->lblNumero[0]->isEnabled());
+        QCOMPARE(ventana->txtFicheroBASE->text(), QStringLiteral("base.xml"));
     }
 
     void verApuestasEnElEditor() {
