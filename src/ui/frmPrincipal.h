@@ -65,6 +65,7 @@ class frmPrincipal : public QMainWindow {
     void ComprobarVersion();
     void AcercaDe();
     void MostrarAutor();
+    // Órdenes de ficheros (frmPrincipalFicheros.cpp): el motor comprueba y trabaja; la ventana espera.
     void AbrirBaseXML();
     void GuardarBaseXML();
     void ImportarAscii();
