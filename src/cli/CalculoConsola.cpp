@@ -7,19 +7,10 @@
 #include "ficheros/LecturaApuestas.h"
 #include "nucleo/Mensaje.h"
 #include "sesion/Calculo.h"
+#include "sesion/CambioOrigen.h"
 
 #include <QFileInfo>
 #include <QStringList>
-
-void ElegirBaseDesdeFichero(Sesion& s) {
-    s.numeroMarcado.fill(false);
-    s.claveMarcada.fill(false);
-    s.ReiniciarContadoresFiltros();
-    s.ficheroAscii.clear();
-    s.SistemaImportado = TablaApuestas(5);
-    s.origen = OrigenBase::DesdeFichero;
-    s.opciones.tipoClave = TipoClave::Secuencial;
-}
 
 CalculoConsola::CalculoConsola(BarraConsola& barra, InteraccionConsola& interaccion)
     : barra_(barra), interaccion_(interaccion) {}
@@ -36,7 +27,8 @@ bool CalculoConsola::abrirBase(const QString& ruta) {
 }
 
 bool CalculoConsola::importar(const QString& ruta) {
-    ElegirBaseDesdeFichero(sesion);
+    // Como la ventana al elegir "Desde fichero".
+    CambiarOrigenBase(sesion, OrigenBase::DesdeFichero);
     ProgresoConsola progreso(barra_);
     progreso.titulo(QStringLiteral("Importando ..."));
     const ResultadoImportacion r = ImportarRutaAscii(sesion, ruta, interaccion_, progreso);

@@ -37,7 +37,3 @@ class CalculoConsola {
     BarraConsola& barra_;
     InteraccionConsola& interaccion_;
 };
-
-// Lo que hace la ventana principal al elegir la base "Desde fichero": marcas y contadores de filtro a
-// cero, sin fichero importado y clave "Secuencial".
-void ElegirBaseDesdeFichero(Sesion& sesion);

@@ -18,12 +18,16 @@ class InteraccionVentana : public Interaccion {
     QString abrirFichero(const QString& titulo, const QString& filtros, int* indiceFiltro = nullptr) override;
     QString guardarFichero(const QString& titulo, const QString& filtros,
                            int* indiceFiltro = nullptr) override;
+    QString guardarFicheroConNombre(const QString& titulo, const QString& filtros,
+                                    const QString& nombrePropuesto, int* indiceFiltro = nullptr) override;
+    // Los ficheros de texto (informes, apuestas) van a AbrirFicheroTexto; lo demás, al escritorio.
     bool abrirDocumento(const QString& rutaOUrl) override;
 
-    // "Desc (*.TXT)|*.TXT|Todos los archivos (*.*)|*.*|" a la lista de filtros de Qt, uno por entrada.
+    // "Desc (*.TXT)|*.TXT|..." o "Desc (*.TXT);;..." a la lista de filtros de Qt, uno por entrada.
     static QStringList FiltrosQt(const QString& filtros);
 
   private:
-    QString dialogoFichero(bool guardar, const QString& titulo, const QString& filtros, int* indiceFiltro);
+    QString dialogoFichero(bool guardar, const QString& titulo, const QString& filtros, int* indiceFiltro,
+                           const QString& nombrePropuesto = {});
     QWidget* padre_;
 };

@@ -8,6 +8,7 @@ ProgresoVentana::ProgresoVentana() {
 
 bool ProgresoVentana::ceder() {
     if (reloj_.elapsed() >= 20) {
+        if (alCeder) alCeder();
         QCoreApplication::processEvents();
         reloj_.restart();
     }

@@ -16,6 +16,8 @@ class ProgresoVentana : public Progreso {
 
     std::function<void(const QString&)> alTitulo;
     std::function<void(int)> alPorcentaje;
+    // Justo antes de atender el bucle de mensajes (para pintar lo que el motor ha dejado en la sesión).
+    std::function<void()> alCeder;
     bool detener = false;
 
   private:

@@ -1,11 +1,14 @@
 #include "frmPrincipal.h"
 
 #include "ProgresoVentana.h"
+#include "ficheros/BaseXML.h"
+#include "ficheros/DialogosFichero.h"
 #include "filtros/PanelFiltros.h"
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Version.h"
+#include "sesion/CambioOrigen.h"
 #include "sesion/Sesion.h"
 #include "widgets/ColumnaClaves.h"
 #include "widgets/Contador.h"
@@ -189,15 +192,19 @@ void frmPrincipal::RefrescarDesdeSesion() {
         optBase[static_cast<int>(sesion_.origen)]->setChecked(true);
     }
     AplicarOrigen();
-    txtFicheroBASE->setText(sesion_.ficheroBase.isEmpty() ? QStringLiteral("Sin guardar.xml")
-                                                          : sesion_.ficheroBase);
-    txtFicheroBASE->setToolTip(sesion_.ficheroBase);
-    txtFicheroASCII->setText(sesion_.ficheroAscii);
-    txtFicheroASCII->setToolTip(sesion_.ficheroAscii);
+    PintarFicheros();
     panelFiltros->pintarInterruptores(sesion_.filtroEncendido);
     PintarOpciones();
     PintarRejilla();
     PintarContadores();
+}
+
+void frmPrincipal::PintarFicheros() {
+    txtFicheroBASE->setText(sesion_.ficheroBase.isEmpty() ? QStringLiteral("Sin guardar.xml")
+                                                          : NombreDeRuta(sesion_.ficheroBase));
+    txtFicheroBASE->setToolTip(sesion_.ficheroBase);
+    txtFicheroASCII->setText(NombreDeRuta(sesion_.ficheroAscii));
+    txtFicheroASCII->setToolTip(sesion_.ficheroAscii);
 }
 
 void frmPrincipal::PintarRejilla() {
@@ -313,21 +320,12 @@ void frmPrincipal::CambiarOrigen(int item) {
         guardaOrigen_ = true;
         return;
     }
-    sesion_.numeroMarcado.fill(false);
-    sesion_.claveMarcada.fill(false);
-    sesion_.ReiniciarContadoresFiltros();
-    sesion_.ficheroAscii.clear();
-    sesion_.SistemaImportado = TablaApuestas(5);
-    txtFicheroASCII->clear();
-    txtFicheroASCII->setToolTip(QString());
-    sesion_.origen = nuevo;
-    sesion_.opciones.tipoClave =
-        nuevo == OrigenBase::DesdeCero ? TipoClave::AlDirecto : TipoClave::Secuencial;
+    CambiarOrigenBase(sesion_, nuevo);
+    PintarFicheros();
     {
         const QSignalBlocker bloqueo(cboTipoReduccionCLAVE);
         cboTipoReduccionCLAVE->setCurrentIndex(static_cast<int>(sesion_.opciones.tipoClave));
     }
-    sesion_.ReiniciarContadores();
     AplicarOrigen();
     PintarRejilla();
     PintarContadores();
@@ -471,21 +469,16 @@ void frmPrincipal::Calcular() {
 
 // ---- Cierre ----
 
-bool frmPrincipal::PermitirPerderBase(int mensaje) {
-    if (sesion_.BaseGuardada) return true;
-    return interaccion_.pregunta(Mensaje(static_cast<std::int16_t>(mensaje)));
-}
-
 void frmPrincipal::Salir() {
-    if (sesion_.CalculoEnCurso) return;
-    if (!PermitirPerderBase(39)) return;
+    if (!ConfirmarSalida(sesion_, interaccion_)) return;
     saliendo_ = true;
     close();
     saliendo_ = false;
 }
 
 void frmPrincipal::closeEvent(QCloseEvent* evento) {
-    if (sesion_.CalculoEnCurso || (!saliendo_ && !PermitirPerderBase(39))) {
+    // "Salir" ya preguntó; el cierre desde el marco pregunta aquí.
+    if (saliendo_ ? sesion_.CalculoEnCurso : !ConfirmarSalida(sesion_, interaccion_)) {
         evento->ignore();
         return;
     }

@@ -41,6 +41,8 @@ class frmPrincipal : public QMainWindow {
     void PintarRejilla();
     void PintarContadores();
     void PintarOpciones();
+    // Nombres de la base XML y del fichero importado (el nombre en la caja, la ruta en su tooltip).
+    void PintarFicheros();
 
     // Las órdenes de la ventana, una por entrada de menú o imagen.
     void Calcular();
@@ -63,6 +65,7 @@ class frmPrincipal : public QMainWindow {
     void ComprobarVersion();
     void AcercaDe();
     void MostrarAutor();
+    // Órdenes de ficheros (frmPrincipalFicheros.cpp): el motor comprueba y trabaja; la ventana espera.
     void AbrirBaseXML();
     void GuardarBaseXML();
     void ImportarAscii();
@@ -76,6 +79,10 @@ class frmPrincipal : public QMainWindow {
 
     // Deshabilita o habilita todo lo que puede empezar otro trabajo (durante un cálculo).
     void HabilitarOrdenes(bool habilitar);
+    // Trabajo largo de ficheros: órdenes apagadas y CalculoEnCurso puesto (el cierre se rechaza);
+    // al acabar, todo encendido y el panel de espera oculto.
+    void EmpezarTrabajo();
+    void AcabarTrabajo();
 
     // Quién reduce dentro de la ventana de proceso (vacío: la reducción por defecto).
     EtapasVentana::Reductor reductor;
@@ -203,11 +210,8 @@ class frmPrincipal : public QMainWindow {
     void MarcasCambiadas();
     // Controles que dependen de "Desde cero ..." / "Desde fichero".
     void AplicarOrigen();
-    // Pide permiso para tirar la base sin guardar con el mensaje dado; true si se puede seguir.
-    bool PermitirPerderBase(int mensaje);
-    // Comprobaciones comunes de las órdenes que necesitan apuestas reducidas.
+    // Comprobación de las órdenes que necesitan apuestas reducidas (Mensaje(2)).
     bool HayReducidas();
-    bool ConfirmarMuchasApuestas();
 
     Sesion& sesion_;
     Interaccion& interaccion_;

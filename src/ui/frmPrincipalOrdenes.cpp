@@ -1,5 +1,6 @@
-// Órdenes de la ventana principal que abren otras ventanas o trabajan con ficheros. Las marcadas
-// "Hueco" las completan las partes del programa que las implementan; cada orden tiene un único método.
+// Órdenes de la ventana principal que abren otras ventanas. Las marcadas "Hueco" las completan las
+// partes del programa que las implementan; cada orden tiene un único método. Las de ficheros están en
+// frmPrincipalFicheros.cpp.
 #include "evaluacion/frmEscrutar.h"
 #include "evaluacion/frmGarantiasTOTAL.h"
 #include "filtros/PanelFiltros.h"
@@ -30,25 +31,6 @@ bool frmPrincipal::HayReducidas() {
     if (sesion_.apuestasReducidas > 0) return true;
     interaccion_.error(Mensaje(2));
     return false;
-}
-
-bool frmPrincipal::ConfirmarMuchasApuestas() {
-    return sesion_.totalReducidas() <= 3000000 || interaccion_.pregunta(Mensaje(41));
-}
-
-void frmPrincipal::NuevaBase() {
-    if (!PermitirPerderBase(58)) return;
-    sesion_.numeroMarcado.fill(false);
-    sesion_.claveMarcada.fill(false);
-    ReiniciarFiltros(sesion_.ajustesFiltros);
-    sesion_.filtroEncendido.fill(false);
-    sesion_.ReiniciarContadoresFiltros();
-    sesion_.ReiniciarContadores();
-    sesion_.ficheroBase.clear();
-    sesion_.ficheroAscii.clear();
-    sesion_.SistemaImportado = TablaApuestas(5);
-    sesion_.BaseGuardada = true;
-    RefrescarDesdeSesion();
 }
 
 void frmPrincipal::Ayuda() {
@@ -101,42 +83,6 @@ void frmPrincipal::AcercaDe() {
 
 void frmPrincipal::MostrarAutor() {
     // Hueco: abrir la ventana del autor (clic derecho con Alt sobre "Azar").
-}
-
-void frmPrincipal::AbrirBaseXML() {
-    // Hueco: abrir una base XML en la sesión y llamar a RefrescarDesdeSesion().
-}
-
-void frmPrincipal::GuardarBaseXML() {
-    // Hueco: guardar la base XML de la sesión, poner BaseGuardada y RefrescarDesdeSesion().
-}
-
-void frmPrincipal::ImportarAscii() {
-    // Hueco: importar un fichero de apuestas en SistemaImportado ("Desde fichero"), poner ficheroAscii,
-    // las marcas y los contadores, y llamar a RefrescarDesdeSesion().
-}
-
-void frmPrincipal::GuardarModoAscii() {
-    if (!HayReducidas() || !ConfirmarMuchasApuestas()) return;
-    // Hueco: guardar SistemaReducido en un fichero de apuestas.
-}
-
-void frmPrincipal::VerEnBlocDeNotas() {
-    if (!HayReducidas() || !ConfirmarMuchasApuestas()) return;
-    // Hueco: mostrar SistemaReducido en el editor de textos.
-}
-
-void frmPrincipal::ImprimirInformeApuestas() {
-    if (!HayReducidas()) return;
-    // Hueco: informe detallado de las apuestas.
-}
-
-void frmPrincipal::VerResumenFiltros() {
-    // Hueco: informe "SORTIVEX_RESUMEN.txt" de la base y sus filtros activos.
-}
-
-void frmPrincipal::VerInformeEliminadas() {
-    // Hueco: informe "SORTIVEX_INFORME.txt" de las apuestas eliminadas por filtro.
 }
 
 void frmPrincipal::MostrarDialogoFiltro(int indice) {

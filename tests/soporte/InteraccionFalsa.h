@@ -8,7 +8,7 @@
 #include <QStringList>
 
 class InteraccionFalsa : public Interaccion {
-public:
+  public:
     struct Mostrado {
         TipoMensaje tipo;
         QString texto;
@@ -16,6 +16,7 @@ public:
     QList<Mostrado> mostrados;
     QList<bool> respuestas;        // respuestas a las preguntas, en orden; sin más, falla la prueba
     QStringList rutas;             // rutas que devuelven los diálogos de fichero, en orden
+    QStringList nombresPropuestos; // nombre que propuso cada diálogo de guardar
     QStringList documentosAbiertos;
     bool abrirDocumentoResponde = true;
 
@@ -24,6 +25,11 @@ public:
     bool pregunta(const QString& texto) override;
     QString abrirFichero(const QString&, const QString&, int*) override;
     QString guardarFichero(const QString&, const QString&, int*) override;
+    QString guardarFicheroConNombre(const QString& titulo, const QString& filtros, const QString& nombre,
+                                    int* indice) override {
+        nombresPropuestos.append(nombre);
+        return guardarFichero(titulo, filtros, indice);
+    }
     bool abrirDocumento(const QString& ruta) override {
         documentosAbiertos.append(ruta);
         return abrirDocumentoResponde;

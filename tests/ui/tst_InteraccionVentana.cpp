@@ -1,7 +1,8 @@
-// Paso de las listas de filtros de los diálogos de fichero a la forma de Qt.
+// La Interaccion de escritorio: listas de filtros a la forma de Qt, cuadros de mensaje y diálogo de guardar.
 #include "FixtureVentanas.h"
 #include "InteraccionVentana.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -21,6 +22,12 @@ class PruebaInteraccionVentana : public QObject {
                            QStringLiteral("Todos los archivos (*)")};
         QTest::newRow("una descripción sin patrón entre paréntesis lo recibe")
             << QStringLiteral("Base XML|*.xml") << QStringList{QStringLiteral("Base XML (*.xml)")};
+        QTest::newRow("la forma de Qt que pasa el motor da la misma lista")
+            << QStringLiteral(
+                   "Ficheros de Apuestas (*.TXT);;Ficheros de Apuestas (*.ASC);;Todos los archivos (*.*)")
+            << QStringList{QStringLiteral("Ficheros de Apuestas (*.TXT *.txt)"),
+                           QStringLiteral("Ficheros de Apuestas (*.ASC *.asc)"),
+                           QStringLiteral("Todos los archivos (*)")};
         QTest::newRow("una lista vacía no da filtros") << QString() << QStringList{};
     }
     void filtrosQt() {
@@ -67,6 +74,30 @@ class PruebaInteraccionVentana : public QObject {
             QVERIFY(noPorDefecto);
             QVERIFY(!respuesta);
         }
+    }
+
+    void guardarProponeElNombre() {
+        VigilanteModales vigilante;
+        vigilante.permitidas = {QStringLiteral("dialogoFichero")};
+        QString titulo, propuesto, filtroVisto;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            auto* dialogo = qobject_cast<QFileDialog*>(modal);
+            if (!dialogo) return;
+            titulo = dialogo->windowTitle();
+            propuesto = dialogo->selectedFiles().value(0);
+            filtroVisto = dialogo->selectedNameFilter();
+            dialogo->reject();
+        };
+        InteraccionVentana interaccion;
+        int indice = 1;
+        const QString ruta = interaccion.guardarFicheroConNombre(
+            QStringLiteral("Guardar una BASE de SORTIVEX en XML"), QStringLiteral("Fichero BASE (*.XML)"),
+            QStringLiteral("Sin guardar.xml"), &indice);
+        QCOMPARE(filtroVisto, QStringLiteral("Fichero BASE (*.XML *.xml)"));
+        QVERIFY(vigilante.inesperadas.isEmpty());
+        QVERIFY(ruta.isEmpty());
+        QCOMPARE(titulo, QStringLiteral("Guardar una BASE de SORTIVEX en XML"));
+        QVERIFY2(propuesto.endsWith(QStringLiteral("/Sin guardar.xml")), qPrintable(propuesto));
     }
 
     void abrirDocumentoInexistente() {

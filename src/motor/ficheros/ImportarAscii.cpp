@@ -46,9 +46,13 @@ QString AvisoRepetidas(std::int64_t repetidas) {
            QStringLiteral("\r\n") + QStringLiteral("TOTAL apuestas repetidas: ") + QString::number(repetidas);
 }
 
-ResultadoImportacion ImportarFicheroAscii(Sesion& s, Interaccion& interaccion, Progreso& progreso) {
+QString ElegirFicheroAscii(Sesion& s, Interaccion& interaccion) {
     s.IndiceFiltroDialogo = 1;
-    const QString ruta = AbrirFicheroDialogo(s, interaccion, FiltrosDialogoAscii(), TituloAbrirAscii());
+    return AbrirFicheroDialogo(s, interaccion, FiltrosDialogoAscii(), TituloAbrirAscii());
+}
+
+ResultadoImportacion ImportarFicheroAscii(Sesion& s, Interaccion& interaccion, Progreso& progreso) {
+    const QString ruta = ElegirFicheroAscii(s, interaccion);
     if (ruta.isEmpty()) return {};
     return ImportarRutaAscii(s, ruta, interaccion, progreso);
 }

@@ -27,6 +27,8 @@ QString PreguntaUnificarClaves(int claves);
 // Aviso de repetidas eliminadas.
 QString AvisoRepetidas(std::int64_t repetidas);
 
+// El diálogo "Abrir Fichero" del "Ascii" (filtro 1 preseleccionado); vacío si se cancela.
+QString ElegirFicheroAscii(Sesion& sesion, Interaccion& interaccion);
 // Abre el diálogo "Abrir Fichero" (filtro 1 preseleccionado) e importa el fichero elegido.
 ResultadoImportacion ImportarFicheroAscii(Sesion& sesion, Interaccion& interaccion, Progreso& progreso);
 // Importa 'ruta' sin diálogo (línea de órdenes). Mientras lee deja la cuenta en sesion.apuestasIniciales
