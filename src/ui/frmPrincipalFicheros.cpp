@@ -17,10 +17,6 @@
 
 namespace {
 
-const QString TituloGuardando = QStringLiteral("Guardando por favor espere ...");
-// A partir de aquí el informe detallado tarda lo bastante como para enseñar el panel de espera.
-constexpr std::int64_t FilasInformeLargo = 100000;
-
 // Mientras vive, la ventana está ocupada; se libera por cualquier salida (también por una excepción).
 class Ocupada {
   public:
@@ -123,14 +119,8 @@ void frmPrincipal::VerEnBlocDeNotas() {
 
 void frmPrincipal::ImprimirInformeApuestas() {
     if (sesion_.CalculoEnCurso) return;
-    std::optional<Ocupada> ocupada;
-    if (sesion_.apuestasReducidas > 0 && sesion_.clavesMarcadas() < 2 &&
-        sesion_.SistemaReducido.filas() >= FilasInformeLargo) {
-        ocupada.emplace(*this);
-        panelEspera->mostrar(TituloGuardando);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    InformeApuestas(sesion_, interaccion_);
+    ProgresoGuardado guardado(*this);
+    InformeApuestas(sesion_, interaccion_, guardado.progreso);
 }
 
 void frmPrincipal::VerResumenFiltros() {

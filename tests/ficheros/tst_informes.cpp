@@ -113,6 +113,9 @@ class tst_informes : public QObject {
         QVERIFY(texto.contains(QStringLiteral("Apuesta  N1 N2 N3 N4 N5  Clave   Suma  Suma Term.\r\n")));
         QVERIFY(texto.contains(QStringLiteral("      1  01 02 03 04 05      1     15          15\r\n")));
         QVERIFY(texto.contains(QStringLiteral("      2  10 21 32 43 54      1    160          10\r\n")));
+        QVERIFY(texto.startsWith(QStringLiteral("INFORME DE APUESTAS\r\n")));
+        QVERIFY(texto.endsWith(QStringLiteral("----\r\nSuma media         : 87,50\r\n\r\n")));
+        QCOMPARE(texto, TextoInformeApuestas(s));
     }
 
     void visorQueNoResponde() {

@@ -5,12 +5,16 @@
 #include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/Progreso.h"
 #include "nucleo/Version.h"
 #include "sesion/Sesion.h"
 
+#include <QBuffer>
 #include <QLocale>
+#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +34,8 @@ class Lineas {
     }
     // El texto se escribe seguido de un CR LF más.
     QString texto() const { return texto_ + QStringLiteral("\r\n"); }
+    // Las líneas sin ese CR LF final (primer trozo de un informe escrito por partes).
+    const QString& lineas() const { return texto_; }
 
   private:
     QString texto_;
@@ -53,9 +59,8 @@ QString Rango(int minimo, int maximo) {
     return QString::number(minimo) + QLatin1Char('-') + QString::number(maximo);
 }
 
-bool Escribir(const QString& nombre, const QString& texto, Interaccion& interaccion) {
-    const QString ruta = Carpetas::fichero(nombre);
-    const QString error = EscribirFicheroSeguro(ruta, texto.toUtf8());
+// Abre el informe recién escrito en 'ruta'; si la escritura falló ('error'), Mensaje(8) con el motivo.
+bool Abrir(const QString& ruta, const QString& error, Interaccion& interaccion) {
     if (!error.isEmpty()) {
         interaccion.error(Mensaje(8) + QStringLiteral(" (") + error + QLatin1Char(')'));
         return false;
@@ -65,6 +70,11 @@ bool Escribir(const QString& nombre, const QString& texto, Interaccion& interacc
         return false;
     }
     return true;
+}
+
+bool Escribir(const QString& nombre, const QString& texto, Interaccion& interaccion) {
+    const QString ruta = Carpetas::fichero(nombre);
+    return Abrir(ruta, EscribirFicheroSeguro(ruta, texto.toUtf8()), interaccion);
 }
 
 void BloqueFiltro(Lineas& l, int i, const AjustesFiltros& a) {
@@ -270,7 +280,7 @@ QString TextoInformeResumen(const Sesion& s) {
     return l.texto();
 }
 
-QString TextoInformeApuestas(const Sesion& s) {
+bool EscribirInformeApuestas(QIODevice& destino, const Sesion& s, Progreso& progreso) {
     const TablaApuestas& t = s.SistemaReducido;
     const std::int64_t filas = t.filas();
     const int ancho = std::max(7, static_cast<int>(QString::number(filas).size()));
@@ -283,28 +293,48 @@ QString TextoInformeApuestas(const Sesion& s) {
       << QStringLiteral("Importe            : ") + Formato::dinero(filas) << QString();
     const QString cabecera = QStringLiteral("Apuesta").rightJustified(ancho) +
                              QStringLiteral("  N1 N2 N3 N4 N5  Clave   Suma  Suma Term.");
-    l << cabecera << QString(cabecera.size(), QLatin1Char('-'));
+    const QString raya(cabecera.size(), QLatin1Char('-'));
+    l << cabecera << raya;
+    if (destino.write(l.lineas().toUtf8()) < 0) return false;
+
+    // Las filas van por bloques de bytes: con tres millones de apuestas no se arma el texto entero.
+    constexpr std::int64_t FilasPorBloque = 8000;
+    const bool conClave = t.columnas() >= 6;
     std::int64_t sumaTotal = 0;
-    for (std::int64_t r = 1; r <= filas; ++r) {
-        const std::uint8_t* f = t.fila(r);
-        int suma = 0, sumaTerm = 0;
-        QString linea = QString::number(r).rightJustified(ancho) + QLatin1Char(' ');
-        for (int c = 0; c < 5; ++c) {
-            linea += QLatin1Char(' ') + QString::number(f[c]).rightJustified(2, QLatin1Char('0'));
-            suma += f[c];
-            sumaTerm += f[c] % 10;
+    QByteArray bloque;
+    char linea[96];
+    for (std::int64_t desde = 1; desde <= filas; desde += FilasPorBloque) {
+        const std::int64_t hasta = std::min(filas, desde + FilasPorBloque - 1);
+        bloque.clear();
+        for (std::int64_t r = desde; r <= hasta; ++r) {
+            const std::uint8_t* f = t.fila(r);
+            const int suma = f[0] + f[1] + f[2] + f[3] + f[4];
+            const int sumaTerm = f[0] % 10 + f[1] % 10 + f[2] % 10 + f[3] % 10 + f[4] % 10;
+            sumaTotal += suma;
+            const int largo = std::snprintf(linea, sizeof linea, "%*lld  %02d %02d %02d %02d %02d%7d%7d%12d\r\n",
+                                            ancho, static_cast<long long>(r), f[0], f[1], f[2], f[3], f[4],
+                                            conClave ? f[5] : 0, suma, sumaTerm);
+            bloque.append(linea, largo);
         }
-        sumaTotal += suma;
-        const int clave = t.columnas() >= 6 ? f[5] : 0;
-        linea += QString::number(clave).rightJustified(7) + QString::number(suma).rightJustified(7) +
-                 QString::number(sumaTerm).rightJustified(12);
-        l << linea;
+        if (destino.write(bloque) != bloque.size()) return false;
+        progreso.porcentaje(static_cast<int>(hasta * 100 / filas));
+        progreso.ceder();
     }
-    l << QString(cabecera.size(), QLatin1Char('-'));
+
+    Lineas pie;
+    pie << raya;
     if (filas > 0)
-        l << QStringLiteral("Suma media         : ") +
-                 QLocale().toString(static_cast<double>(sumaTotal) / static_cast<double>(filas), 'f', 2);
-    return l.texto();
+        pie << QStringLiteral("Suma media         : ") +
+                   QLocale().toString(static_cast<double>(sumaTotal) / static_cast<double>(filas), 'f', 2);
+    return destino.write(pie.texto().toUtf8()) >= 0;
+}
+
+QString TextoInformeApuestas(const Sesion& s) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ProgresoNulo progreso;
+    EscribirInformeApuestas(buffer, s, progreso);
+    return QString::fromUtf8(buffer.data());
 }
 
 bool InformeEliminadas(const Sesion& s, Interaccion& interaccion) {
@@ -315,7 +345,7 @@ bool InformeResumen(const Sesion& s, Interaccion& interaccion) {
     return Escribir(NombreInformeResumen(), TextoInformeResumen(s), interaccion);
 }
 
-bool InformeApuestas(const Sesion& s, Interaccion& interaccion) {
+bool InformeApuestas(const Sesion& s, Interaccion& interaccion, Progreso& progreso) {
     if (s.apuestasReducidas == 0) {
         interaccion.error(Mensaje(2));
         return false;
@@ -324,5 +354,21 @@ bool InformeApuestas(const Sesion& s, Interaccion& interaccion) {
         interaccion.aviso(AvisoInformeUnaClave());
         return false;
     }
-    return Escribir(NombreInformeApuestas(), TextoInformeApuestas(s), interaccion);
+    progreso.titulo(QStringLiteral("Guardando por favor espere ..."));
+    const QString ruta = Carpetas::fichero(NombreInformeApuestas());
+    QSaveFile fichero(ruta);
+    QString error;
+    if (!fichero.open(QIODevice::WriteOnly))
+        error = fichero.errorString();
+    else if (!EscribirInformeApuestas(fichero, s, progreso)) {
+        error = fichero.errorString();
+        fichero.cancelWriting();
+    } else if (!fichero.commit())
+        error = fichero.errorString();
+    return Abrir(ruta, error, interaccion);
+}
+
+bool InformeApuestas(const Sesion& s, Interaccion& interaccion) {
+    ProgresoNulo progreso;
+    return InformeApuestas(s, interaccion, progreso);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 
 class Interaccion;
+class Progreso;
+class QIODevice;
 class Sesion;
 
 QString NombreInformeEliminadas(); // "SORTIVEX_RESUMEN.txt"
@@ -17,11 +19,16 @@ QString WebPrograma();
 QString TextoInformeEliminadas(const Sesion& sesion);
 QString TextoInformeResumen(const Sesion& sesion);
 QString TextoInformeApuestas(const Sesion& sesion);
+// El informe detallado se escribe por bloques, cediendo y avanzando el porcentaje de 'progreso';
+// false si la escritura falla.
+bool EscribirInformeApuestas(QIODevice& destino, const Sesion& sesion, Progreso& progreso);
 
 // Las órdenes: escriben el fichero con QSaveFile y lo abren; Mensaje(8) si algo falla.
 bool InformeEliminadas(const Sesion& sesion, Interaccion& interaccion);
 bool InformeResumen(const Sesion& sesion, Interaccion& interaccion);
 // cmdImprimirInformeApuestas: Mensaje(2) sin reducidas; aviso con dos o más claves marcadas.
+// Antes de escribir pone el título "Guardando por favor espere ..." en 'progreso'.
+bool InformeApuestas(const Sesion& sesion, Interaccion& interaccion, Progreso& progreso);
 bool InformeApuestas(const Sesion& sesion, Interaccion& interaccion);
 // Aviso del informe detallado con varias claves.
 QString AvisoInformeUnaClave();
