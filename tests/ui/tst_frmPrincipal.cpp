@@ -2,6 +2,7 @@
 // ventana de reducción y cierre. Todo con la Interaccion falsa.
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "RejillaPrincipal.h"
 #include "filtros/DialogoFiltro.h"
 #include "filtros/PanelFiltros.h"
 #include "filtros/frmFiltroGRUPOS.h"
@@ -42,23 +43,6 @@ class PruebaPrincipal : public QObject {
     std::unique_ptr<InteraccionFalsa> interaccion;
     std::unique_ptr<frmPrincipal> ventana;
 
-    void pulsarNumero(int n) {
-        QTest::mouseClick(ventana->rejilla->lblNumero[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
-    }
-    void pulsarClave(int c) {
-        QTest::mouseClick(ventana->columnaClaves->lblClave[static_cast<std::size_t>(c)], Qt::LeftButton);
-    }
-    QList<int> marcados() const {
-        QList<int> lista;
-        for (int n = 1; n <= 54; ++n) {
-            // La rejilla pinta lo mismo que guarda la sesión.
-            if (sesion->numeroMarcado[static_cast<std::size_t>(n)] !=
-                ventana->rejilla->lblNumero[static_cast<std::size_t>(n - 1)]->marcada())
-                return {-1};
-            if (sesion->numeroMarcado[static_cast<std::size_t>(n)]) lista << n;
-        }
-        return lista;
-    }
     // Clic sobre la casilla (el centro de una casilla ancha cae fuera de su zona sensible).
     static void pulsarCasilla(QCheckBox* casilla) {
         QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
@@ -122,24 +106,24 @@ class PruebaPrincipal : public QObject {
         ImagenBoton* conmutador = fila ? ventana->rejilla->imgINIFila[static_cast<std::size_t>(item)]
                                        : ventana->rejilla->imgINIColumna[static_cast<std::size_t>(item)];
         QTest::mouseClick(conmutador, Qt::LeftButton);
-        QCOMPARE(marcados(), numeros);
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), numeros);
         QVERIFY(!sesion->BaseGuardada);
         QCOMPARE(ventana->lblTipoCombinacion->text(),
                  QString::number(numeros.size()) + QStringLiteral(" Números"));
         QTest::mouseClick(conmutador, Qt::LeftButton);
-        QCOMPARE(marcados(), QList<int>{});
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), QList<int>{});
 
         // La referencia manda: con la referencia marcada, se desmarca todo el grupo.
-        pulsarNumero(fila ? item + 1 : 10 * item + 1);
+        PulsarNumero(*ventana, fila ? item + 1 : 10 * item + 1);
         QTest::mouseClick(conmutador, Qt::LeftButton);
-        QCOMPARE(marcados(), QList<int>{});
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), QList<int>{});
     }
 
     void todosYNinguno() {
         QTest::mouseClick(ventana->rejilla->imgALLNumeros, Qt::LeftButton);
-        QCOMPARE(marcados().size(), 54);
+        QCOMPARE(NumerosMarcados(*sesion, *ventana).size(), 54);
         QTest::mouseClick(ventana->rejilla->imgININumeros, Qt::LeftButton);
-        QCOMPARE(marcados().size(), 0);
+        QCOMPARE(NumerosMarcados(*sesion, *ventana).size(), 0);
     }
 
     void azar_data() {
@@ -149,20 +133,20 @@ class PruebaPrincipal : public QObject {
     }
     void azar() {
         QFETCH(QString, cuantos);
-        pulsarNumero(33);
+        PulsarNumero(*ventana, 33);
         ventana->cboNumeros->setCurrentText(cuantos);
         QTest::mouseClick(ventana->cmdAlazar, Qt::LeftButton);
-        QCOMPARE(marcados().size(), cuantos.toInt());
+        QCOMPARE(NumerosMarcados(*sesion, *ventana).size(), cuantos.toInt());
         QCOMPARE(ventana->lblTipoCombinacion->text(), cuantos + QStringLiteral(" Números"));
     }
 
     void cambioDeOrigenSinFichero() {
-        pulsarNumero(7);
-        pulsarClave(2);
+        PulsarNumero(*ventana, 7);
+        PulsarClave(*ventana, 2);
         QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
         QVERIFY(interaccion->mostrados.isEmpty());
         QCOMPARE(sesion->origen, OrigenBase::DesdeFichero);
-        QCOMPARE(marcados(), QList<int>{});
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), QList<int>{});
         QCOMPARE(sesion->clavesMarcadas(), 0);
         QVERIFY(!ventana->cmdDesdeFichero->isHidden());
         QVERIFY(!ventana->rejilla->lblNumero[0]->isEnabled());
@@ -233,8 +217,8 @@ class PruebaPrincipal : public QObject {
 
     void cambiarTipoReiniciaContadores() {
         for (int n = 1; n <= 6; ++n)
-            pulsarNumero(n);
-        pulsarClave(1);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 1);
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
         QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("6"));
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
@@ -254,9 +238,9 @@ class PruebaPrincipal : public QObject {
         QFETCH(QString, modoClave);
         QFETCH(QString, multiplicador);
         for (int n = 1; n <= 7; ++n)
-            pulsarNumero(n);
+            PulsarNumero(*ventana, n);
         for (int c : {0, 4, 9})
-            pulsarClave(c);
+            PulsarClave(*ventana, c);
         pulsarCasilla(ventana->panelFiltros->chkFiltros[1]);
         elegirCombo(ventana->cboTipoReduccionCLAVE, modoClave);
         sesion->BaseGuardada = true;
@@ -294,9 +278,9 @@ class PruebaPrincipal : public QObject {
         QFETCH(int, claves);
         QFETCH(QString, mensaje);
         for (int n = 1; n <= numeros; ++n)
-            pulsarNumero(n);
+            PulsarNumero(*ventana, n);
         for (int c = 0; c < claves; ++c)
-            pulsarClave(c);
+            PulsarClave(*ventana, c);
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
         QCOMPARE(interaccion->mostrados.size(), 1);
         QCOMPARE(interaccion->mostrados.first().tipo, TipoMensaje::Aviso);
@@ -307,8 +291,8 @@ class PruebaPrincipal : public QObject {
 
     void numeroExactoMayorQueElCondicionado() {
         for (int n = 1; n <= 5; ++n)
-            pulsarNumero(n);
-        pulsarClave(0);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 0);
         QTest::mouseClick(ventana->optTipo[0], Qt::LeftButton);
         pulsarCasilla(ventana->chkApuestasExactas);
         ventana->txtNUApuestas->setText(QStringLiteral("2"));
@@ -322,8 +306,8 @@ class PruebaPrincipal : public QObject {
 
     void reduccionEnSuVentana() {
         for (int n = 1; n <= 8; ++n)
-            pulsarNumero(n);
-        pulsarClave(5);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 5);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
         bool vistaModal = false;
         ventana->reductor = [&](Sesion& s, ObservadorReduccion&, frmVentanaProceso& proceso) {
@@ -346,8 +330,8 @@ class PruebaPrincipal : public QObject {
 
     void falloDuranteLaReduccion() {
         for (int n = 1; n <= 6; ++n)
-            pulsarNumero(n);
-        pulsarClave(5);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 5);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
         ventana->reductor = [](Sesion&, ObservadorReduccion&, frmVentanaProceso&) { throw std::bad_alloc(); };
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
@@ -365,8 +349,8 @@ class PruebaPrincipal : public QObject {
 
     void reduccionRealSinCiclos() {
         for (int n = 1; n <= 10; ++n)
-            pulsarNumero(n);
-        pulsarClave(1);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 1);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
         pulsarCasilla(ventana->chkActivarCiclos);
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
@@ -385,8 +369,8 @@ class PruebaPrincipal : public QObject {
 
     void reduccionRealConCiclosHastaParar() {
         for (int n = 1; n <= 10; ++n)
-            pulsarNumero(n);
-        pulsarClave(1);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 1);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("3 (n-2)"));
         QString tooltip;
         vigilante.alVerPermitida = [&](QWidget* modal) {
@@ -405,9 +389,9 @@ class PruebaPrincipal : public QObject {
 
     void ajusteANumeroExacto() {
         for (int n = 1; n <= 8; ++n)
-            pulsarNumero(n);
+            PulsarNumero(*ventana, n);
         for (int c : {1, 2})
-            pulsarClave(c);
+            PulsarClave(*ventana, c);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
         QTest::mouseClick(ventana->optTipo[0], Qt::LeftButton);
         ventana->txtNUApuestas->setText(QStringLiteral("5"));
@@ -433,8 +417,8 @@ class PruebaPrincipal : public QObject {
 
     void paradaAntesDelPrimerCiclo() {
         for (int n = 1; n <= 10; ++n)
-            pulsarNumero(n);
-        pulsarClave(5);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 5);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("3 (n-2)"));
         bool cierreRechazado = false;
         vigilante.alVerPermitida = [&](QWidget* modal) {
@@ -458,8 +442,8 @@ class PruebaPrincipal : public QObject {
 
     void cierreDuranteUnCalculo() {
         for (int n = 1; n <= 6; ++n)
-            pulsarNumero(n);
-        pulsarClave(5);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 5);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
         bool cerrada = true;
         ventana->reductor = [&](Sesion& s, ObservadorReduccion&, frmVentanaProceso&) {
@@ -480,7 +464,7 @@ class PruebaPrincipal : public QObject {
     }
     void cierreConBaseSinGuardar() {
         QFETCH(bool, respuesta);
-        pulsarNumero(12);
+        PulsarNumero(*ventana, 12);
         interaccion->respuestas = {respuesta};
         QCOMPARE(ventana->close(), respuesta);
         QCOMPARE(interaccion->ultimo(), Mensaje(39));
@@ -488,12 +472,12 @@ class PruebaPrincipal : public QObject {
     }
 
     void salirTrasNuevaBaseNoPregunta() {
-        pulsarNumero(12);
+        PulsarNumero(*ventana, 12);
         pulsarCasilla(ventana->panelFiltros->chkFiltros[4]);
         interaccion->respuestas = {true};
         QTest::mouseClick(ventana->imgINICombinacion, Qt::LeftButton);
         QCOMPARE(interaccion->ultimo(), Mensaje(58));
-        QCOMPARE(marcados(), QList<int>{});
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), QList<int>{});
         QVERIFY(!ventana->panelFiltros->chkFiltros[4]->isChecked());
         interaccion->limpiar();
         ventana->accSalir->trigger();
@@ -503,7 +487,7 @@ class PruebaPrincipal : public QObject {
 
     void calculoDeCincuentaYCuatroNumerosConLaVentanaViva() {
         QTest::mouseClick(ventana->rejilla->imgALLNumeros, Qt::LeftButton);
-        pulsarClave(0);
+        PulsarClave(*ventana, 0);
         // Durante el cálculo el bucle de mensajes sigue vivo: el panel de espera está a la vista, sus
         // colores cambian y las órdenes están apagadas.
         bool vivo = false, panel = false, apagada = false, colores = false;

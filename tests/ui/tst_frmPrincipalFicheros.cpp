@@ -2,6 +2,7 @@
 // guardar las apuestas en ASCII, verlas en el editor e informes. Interaccion falsa y ficheros temporales.
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "RejillaPrincipal.h"
 #include "ficheros/GuardarApuestas.h"
 #include "ficheros/ImportarAscii.h"
 #include "ficheros/LecturaApuestas.h"
@@ -92,33 +93,6 @@ class PruebaPrincipalFicheros : public QObject {
         fichero.write(datos);
         return ruta;
     }
-    QList<int> marcados() const {
-        QList<int> lista;
-        for (int n = 1; n <= 54; ++n) {
-            // La rejilla pinta lo mismo que guarda la sesión.
-            if (sesion->numeroMarcado[static_cast<std::size_t>(n)] !=
-                ventana->rejilla->lblNumero[static_cast<std::size_t>(n - 1)]->marcada())
-                return {-1};
-            if (sesion->numeroMarcado[static_cast<std::size_t>(n)]) lista << n;
-        }
-        return lista;
-    }
-    QList<int> clavesMarcadas() const {
-        QList<int> lista;
-        for (int c = 0; c <= 9; ++c) {
-            if (sesion->claveMarcada[static_cast<std::size_t>(c)] !=
-                ventana->columnaClaves->lblClave[static_cast<std::size_t>(c)]->marcada())
-                return {-1};
-            if (sesion->claveMarcada[static_cast<std::size_t>(c)]) lista << c;
-        }
-        return lista;
-    }
-    void pulsarNumero(int n) {
-        QTest::mouseClick(ventana->rejilla->lblNumero[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
-    }
-    void pulsarClave(int c) {
-        QTest::mouseClick(ventana->columnaClaves->lblClave[static_cast<std::size_t>(c)], Qt::LeftButton);
-    }
     static void pulsarCasilla(QCheckBox* casilla) {
         QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
     }
@@ -136,8 +110,8 @@ class PruebaPrincipalFicheros : public QObject {
     // Tres apuestas reducidas con su clave, como las deja un cálculo.
     void ponerReducidas() {
         for (int n = 1; n <= 7; ++n)
-            pulsarNumero(n);
-        pulsarClave(4);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 4);
         TablaApuestas t(6, 3);
         const std::uint8_t filas[3][6] = {{1, 2, 3, 4, 5, 4}, {1, 2, 3, 6, 7, 4}, {2, 4, 5, 6, 7, 4}};
         for (int r = 0; r < 3; ++r)
@@ -208,8 +182,8 @@ class PruebaPrincipalFicheros : public QObject {
         for (const auto& m : interaccion->mostrados)
             vistos << m.texto;
         QCOMPARE(vistos, mensajes);
-        QCOMPARE(marcados(), numeros);
-        QCOMPARE(clavesMarcadas(), claves);
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), numeros);
+        QCOMPARE(ClavesMarcadas(*sesion, *ventana), claves);
         QCOMPARE(ventana->txtApuestasIniciales->text(), iniciales);
         QCOMPARE(ventana->txtApuestasCondicionadas->text(), iniciales);
         QCOMPARE(ventana->lblTipoCombinacion->text(),
@@ -233,7 +207,7 @@ class PruebaPrincipalFicheros : public QObject {
         QCOMPARE(interaccion->mostrados[0].tipo, TipoMensaje::Error);
         QVERIFY(interaccion->ultimo().startsWith(Mensaje(1)));
         QCOMPARE(interaccion->estados, QStringList{QStringLiteral("libre cerrable -")});
-        QCOMPARE(marcados(), QList<int>{});
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), QList<int>{});
         QCOMPARE(ventana->txtApuestasCondicionadas->text(), QStringLiteral("0"));
         QCOMPARE(sesion->SistemaImportado.filas(), 0);
         comprobarLibre();
@@ -241,9 +215,9 @@ class PruebaPrincipalFicheros : public QObject {
 
     void guardarYAbrirBaseXML() {
         for (int n : {3, 14, 25, 36, 47, 54})
-            pulsarNumero(n);
-        pulsarClave(2);
-        pulsarClave(7);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 2);
+        PulsarClave(*ventana, 7);
         pulsarCasilla(ventana->panelFiltros->chkFiltros[1]);
         pulsarCasilla(ventana->panelFiltros->chkFiltros[6]);
         sesion->ajustesFiltros.SumaMinima[2] = 40;
@@ -267,7 +241,7 @@ class PruebaPrincipalFicheros : public QObject {
 
         // Nueva base (guardada: sin pregunta) y vuelta a abrir.
         QTest::mouseClick(ventana->imgINICombinacion, Qt::LeftButton);
-        QCOMPARE(marcados(), QList<int>{});
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), QList<int>{});
         QVERIFY(!ventana->panelFiltros->chkFiltros[1]->isChecked());
         QCOMPARE(ventana->txtFicheroBASE->text(), QStringLiteral("Sin guardar.xml"));
         // Las opciones no las toca la base nueva: se cambian a mano para ver que las trae el fichero.
@@ -283,8 +257,8 @@ class PruebaPrincipalFicheros : public QObject {
         QCOMPARE(interaccion->ultimo(), Mensaje(10));
         interaccion->limpiar();
 
-        QCOMPARE(marcados(), (QList<int>{3, 14, 25, 36, 47, 54}));
-        QCOMPARE(clavesMarcadas(), (QList<int>{2, 7}));
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), (QList<int>{3, 14, 25, 36, 47, 54}));
+        QCOMPARE(ClavesMarcadas(*sesion, *ventana), (QList<int>{2, 7}));
         for (int i = 0; i < NumeroFiltros; ++i)
             QCOMPARE(ventana->panelFiltros->chkFiltros[static_cast<std::size_t>(i)]->isChecked(),
                      i == 1 || i == 6);
@@ -310,11 +284,11 @@ class PruebaPrincipalFicheros : public QObject {
     }
 
     void abrirBaseSinGuardarPregunta() {
-        pulsarNumero(9);
+        PulsarNumero(*ventana, 9);
         interaccion->respuestas = {false};
         ventana->accAbrirBase->trigger();
         QCOMPARE(interaccion->ultimo(), Mensaje(10));
-        QCOMPARE(marcados(), QList<int>{9});
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), QList<int>{9});
     }
 
     void guardarEnAsciiYLeerloDeNuevo() {
@@ -348,8 +322,8 @@ class PruebaPrincipalFicheros : public QObject {
     void abrirBaseConBaseDeFichero() {
         // Una base con marcas y clave "Aleatorio", guardada desde cero.
         for (int n : {20, 21, 22, 23, 24, 25})
-            pulsarNumero(n);
-        pulsarClave(1);
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 1);
         elegirCombo(ventana->cboTipoReduccionCLAVE, QStringLiteral("Aleatorio"));
         pulsarCasilla(ventana->panelFiltros->chkFiltros[4]);
         const QString base = carpeta.filePath(QStringLiteral("base.xml"));
@@ -362,8 +336,8 @@ class PruebaPrincipalFicheros : public QObject {
         interaccion->rutas = {base};
         ventana->accAbrirBase->trigger();
         QVERIFY2(interaccion->mostrados.isEmpty(), qPrintable(interaccion->ultimo()));
-        QCOMPARE(marcados(), (QList<int>{1, 2, 3, 4, 5}));
-        QCOMPARE(clavesMarcadas(), QList<int>{6});
+        QCOMPARE(NumerosMarcados(*sesion, *ventana), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(ClavesMarcadas(*sesion, *ventana), QList<int>{6});
         QCOMPARE(sesion->SistemaImportado.filas(), 1);
         QCOMPARE(ventana->txtFicheroASCII->text(), QStringLiteral("importadas.txt"));
         QVERIFY(ventana->panelFiltros->chkFiltros[4]->isChecked());
@@ -402,8 +376,8 @@ class PruebaPrincipalFicheros : public QObject {
         if (orden == 2) return;
         // Más de 3.000.000 en total: Mensaje(41) una vez; con No no se escribe nada.
         ponerReducidas();
-        pulsarClave(5);
-        pulsarClave(8);
+        PulsarClave(*ventana, 5);
+        PulsarClave(*ventana, 8);
         sesion->apuestasReducidas = 1000001;
         interaccion->limpiar();
         interaccion->respuestas = {false};
