@@ -61,6 +61,11 @@ class VigilanteModales : public QObject {
     QElapsedTimer abierta_;
 };
 
+// Un cuadro de texto guarda los saltos de línea como "\n": así se compara con los textos CR LF del motor.
+inline QString SaltosDeCuadro(QString texto) {
+    return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 // main() de una prueba de ventanas: fuerza la plataforma offscreen antes de crear la aplicación.
 #define SORTIVEX_PRUEBA_VENTANAS(Clase)                                                                      \
     int main(int argc, char* argv[]) {                                                                       \

@@ -37,10 +37,6 @@ ResultadoEscrutinio EscrutarConMotor(const TablaApuestas& apuestas,
     return resultado;
 }
 
-// El cuadro de texto guarda los saltos de línea como "\n".
-QString SaltosDeCuadro(QString texto) {
-    return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 } // namespace
 

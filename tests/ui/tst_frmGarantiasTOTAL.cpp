@@ -24,10 +24,6 @@
 #include <QRadioButton>
 #include <memory>
 
-// El cuadro de texto guarda los saltos de línea como "\n".
-static QString SaltosDeCuadro(QString texto) {
-    return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 class PruebaGarantias : public QObject {
     Q_OBJECT
