@@ -203,6 +203,11 @@ class PruebaSistemasPropios : public QObject {
 
     void rechazosEnSuOrden() {
         auto v = abrir();
+        // Sin números de origen, los combos se encienden con su marcador y nada más.
+        pulsar(v->chkElegirOrden);
+        QVERIFY(v->rejillaDestino->cboOrden[53]->isEnabled());
+        QCOMPARE(v->rejillaDestino->cboOrden[53]->count(), 1);
+        QCOMPARE(v->rejillaDestino->cboOrden[53]->currentText(), QStringLiteral("------"));
         // Nada cargado.
         pulsar(v->cmdGuardar);
         QCOMPARE(interaccion->ultimo(), Mensaje(32));
