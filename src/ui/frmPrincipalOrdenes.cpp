@@ -19,6 +19,7 @@
 #include "nucleo/Interaccion.h"
 #include "nucleo/Mensaje.h"
 #include "sesion/Sesion.h"
+#include "sistemas/frmSistemasPropios.h"
 
 #include <QLineEdit>
 #include <memory>
@@ -66,7 +67,8 @@ void frmPrincipal::ImprimirCombinacion() {
 }
 
 void frmPrincipal::SistemasPropios() {
-    // Hueco: abrir la ventana de sistemas propios.
+    frmSistemasPropios ventana(sesion_, interaccion_, this);
+    ventana.exec();
 }
 
 void frmPrincipal::GeneradorApuestas() {
