@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 class PruebaGeneradorVentana : public QObject {
@@ -107,6 +109,41 @@ class PruebaGeneradorVentana : public QObject {
         QByteArray esperado;
         AnadirTextoApuestas(tabla, 1, tabla.filas(), esperado);
         QCOMPARE(fichero.readAll(), esperado);
+    }
+
+    void sobreLos54NumerosLaVentanaSigueViva() {
+        frmGeneradorApuestas ventana(*sesion, *interaccion);
+        ventana.show();
+        ventana.semilla = 7u;
+        ventana.cboNumeros->setCurrentIndex(53);
+        QTest::mouseClick(ventana.cmdAzar, Qt::LeftButton);
+        QCOMPARE(ventana.lblApuestasIniciales->text(), QStringLiteral("3.162.510 Apuestas"));
+        QTest::mouseClick(ventana.columnaClaves->lblClave[0], Qt::LeftButton);
+        ventana.txtApuestas->setText(QStringLiteral("3"));
+        // Un temporizador que sigue latiendo mientras se genera: la ventana atiende sus eventos.
+        int latidosGenerando = 0, maximo = 0;
+        bool volverEncendido = false;
+        QTimer latido;
+        latido.setInterval(1);
+        connect(&latido, &QTimer::timeout, this, [&] {
+            if (!ventana.generando()) return;
+            ++latidosGenerando;
+            maximo = std::max(maximo, ventana.lblProgressBar->value());
+            volverEncendido = volverEncendido || ventana.cmdVolver->isEnabled();
+        });
+        latido.start();
+        QTest::mouseClick(ventana.cmdGenerar, Qt::LeftButton);
+        latido.stop();
+        QVERIFY(latidosGenerando > 0);
+        QVERIFY(maximo > 0);
+        QVERIFY(!volverEncendido);
+        // Sin ruta en el diálogo no se guarda nada, pero las apuestas se quedan para guardarlas luego.
+        QCOMPARE(ventana.generadas().filas(), 3);
+        QVERIFY(ventana.cmdGuardar->isEnabled());
+        QCOMPARE(ventana.lblProgressBar->value(), 0);
+        QVERIFY(ventana.cmdVolver->isEnabled());
+        QVERIFY(interaccion->mostrados.isEmpty());
+        ventana.cerrar();
     }
 
     void rechazos_data() {
