@@ -1,8 +1,10 @@
 // Órdenes de la ventana principal que abren otras ventanas. Las marcadas "Hueco" las completan las
 // partes del programa que las implementan; cada orden tiene un único método. Las de ficheros están en
 // frmPrincipalFicheros.cpp.
+#include "evaluacion/frmAnalisis.h"
 #include "evaluacion/frmEscrutar.h"
 #include "evaluacion/frmGarantiasTOTAL.h"
+#include "evaluacion/frmGeneradorApuestas.h"
 #include "filtros/PanelFiltros.h"
 #include "filtros/frmFiltroALTOSBAJOS.h"
 #include "filtros/frmFiltroDECENAS.h"
@@ -57,7 +59,9 @@ void frmPrincipal::Escrutador() {
 
 void frmPrincipal::Analisis() {
     if (!HayReducidas()) return;
-    // Hueco: abrir frmAnalisis con publicApuestasAnalizar = sesion_.totalReducidas().
+    frmAnalisis ventana(sesion_, interaccion_, this);
+    ventana.publicApuestasAnalizar = static_cast<std::int32_t>(sesion_.totalReducidas());
+    ventana.exec();
 }
 
 void frmPrincipal::ImprimirCombinacion() {
@@ -72,7 +76,8 @@ void frmPrincipal::SistemasPropios() {
 }
 
 void frmPrincipal::GeneradorApuestas() {
-    // Hueco: abrir el generador de apuestas al azar.
+    frmGeneradorApuestas ventana(sesion_, interaccion_, this);
+    ventana.exec();
 }
 
 void frmPrincipal::ComprobarVersion() {

@@ -1,0 +1,160 @@
+#include "frmAnalisis.h"
+
+#include "EstiloEvaluacion.h"
+#include "ficheros/DialogosFichero.h"
+#include "nucleo/Carpetas.h"
+#include "nucleo/Formato.h"
+#include "nucleo/Interaccion.h"
+#include "nucleo/Mensaje.h"
+#include "sesion/Sesion.h"
+#include "widgets/ImagenBoton.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// Fondo de una celda con cuenta (amarillo claro) y de una vacía (blanco).
+const QString EstiloLlena =
+    QStringLiteral("background: rgb(255, 255, 192); border: 1px solid rgb(190, 140, 90);"
+                   " border-radius: 3px; padding: 1px 3px;");
+const QString EstiloVacia = QStringLiteral("background: white; border: 1px solid rgb(190, 140, 90);"
+                                           " border-radius: 3px; padding: 1px 3px;");
+
+QLabel* CeldaValor(QWidget* padre, const QString& nombre) {
+    auto* celda = new QLabel(padre);
+    celda->setObjectName(nombre);
+    celda->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    celda->setStyleSheet(EstiloVacia);
+    celda->setFixedWidth(celda->fontMetrics().horizontalAdvance(QStringLiteral("100,00 %")) + 14);
+    return celda;
+}
+
+QLabel* RotuloNumero(int valor, QWidget* padre) {
+    auto* rotulo = RotuloNegrita(QString::number(valor), padre);
+    rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rotulo->setMinimumWidth(rotulo->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 4);
+    return rotulo;
+}
+
+} // namespace
+
+frmAnalisis::frmAnalisis(Sesion& sesion, Interaccion& interaccion, QWidget* padre)
+    : VentanaModal(padre), sesion_(sesion), interaccion_(interaccion) {
+    setObjectName(QStringLiteral("frmAnalisis"));
+    setWindowTitle(QStringLiteral("ANALISIS"));
+    setStyleSheet(EstiloEvaluacion(objectName()));
+    auto* capa = new QVBoxLayout(this);
+    capa->setContentsMargins(10, 10, 10, 10);
+    capa->setSpacing(8);
+
+    lblApuestas = RotuloNegrita(QString(), this);
+    lblApuestas->setObjectName(QStringLiteral("lblApuestas"));
+    lblApuestas->setAlignment(Qt::AlignCenter);
+    capa->addWidget(lblApuestas);
+
+    auto* zonas = new QHBoxLayout;
+    zonas->setSpacing(0);
+    // Números: seis columnas por decenas, una fila por última cifra (arriba las que acaban en 0).
+    auto* fraNumeros = new QGroupBox(QStringLiteral("Números"), this);
+    auto* rejilla = new QGridLayout(fraNumeros);
+    rejilla->setHorizontalSpacing(4);
+    rejilla->setVerticalSpacing(3);
+    for (int numero = 1; numero <= 54; ++numero) {
+        const int fila = numero % 10;
+        const int columna = (numero / 10) * 2;
+        rejilla->addWidget(RotuloNumero(numero, fraNumeros), fila, columna);
+        lblN[numero - 1] = CeldaValor(fraNumeros, QStringLiteral("lblN(%1)").arg(numero - 1));
+        rejilla->addWidget(lblN[numero - 1], fila, columna + 1);
+        if (columna > 0) rejilla->setColumnMinimumWidth(columna, 28);
+    }
+    zonas->addWidget(fraNumeros);
+
+    // La raya gruesa que separa las claves de los números.
+    auto* raya = new QFrame(this);
+    raya->setFixedWidth(4);
+    raya->setStyleSheet(QStringLiteral("background: rgb(130, 60, 10); border-radius: 2px;"));
+    zonas->addSpacing(8);
+    zonas->addWidget(raya);
+    zonas->addSpacing(8);
+
+    auto* fraClaves = new QGroupBox(QStringLiteral("Clave"), this);
+    auto* claves = new QGridLayout(fraClaves);
+    claves->setHorizontalSpacing(4);
+    claves->setVerticalSpacing(3);
+    for (int clave = 0; clave < 10; ++clave) {
+        claves->addWidget(RotuloNumero(clave, fraClaves), clave, 0);
+        lblC[clave] = CeldaValor(fraClaves, QStringLiteral("lblC(%1)").arg(clave));
+        claves->addWidget(lblC[clave], clave, 1);
+    }
+    zonas->addWidget(fraClaves);
+    capa->addLayout(zonas);
+
+    auto* pie = new QHBoxLayout;
+    cmdVerAnalisis = new ImagenBoton(QStringLiteral(":/iconos/bloc.svg"),
+                                     QStringLiteral("Muestra en el Bloc de Notas el análisis"), 26, this);
+    cmdVerAnalisis->setObjectName(QStringLiteral("cmdVerAnalisis"));
+    cmdSwitch = new QPushButton(QStringLiteral("%"), this);
+    cmdSwitch->setObjectName(QStringLiteral("cmdSwitch"));
+    cmdVolver = new QPushButton(QStringLiteral("&Volver"), this);
+    cmdVolver->setObjectName(QStringLiteral("cmdVolver"));
+    for (QPushButton* boton : {cmdSwitch, cmdVolver}) {
+        boton->setAutoDefault(false);
+        boton->setMinimumWidth(100);
+    }
+    pie->addWidget(cmdVerAnalisis);
+    pie->addStretch();
+    pie->addWidget(cmdSwitch);
+    pie->addWidget(cmdVolver);
+    capa->addLayout(pie);
+    capa->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdSwitch, &QPushButton::clicked, this, &frmAnalisis::Cambiar);
+    connect(cmdVerAnalisis, &ImagenBoton::pulsada, this, &frmAnalisis::VerAnalisis);
+    connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+}
+
+void frmAnalisis::showEvent(QShowEvent* evento) {
+    VentanaModal::showEvent(evento);
+    if (!evento->spontaneous()) Activar();
+}
+
+void frmAnalisis::Activar() {
+    cuentas_ = ContarAnalisis(sesion_.SistemaReducido, publicApuestasAnalizar);
+    porcentajes_ = false;
+    cmdSwitch->setText(QStringLiteral("%"));
+    lblApuestas->setText(QStringLiteral("Apuestas analizadas : ") + Formato::cuenta(cuentas_.apuestas));
+    Mostrar();
+}
+
+void frmAnalisis::Cambiar() {
+    // El rótulo nombra siempre la vista que enseña la siguiente pulsación.
+    porcentajes_ = cmdSwitch->text() == QStringLiteral("%");
+    cmdSwitch->setText(porcentajes_ ? QStringLiteral("Nº") : QStringLiteral("%"));
+    Mostrar();
+}
+
+void frmAnalisis::Mostrar() {
+    const auto pintar = [this](QLabel* celda, std::int32_t cuenta) {
+        celda->setText(TextoCeldaAnalisis(cuenta, cuentas_.apuestas, porcentajes_));
+        celda->setStyleSheet(cuenta > 0 ? EstiloLlena : EstiloVacia);
+    };
+    for (int numero = 1; numero <= 54; ++numero)
+        pintar(lblN[numero - 1], cuentas_.numeros[static_cast<std::size_t>(numero)]);
+    for (int clave = 0; clave < 10; ++clave)
+        pintar(lblC[clave], cuentas_.claves[static_cast<std::size_t>(clave)]);
+}
+
+void frmAnalisis::VerAnalisis() {
+    const QString ruta = Carpetas::fichero(NombreInformeAnalisis());
+    const QString fallo = EscribirFicheroSeguro(ruta, TextoInformeAnalisis(cuentas_).toUtf8());
+    if (!fallo.isEmpty() || !interaccion_.abrirDocumento(ruta))
+        interaccion_.error(
+            Mensaje(8) + (fallo.isEmpty() ? QString() : QStringLiteral(" (") + fallo + QStringLiteral(")")));
+}

@@ -1,0 +1,50 @@
+// Ventana "ANALISIS": cuántas veces sale cada número y cada clave en las apuestas actuales, como cuentas
+// o como porcentajes de las apuestas. Cuenta de nuevo cada vez que se muestra.
+#pragma once
+
+#include "evaluacion/Analisis.h"
+#include "widgets/VentanaModal.h"
+
+#include <array>
+#include <cstdint>
+
+class Sesion;
+class Interaccion;
+class ImagenBoton;
+class QLabel;
+class QPushButton;
+
+class frmAnalisis : public VentanaModal {
+    Q_OBJECT
+  public:
+    frmAnalisis(Sesion& sesion, Interaccion& interaccion, QWidget* padre = nullptr);
+
+    // Apuestas que se analizan: las primeras N de las apuestas actuales.
+    std::int32_t publicApuestasAnalizar = 0;
+
+    // Cuenta desde cero y enseña las cuentas (también al mostrarse la ventana).
+    void Activar();
+    void Cambiar();
+    void VerAnalisis();
+
+    bool verPorcentajes() const { return porcentajes_; }
+    const CuentasAnalisis& cuentas() const { return cuentas_; }
+
+    QLabel* lblApuestas = nullptr;
+    std::array<QLabel*, 54> lblN{}; // lblN(i) es el número i + 1
+    std::array<QLabel*, 10> lblC{};
+    QPushButton* cmdSwitch = nullptr;
+    ImagenBoton* cmdVerAnalisis = nullptr;
+    QPushButton* cmdVolver = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    void Mostrar();
+
+    Sesion& sesion_;
+    Interaccion& interaccion_;
+    CuentasAnalisis cuentas_;
+    bool porcentajes_ = false;
+};
