@@ -11,6 +11,7 @@ void ArbolXML::leer(const QByteArray& datos) {
     nodos_.clear();
     raices_.clear();
     error_.clear();
+    codigoError_ = 0;
     QXmlStreamReader lector(datos);
     leerTexto(lector);
     // Ficheros antiguos en la página de códigos de un byte y sin declaración de codificación.
@@ -21,6 +22,7 @@ void ArbolXML::leer(const QByteArray& datos) {
             nodos_.clear();
             raices_.clear();
             error_.clear();
+            codigoError_ = 0;
             QXmlStreamReader lectorLatin1(QString::fromLatin1(datos));
             leerTexto(lectorLatin1);
         }
@@ -61,6 +63,7 @@ void ArbolXML::leerTexto(QXmlStreamReader& lector) {
     }
     if (lector.hasError()) {
         error_ = lector.errorString();
+        codigoError_ = static_cast<int>(lector.error());
         if (error_.isEmpty()) error_ = QStringLiteral("Documento mal formado");
         nodos_.clear();
         raices_.clear();

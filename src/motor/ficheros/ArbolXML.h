@@ -24,12 +24,15 @@ class ArbolXML {
     bool vacio() const { return raices_.empty(); }
     bool hayError() const { return !error_.isEmpty(); }
     const QString& error() const { return error_; }
+    // Código del lector (QXmlStreamReader::Error) del último error; 0 sin error.
+    int codigoError() const { return codigoError_; }
 
   private:
     void leerTexto(class QXmlStreamReader& lector);
     std::vector<NodoXML> nodos_;
     std::vector<int> raices_;
     QString error_;
+    int codigoError_ = 0;
 };
 
 // Valor de atributo escapado para ir entre comillas simples o dobles.

@@ -1,0 +1,92 @@
+#include "VersionRemota.h"
+
+#include "ArbolXML.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString Salto = QStringLiteral("\r\n");
+
+QString TextoNoComprobada(const QString& causa, int codigo) {
+    return QStringLiteral("No ha sido posible comprobar la versión.") + Salto + causa + QStringLiteral(" (") +
+           QString::number(codigo) + QStringLiteral(").");
+}
+
+// Cada salto de línea del texto pasa a CR LF; un CR LF que ya venía no se dobla.
+QString SaltosCRLF(QString texto) {
+    texto.replace(Salto, QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\n'), Salto);
+    return texto;
+}
+
+} // namespace
+
+DocumentoVersion LeerDocumentoVersion(const QByteArray& datos) {
+    DocumentoVersion documento;
+    if (datos.size() > TamanoMaximoVersion) {
+        documento.codigoError = QXmlStreamReader::CustomError;
+        return documento;
+    }
+    ArbolXML arbol;
+    arbol.leer(datos);
+    if (arbol.hayError() || arbol.vacio()) {
+        documento.codigoError =
+            arbol.hayError() ? arbol.codigoError() : int(QXmlStreamReader::PrematureEndOfDocumentError);
+        return documento;
+    }
+    // Solo cuentan las entradas del tercer nivel: raíz, grupos, entradas. Gana la última de cada clase.
+    for (const int raiz : arbol.raices()) {
+        for (const int grupo : arbol.nodo(raiz).hijos) {
+            for (const int indice : arbol.nodo(grupo).hijos) {
+                const NodoXML& entrada = arbol.nodo(indice);
+                const QString nombre = entrada.nombre.toUpper();
+                const QXmlStreamAttributes& atributos = entrada.atributos;
+                // Una entrada sin el atributo que interesa no dice nada: no borra lo ya leído.
+                if (nombre == QStringLiteral("PROGRAMA")) {
+                    if (atributos.hasAttribute(QStringLiteral("nombre")) &&
+                        atributos.hasAttribute(QStringLiteral("version")) &&
+                        atributos.value(QStringLiteral("nombre")).toString().toUpper() ==
+                            QStringLiteral("SORTIVEX"))
+                        documento.version = atributos.value(QStringLiteral("version")).toString();
+                } else if (nombre == QStringLiteral("NOVEDADES")) {
+                    if (atributos.hasAttribute(QStringLiteral("texto")))
+                        documento.novedades = SaltosCRLF(atributos.value(QStringLiteral("texto")).toString());
+                }
+            }
+        }
+    }
+    return documento;
+}
+
+ComprobacionVersion ComprobarDocumentoVersion(const QByteArray& datos, const QString& versionActual,
+                                              const QString& direccionWeb) {
+    const DocumentoVersion documento = LeerDocumentoVersion(datos);
+    ComprobacionVersion resultado;
+    if (documento.codigoError != 0) {
+        resultado.estado = EstadoVersion::ErrorDocumento;
+        resultado.texto = TextoNoComprobada(QStringLiteral("Error de conexión"), documento.codigoError);
+        return resultado;
+    }
+    resultado.novedades = documento.novedades;
+    if (documento.version == versionActual) {
+        resultado.estado = EstadoVersion::AlDia;
+        resultado.texto = QStringLiteral("Usted ya tiene la última versión.") + Salto +
+                          QStringLiteral("No hay nueva versión disponible.");
+        return resultado;
+    }
+    // Sin entrada de este programa la versión leída queda vacía y también cuenta como distinta.
+    resultado.estado = EstadoVersion::NuevaVersion;
+    resultado.texto = QStringLiteral("Existe una nueva versión disponible") + Salto;
+    if (!documento.version.isEmpty())
+        resultado.texto += QStringLiteral("Nueva versión: ") + documento.version + Salto;
+    resultado.texto += QStringLiteral("Consulte más información en ") + direccionWeb;
+    return resultado;
+}
+
+ComprobacionVersion FalloConexionVersion(int numeroError) {
+    ComprobacionVersion resultado;
+    resultado.estado = EstadoVersion::ErrorConexion;
+    resultado.texto = TextoNoComprobada(QStringLiteral("Error de conexión a internet"), numeroError);
+    return resultado;
+}
