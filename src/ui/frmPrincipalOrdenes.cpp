@@ -5,6 +5,8 @@
 #include "evaluacion/frmEscrutar.h"
 #include "evaluacion/frmGarantiasTOTAL.h"
 #include "evaluacion/frmGeneradorApuestas.h"
+#include "extras/frmAcercaDe.h"
+#include "extras/frmComprobarVersion.h"
 #include "filtros/PanelFiltros.h"
 #include "filtros/frmFiltroALTOSBAJOS.h"
 #include "filtros/frmFiltroDECENAS.h"
@@ -81,11 +83,13 @@ void frmPrincipal::GeneradorApuestas() {
 }
 
 void frmPrincipal::ComprobarVersion() {
-    // Hueco: abrir la ventana de comprobación de versión.
+    frmComprobarVersion ventana(DireccionWeb(), {}, this);
+    ventana.exec();
 }
 
 void frmPrincipal::AcercaDe() {
-    // Hueco: abrir la ventana "Acerca de ...".
+    frmAcercaDe ventana(DireccionWeb(), interaccion_, this);
+    ventana.exec();
 }
 
 void frmPrincipal::MostrarAutor() {
