@@ -31,9 +31,7 @@ frmComprobarVersion::frmComprobarVersion(const QString& direccionWeb, std::uniqu
     if (!fuente_) fuente_ = std::make_unique<FuenteVersionRed>();
     setObjectName(QStringLiteral("frmComprobarVersion"));
     setWindowTitle(QStringLiteral("Comprobar versión"));
-    setStyleSheet(EstiloEvaluacion(objectName()) +
-                  QStringLiteral("QLineEdit { background: white; border: 1px solid rgb(190, 140, 90);"
-                                 " border-radius: 3px; padding: 2px 4px; }"));
+    setStyleSheet(EstiloEvaluacion(objectName()));
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(12, 12, 12, 12);
     capa->setSpacing(6);
