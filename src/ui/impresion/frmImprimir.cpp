@@ -212,7 +212,7 @@ QWidget* frmImprimir::CrearOpciones() {
         optImBoletos[i] = new QRadioButton(textos[i], marco);
         optImBoletos[i]->setObjectName(QStringLiteral("optImBoletos(%1)").arg(i));
         grupo->addButton(optImBoletos[i], i);
-        capa->addWidget(optImBoletos[i]);
+        capa->addWidget(optImBoletos[i], 0, Qt::AlignLeft);
     }
     optImBoletos[0]->setChecked(true);
     connect(grupo, &QButtonGroup::idClicked, this, &frmImprimir::ElegirModo);
