@@ -5,6 +5,7 @@
 #include "frmPrincipal.h"
 #include "impresion/ConfigImpresion.h"
 #include "impresion/DibujoBoleto.h"
+#include "impresion/frmGraficoAyudaReverso.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Mensaje.h"
@@ -222,6 +223,22 @@ class PruebaImprimirVentana : public QObject {
         QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
         QVERIFY(v->isEnabled());
         QVERIFY(v->isVisible());
+    }
+
+    void elGraficoDeAyudaSeAbreYSeCierraConCerrar() {
+        auto v = ventanaTrece(6, QString());
+        vigilante.permitidas << QStringLiteral("frmGraficoAyudaReverso");
+        QString titulo;
+        vigilante.alVerPermitida = [&](QWidget* w) {
+            auto* ayuda = qobject_cast<frmGraficoAyudaReverso*>(w);
+            if (!ayuda) return;
+            titulo = ayuda->windowTitle();
+            capturar(*ayuda, "ayuda_reverso.png");
+            QTest::mouseClick(ayuda->cmdCerrar, Qt::LeftButton);
+        };
+        QTest::mouseClick(v->cmdGraficoAyudaImpresionReverso, Qt::LeftButton);
+        QCOMPARE(titulo, QStringLiteral("Gráfico de Ayuda Reverso de los boletos"));
+        QCOMPARE(QApplication::activeModalWidget(), v.get());
     }
 
     void volverValidaMargenesYEscribeConfigQueLeeElArranque() {

@@ -64,7 +64,7 @@ VistaBoleto::VistaBoleto(QWidget* padre) : QWidget(padre) {
 }
 
 QSize VistaBoleto::sizeHint() const {
-    return {AnchoBoleto / 18 + 2, AltoBoleto / 18 + 2};
+    return {AnchoBoleto / 16 + 2, AltoBoleto / 16 + 2};
 }
 
 void VistaBoleto::mostrar(std::vector<ElementoBoleto> elementos) {
