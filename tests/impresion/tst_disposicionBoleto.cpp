@@ -52,9 +52,9 @@ class PruebaDisposicionBoleto : public QObject {
     }
 
     void unaApuestaConocidaEnSuHueco() {
-        TablaApuestas tabla(6);
+        TablaApuestas tabla(6, 1);
         const std::uint8_t apuesta[6] = {3, 10, 27, 41, 54, 7};
-        tabla.anadirFila(apuesta);
+        std::copy(apuesta, apuesta + 6, tabla.fila(1));
         OpcionesBoleto opciones;
         opciones.clave = true;
         const auto elementos = DisponerBoleto(tabla, 1, 1, opciones);
@@ -138,9 +138,9 @@ class PruebaDisposicionBoleto : public QObject {
         QVERIFY(DeTipo(sinClave, TipoElemento::CruzClave).empty());
         QVERIFY(DeTipo(sinClave, TipoElemento::TextoClave).empty());
         // Una tabla de cinco columnas no tiene claves que cruzar.
-        TablaApuestas cinco(5);
+        TablaApuestas cinco(5, 1);
         const std::uint8_t apuesta[5] = {1, 2, 3, 4, 5};
-        cinco.anadirFila(apuesta);
+        std::copy(apuesta, apuesta + 5, cinco.fila(1));
         opciones.clave = true;
         QVERIFY(DeTipo(DisponerBoleto(cinco, 1, 1, opciones), TipoElemento::CruzClave).empty());
     }
