@@ -2,6 +2,7 @@
 // impresora real), rechazos de boletos, error al imprimir y config_imp.txt al volver y al arrancar.
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "evaluacion/frmEscrutar.h"
 #include "frmPrincipal.h"
 #include "impresion/ConfigImpresion.h"
 #include "impresion/DibujoBoleto.h"
@@ -140,6 +141,31 @@ class PruebaImprimirVentana : public QObject {
         QVERIFY(interaccion->mostrados.isEmpty());
     }
 
+    void elEscrutadorLaAbreConSusApuestasComoOrigen1() {
+        calcularPequeno();
+        frmEscrutar escrutador(*sesion, *interaccion);
+        escrutador.ApuestasATRATAR = sesion->totalReducidas();
+        vigilante.permitidas << QStringLiteral("frmEscrutar");
+        escrutador.show();
+        std::int32_t origen = -1, apuestas = -1;
+        const TablaApuestas* tabla = nullptr;
+        QString precio;
+        vigilante.alVerPermitida = [&](QWidget* w) {
+            auto* v = qobject_cast<frmImprimir*>(w);
+            if (!v || tabla) return;
+            origen = v->publicFormOrigen;
+            apuestas = v->publicApuestasImprimir;
+            tabla = v->publicTablaOrigen;
+            QTest::mouseClick(v->cmdVolver, Qt::LeftButton);
+        };
+        QTest::mouseClick(escrutador.cmdImprimir, Qt::LeftButton);
+        QCOMPARE(origen, 1);
+        QCOMPARE(apuestas, std::int32_t(escrutador.apuestasATratar().filas()));
+        QVERIFY(apuestas > 0);
+        QCOMPARE(tabla, &escrutador.apuestasATratar());
+        QCOMPARE(QApplication::activeModalWidget(), &escrutador);
+    }
+
     void imprimeEnUnPdfUnBoletoElIntervaloYTodos() {
         const QString pdf = rutaPdf("boletos.pdf");
         auto v = ventanaTrece(4, pdf);
@@ -223,6 +249,15 @@ class PruebaImprimirVentana : public QObject {
         QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
         QVERIFY(v->isEnabled());
         QVERIFY(v->isVisible());
+        // Sin apuestas (escrutador vacío) no se empieza ningún trabajo de impresión.
+        const QString vacio = rutaPdf("vacio.pdf");
+        auto sinApuestas = ventanaTrece(6, vacio);
+        sinApuestas->publicApuestasImprimir = 0;
+        sinApuestas->cboApuestasPorBoleto->setCurrentIndex(0);
+        QCOMPARE(sinApuestas->lblBoletos->text(), QStringLiteral("0 (0 Apuestas)"));
+        QTest::mouseClick(sinApuestas->cmdImprimir, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), Mensaje(2));
+        QCOMPARE(tamano(vacio), qint64(-1));
     }
 
     void elGraficoDeAyudaSeAbreYSeCierraConCerrar() {
