@@ -50,8 +50,9 @@ QLineEdit* Caja(const QString& texto, QWidget* padre, const char* nombre, int mo
     auto* caja = new QLineEdit(texto, padre);
     caja->setObjectName(QString::fromLatin1(nombre));
     caja->setAlignment(Qt::AlignRight);
-    caja->setMaxLength(7);
-    caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("-000000")) + 16);
+    // Los márgenes caben en 7 caracteres con el signo; los boletos pueden pasar de 31 millones.
+    caja->setMaxLength(modo == 8 ? 7 : 9);
+    caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 12);
     new FiltroTeclas(caja, modo);
     return caja;
 }
