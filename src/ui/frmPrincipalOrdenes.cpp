@@ -19,6 +19,8 @@
 #include "filtros/frmFiltroSUMAS.h"
 #include "filtros/frmFiltroTERMINACIONES.h"
 #include "frmPrincipal.h"
+#include "impresion/ConfigImpresion.h"
+#include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Mensaje.h"
@@ -68,8 +70,10 @@ void frmPrincipal::Analisis() {
 
 void frmPrincipal::ImprimirCombinacion() {
     if (!HayReducidas()) return;
-    // Hueco: abrir la ventana de impresión con publicFormOrigen = 0 y
-    // publicApuestasImprimir = sesion_.totalReducidas().
+    frmImprimir ventana(sesion_, interaccion_, this);
+    ventana.publicFormOrigen = 0;
+    ventana.publicApuestasImprimir = static_cast<std::int32_t>(sesion_.totalReducidas());
+    ventana.exec();
 }
 
 void frmPrincipal::SistemasPropios() {
@@ -136,5 +140,5 @@ void frmPrincipal::MostrarDialogoFiltro(int indice) {
 }
 
 void frmPrincipal::LeerConfiguracionImpresion() {
-    // Hueco: leer "config_imp.txt" en sesion_.impresion.
+    sesion_.impresion = LeerConfigImpresion(Carpetas::fichero(NombreConfigImpresion()));
 }

@@ -15,9 +15,9 @@
 enum class OrigenBase { DesdeCero = 0, DesdeFichero = 1 };
 
 struct AjustesImpresion {
-    int margenSuperior = 0;
-    int margenIzquierdo = 0;
-    int orientacion = 1;
+    int margenSuperior = 1000;  // twips, puede ser negativo
+    int margenIzquierdo = 1000; // twips, puede ser negativo
+    int orientacion = 0;        // 0 = "Horizontal", 1 = "Vertical"
     bool operator==(const AjustesImpresion&) const = default;
 };
 

@@ -5,6 +5,7 @@
 #include "evaluacion/InformeEscrutinio.h"
 #include "ficheros/DialogosFichero.h"
 #include "ficheros/Informes.h"
+#include "impresion/frmImprimir.h"
 #include "ficheros/LecturaApuestas.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Formato.h"
@@ -710,6 +711,9 @@ void frmEscrutar::VerResumenNotePad() {
 }
 
 void frmEscrutar::Imprimir() {
-    // Hueco: la ventana de impresión, modal, con publicFormOrigen = 1 y publicApuestasImprimir =
-    // apuestasATratar().filas(), imprime estas apuestas.
+    frmImprimir ventana(sesion_, interaccion_, this);
+    ventana.publicFormOrigen = 1;
+    ventana.publicApuestasImprimir = static_cast<std::int32_t>(apuestasATratar().filas());
+    ventana.publicTablaOrigen = &apuestasATratar();
+    ventana.exec();
 }

@@ -7,6 +7,7 @@
 #include "ficheros/DialogosFichero.h"
 #include "ficheros/GuardarApuestas.h"
 #include "ficheros/LecturaApuestas.h"
+#include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Mensaje.h"
@@ -490,6 +491,9 @@ void frmSistemasPropios::Ver() {
 
 void frmSistemasPropios::Imprimir() {
     if (!PrepararSalida()) return;
-    // Hueco: la ventana de impresión, modal, con publicFormOrigen = 2 y publicApuestasImprimir =
-    // SistemaDestino().filas(), imprime SistemaDestino().
+    frmImprimir ventana(sesion_, interaccion_, this);
+    ventana.publicFormOrigen = 2;
+    ventana.publicApuestasImprimir = static_cast<std::int32_t>(SistemaDestino().filas());
+    ventana.publicTablaOrigen = &SistemaDestino();
+    ventana.exec();
 }

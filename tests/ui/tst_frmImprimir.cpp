@@ -1,0 +1,304 @@
+// Ventana de impresión: apertura desde la principal tras un cálculo, impresión a PDF (nunca a una
+// impresora real), rechazos de boletos, error al imprimir y config_imp.txt al volver y al arrancar.
+#include "FixtureVentanas.h"
+#include "InteraccionFalsa.h"
+#include "evaluacion/frmEscrutar.h"
+#include "frmPrincipal.h"
+#include "impresion/ConfigImpresion.h"
+#include "impresion/DibujoBoleto.h"
+#include "impresion/frmGraficoAyudaReverso.h"
+#include "impresion/frmImprimir.h"
+#include "nucleo/Carpetas.h"
+#include "nucleo/Mensaje.h"
+#include "nucleo/Progreso.h"
+#include "sesion/Calculo.h"
+#include "sesion/Sesion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+class PruebaImprimirVentana : public QObject {
+    Q_OBJECT
+    EntornoPruebas entorno;
+    VigilanteModales vigilante;
+    std::unique_ptr<Sesion> sesion;
+    std::unique_ptr<InteraccionFalsa> interaccion;
+    // 13 apuestas hechas a mano, con claves: las del escrutador en las pruebas de origen 1.
+    TablaApuestas trece{6};
+
+    void calcularPequeno() {
+        for (int n = 1; n <= 8; ++n)
+            sesion->numeroMarcado[static_cast<std::size_t>(n)] = true;
+        sesion->claveMarcada[6] = true;
+        sesion->opciones.tipo = 2;
+        sesion->opciones.ciclos = false;
+        ProgresoNulo nulo;
+        QCOMPARE(Calcular(*sesion, nulo).estado, ResultadoCalculo::Estado::Hecho);
+        QVERIFY(sesion->apuestasReducidas > 1);
+    }
+    static void capturar(QWidget& ventana, const char* nombre) {
+        const QString carpeta = qEnvironmentVariable("SORTIVEX_CAPTURAS");
+        if (!carpeta.isEmpty()) ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
+    }
+    QString rutaPdf(const char* nombre) const {
+        return QDir(entorno.carpeta.path()).filePath(QLatin1String(nombre));
+    }
+    // Ventana con las 13 apuestas del escrutador, b apuestas por boleto y salida a un PDF.
+    std::unique_ptr<frmImprimir> ventanaTrece(int porBoleto, const QString& pdf) {
+        auto v = std::make_unique<frmImprimir>(*sesion, *interaccion);
+        v->publicFormOrigen = 1;
+        v->publicApuestasImprimir = 13;
+        v->publicTablaOrigen = &trece;
+        v->ficheroPdf = pdf;
+        v->show();
+        v->cboApuestasPorBoleto->setCurrentIndex(porBoleto - 1);
+        return v;
+    }
+    static qint64 tamano(const QString& ruta) {
+        return QFileInfo(ruta).exists() ? QFileInfo(ruta).size() : -1;
+    }
+
+  private Q_SLOTS:
+    void init() {
+        sesion = std::make_unique<Sesion>();
+        interaccion = std::make_unique<InteraccionFalsa>();
+        vigilante.permitidas = {QStringLiteral("frmVentanaProceso"), QStringLiteral("frmImprimir")};
+        vigilante.alVerPermitida = nullptr;
+        trece = TablaApuestas(6);
+        for (int r = 1; r <= 13; ++r) {
+            const std::uint8_t fila[6] = {std::uint8_t(r),      std::uint8_t(r + 10), std::uint8_t(r + 20),
+                                          std::uint8_t(r + 30), std::uint8_t(r + 40), std::uint8_t(r % 10)};
+            trece.anadirFila(fila);
+        }
+    }
+    void cleanup() {
+        vigilante.alVerPermitida = nullptr;
+        QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
+    }
+
+    void seAbreDesdeLaPrincipalConLasApuestasYLosAjustes() {
+        calcularPequeno();
+        frmPrincipal principal(*sesion, *interaccion);
+        // El arranque de la principal ya leyó config_imp.txt; aquí se ponen otros ajustes.
+        sesion->impresion = {700, -50, 1};
+        principal.RefrescarDesdeSesion();
+        principal.show();
+        frmImprimir* vista = nullptr;
+        bool modal = false, cierre = false;
+        std::int32_t apuestas = -1, origen = -1;
+        QString boletos, precio, base, superior, izquierdo, orientacion, papel, porBoleto;
+        std::size_t cruces = 0;
+        vigilante.alVerPermitida = [&](QWidget* w) {
+            auto* v = qobject_cast<frmImprimir*>(w);
+            if (!v || vista) return;
+            vista = v;
+            modal = v->isModal() && QApplication::activeModalWidget() == v;
+            cierre = v->cierreDesactivado();
+            apuestas = v->publicApuestasImprimir;
+            origen = v->publicFormOrigen;
+            boletos = v->lblBoletos->text();
+            precio = v->lblPrecio->text();
+            base = v->txtNombreQuinielaBase->text();
+            superior = v->txtAlturaREVERSOBOLETOS->text();
+            izquierdo = v->txtAnchuraREVERSOBOLETOS->text();
+            orientacion = v->cboOrientacion->currentText();
+            papel = v->cboTipoPapel->currentText();
+            porBoleto = v->cboApuestasPorBoleto->currentText();
+            cruces = v->picREVBoleto->elementos().size();
+            v->chkInfoCombi->setChecked(true);
+            v->chkImprimirClave->setChecked(true);
+            v->chkCabeceraBoleto->setChecked(true);
+            v->chkCodigoBarras->setChecked(true);
+            capturar(*v, "imprimir.png");
+            QTest::mouseClick(v->cmdVolver, Qt::LeftButton);
+        };
+        principal.imgImprimir->pulsada();
+        QVERIFY(vista);
+        QVERIFY(modal);
+        QVERIFY(cierre);
+        QCOMPARE(origen, 0);
+        QCOMPARE(apuestas, std::int32_t(sesion->totalReducidas()));
+        const std::int64_t n = sesion->totalReducidas();
+        QCOMPARE(boletos, QStringLiteral("%1 (%2 Apuestas)").arg((n + 5) / 6).arg(n));
+        QVERIFY(precio.endsWith(QStringLiteral(" Euros")));
+        QCOMPARE(base, QStringLiteral("Sin guardar.xml"));
+        QCOMPARE(superior, QStringLiteral("700"));
+        QCOMPARE(izquierdo, QStringLiteral("-50"));
+        QCOMPARE(orientacion, QStringLiteral("Vertical"));
+        QCOMPARE(papel, QStringLiteral("Reverso Boletos"));
+        QCOMPARE(porBoleto, QStringLiteral("6"));
+        // La vista previa lleva las cruces del primer boleto.
+        QCOMPARE(cruces, std::size_t(5 * std::min<std::int64_t>(n, 6)));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(interaccion->mostrados.isEmpty());
+    }
+
+    void elEscrutadorLaAbreConSusApuestasComoOrigen1() {
+        calcularPequeno();
+        frmEscrutar escrutador(*sesion, *interaccion);
+        escrutador.ApuestasATRATAR = sesion->totalReducidas();
+        vigilante.permitidas << QStringLiteral("frmEscrutar");
+        escrutador.show();
+        std::int32_t origen = -1, apuestas = -1;
+        const TablaApuestas* tabla = nullptr;
+        QString precio;
+        vigilante.alVerPermitida = [&](QWidget* w) {
+            auto* v = qobject_cast<frmImprimir*>(w);
+            if (!v || tabla) return;
+            origen = v->publicFormOrigen;
+            apuestas = v->publicApuestasImprimir;
+            tabla = v->publicTablaOrigen;
+            QTest::mouseClick(v->cmdVolver, Qt::LeftButton);
+        };
+        QTest::mouseClick(escrutador.cmdImprimir, Qt::LeftButton);
+        QCOMPARE(origen, 1);
+        QCOMPARE(apuestas, std::int32_t(escrutador.apuestasATratar().filas()));
+        QVERIFY(apuestas > 0);
+        QCOMPARE(tabla, &escrutador.apuestasATratar());
+        QCOMPARE(QApplication::activeModalWidget(), &escrutador);
+    }
+
+    void imprimeEnUnPdfUnBoletoElIntervaloYTodos() {
+        const QString pdf = rutaPdf("boletos.pdf");
+        auto v = ventanaTrece(4, pdf);
+        QCOMPARE(v->lblBoletos->text(), QStringLiteral("4 (13 Apuestas)"));
+        // Un solo boleto: el 4, el último, con solo la apuesta 13.
+        QTest::mouseClick(v->optImBoletos[2], Qt::LeftButton);
+        QVERIFY(v->cmdImprimirBoletoSiguiente->isVisibleTo(v.get()));
+        v->txtNBoleto->setText(QStringLiteral("4"));
+        QCOMPARE(v->picREVBoleto->elementos().size(), std::size_t(5));
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(v->hojasImpresas(), 1);
+        QVERIFY(tamano(pdf) > 0);
+        // Intervalo 2..3: dos hojas.
+        QFile::remove(pdf);
+        QTest::mouseClick(v->optImBoletos[1], Qt::LeftButton);
+        v->txtPriBoleto->setText(QStringLiteral("2"));
+        v->txtUltBoleto->setText(QStringLiteral("3"));
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(v->hojasImpresas(), 2);
+        QVERIFY(tamano(pdf) > 0);
+        // Todos: pregunta 48; con No no se imprime nada, con Sí las cuatro hojas.
+        QFile::remove(pdf);
+        QTest::mouseClick(v->optImBoletos[0], Qt::LeftButton);
+        QVERIFY(!v->fraIntervalo->isVisible());
+        QVERIFY(!v->cmdImprimirBoletoSiguiente->isVisible());
+        interaccion->respuestas = {false, true};
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), Mensaje(48));
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Pregunta);
+        QCOMPARE(tamano(pdf), qint64(-1));
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QCOMPARE(v->hojasImpresas(), 4);
+        QVERIFY(tamano(pdf) > 0);
+        // La hoja de resumen también sale.
+        QFile::remove(pdf);
+        v->cmdImprimirResumen->pulsada();
+        QVERIFY(tamano(pdf) > 0);
+        QCOMPARE(interaccion->mostrados.size(), 2);
+    }
+
+    void rechazosDeBoletosSinImprimir() {
+        const QString pdf = rutaPdf("rechazos.pdf");
+        auto v = ventanaTrece(6, pdf);
+        QTest::mouseClick(v->optImBoletos[1], Qt::LeftButton);
+        v->txtPriBoleto->setText(QStringLiteral("3"));
+        v->txtUltBoleto->setText(QStringLiteral("2"));
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), Mensaje(46) + QStringLiteral("3"));
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
+        QCOMPARE(v->txtPriBoleto->selectedText(), QStringLiteral("3"));
+        v->txtUltBoleto->clear();
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), Mensaje(47));
+        // "Imp. Sigu." en el último boleto: mensaje 49 y nada impreso.
+        QTest::mouseClick(v->optImBoletos[2], Qt::LeftButton);
+        v->txtNBoleto->setText(QStringLiteral("3"));
+        QTest::mouseClick(v->cmdImprimirBoletoSiguiente, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), Mensaje(49));
+        QCOMPARE(v->txtNBoleto->text(), QStringLiteral("3"));
+        v->txtNBoleto->setText(QStringLiteral("9"));
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), Mensaje(42) + QStringLiteral("3"));
+        QCOMPARE(tamano(pdf), qint64(-1));
+        // "Imp. Sigu." desde el 2 imprime el 3.
+        v->txtNBoleto->setText(QStringLiteral("2"));
+        interaccion->limpiar();
+        QTest::mouseClick(v->cmdImprimirBoletoSiguiente, Qt::LeftButton);
+        QCOMPARE(v->txtNBoleto->text(), QStringLiteral("3"));
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(v->hojasImpresas(), 1);
+        QVERIFY(tamano(pdf) > 0);
+    }
+
+    void unErrorAlImprimirDaElMensaje45YLaVentanaSigue() {
+        auto v = ventanaTrece(6, rutaPdf("no/existe/la/carpeta/boletos.pdf"));
+        QTest::mouseClick(v->optImBoletos[2], Qt::LeftButton);
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QVERIFY(interaccion->ultimo().startsWith(Mensaje(45) + QStringLiteral(" (")));
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
+        QVERIFY(v->isEnabled());
+        QVERIFY(v->isVisible());
+        // Sin apuestas (escrutador vacío) no se empieza ningún trabajo de impresión.
+        const QString vacio = rutaPdf("vacio.pdf");
+        auto sinApuestas = ventanaTrece(6, vacio);
+        sinApuestas->publicApuestasImprimir = 0;
+        sinApuestas->cboApuestasPorBoleto->setCurrentIndex(0);
+        QCOMPARE(sinApuestas->lblBoletos->text(), QStringLiteral("0 (0 Apuestas)"));
+        QTest::mouseClick(sinApuestas->cmdImprimir, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), Mensaje(2));
+        QCOMPARE(tamano(vacio), qint64(-1));
+    }
+
+    void elGraficoDeAyudaSeAbreYSeCierraConCerrar() {
+        auto v = ventanaTrece(6, QString());
+        vigilante.permitidas << QStringLiteral("frmGraficoAyudaReverso");
+        QString titulo;
+        vigilante.alVerPermitida = [&](QWidget* w) {
+            auto* ayuda = qobject_cast<frmGraficoAyudaReverso*>(w);
+            if (!ayuda) return;
+            titulo = ayuda->windowTitle();
+            capturar(*ayuda, "ayuda_reverso.png");
+            QTest::mouseClick(ayuda->cmdCerrar, Qt::LeftButton);
+        };
+        QTest::mouseClick(v->cmdGraficoAyudaImpresionReverso, Qt::LeftButton);
+        QCOMPARE(titulo, QStringLiteral("Gráfico de Ayuda Reverso de los boletos"));
+        QCOMPARE(QApplication::activeModalWidget(), v.get());
+    }
+
+    void volverValidaMargenesYEscribeConfigQueLeeElArranque() {
+        const QString ruta = Carpetas::fichero(NombreConfigImpresion());
+        QFile::remove(ruta);
+        auto v = ventanaTrece(6, QString());
+        v->txtAlturaREVERSOBOLETOS->setText(QStringLiteral("500"));
+        v->txtAnchuraREVERSOBOLETOS->setText(QStringLiteral("-"));
+        v->cboOrientacion->setCurrentIndex(1);
+        v->close();
+        QVERIFY(v->isVisible());
+        QTest::mouseClick(v->cmdVolver, Qt::LeftButton);
+        QVERIFY(!v->isVisible());
+        QCOMPARE(v->txtAnchuraREVERSOBOLETOS->text(), QStringLiteral("1000"));
+        QCOMPARE(sesion->impresion, (AjustesImpresion{500, 1000, 1}));
+        QFile fichero(ruta);
+        QVERIFY(fichero.open(QIODevice::ReadOnly));
+        QCOMPARE(fichero.readAll(), QByteArray(" 500 \r\n 1000 \r\n 1 \r\n"));
+        // El arranque de la principal lo lee en la sesión.
+        Sesion otra;
+        frmPrincipal principal(otra, *interaccion);
+        QCOMPARE(otra.impresion, (AjustesImpresion{500, 1000, 1}));
+        QVERIFY(interaccion->mostrados.isEmpty());
+    }
+};
+
+SORTIVEX_PRUEBA_VENTANAS(PruebaImprimirVentana)
+#include "tst_frmImprimir.moc"
