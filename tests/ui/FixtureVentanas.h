@@ -3,17 +3,22 @@
 #pragma once
 
 #include "Entorno.h"
+#include "nucleo/Progreso.h"
+#include "sesion/Calculo.h"
+#include "sesion/Sesion.h"
 #include "proceso/frmVentanaProceso.h"
 #include "widgets/ImagenBoton.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
 
 class VigilanteModales : public QObject {
   public:
@@ -64,6 +69,24 @@ class VigilanteModales : public QObject {
 // Un cuadro de texto guarda los saltos de línea como "\n": así se compara con los textos CR LF del motor.
 inline QString SaltosDeCuadro(QString texto) {
     return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Con SORTIVEX_CAPTURAS apuntando a una carpeta, guarda allí una captura de la ventana para mirarla.
+inline void CapturarSiSePide(QWidget& ventana, const char* nombre) {
+    const QString carpeta = qEnvironmentVariable("SORTIVEX_CAPTURAS");
+    if (!carpeta.isEmpty()) ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
+}
+
+// Un cálculo pequeño de verdad: números 1..numeros, las claves dadas y una reducción del tipo dado sin
+// ciclos. Devuelve el estado del cálculo.
+inline ResultadoCalculo::Estado CalculoPequeno(Sesion& sesion, int numeros, std::initializer_list<int> claves,
+                                               int tipo) {
+    for (int n = 1; n <= numeros; ++n) sesion.numeroMarcado[static_cast<std::size_t>(n)] = true;
+    for (const int c : claves) sesion.claveMarcada[static_cast<std::size_t>(c)] = true;
+    sesion.opciones.tipo = tipo;
+    sesion.opciones.ciclos = false;
+    ProgresoNulo nulo;
+    return Calcular(sesion, nulo).estado;
 }
 
 // main() de una prueba de ventanas: fuerza la plataforma offscreen antes de crear la aplicación.

@@ -27,18 +27,8 @@ class PruebaAnalisisVentana : public QObject {
 
     // Un cálculo pequeño de verdad: ocho números, la clave 6, reducción "3 (n-2)" sin ciclos.
     void calcularPequeno() {
-        for (int n = 1; n <= 8; ++n)
-            sesion->numeroMarcado[static_cast<std::size_t>(n)] = true;
-        sesion->claveMarcada[6] = true;
-        sesion->opciones.tipo = 2;
-        sesion->opciones.ciclos = false;
-        ProgresoNulo nulo;
-        QCOMPARE(Calcular(*sesion, nulo).estado, ResultadoCalculo::Estado::Hecho);
+        QCOMPARE(CalculoPequeno(*sesion, 8, {6}, 2), ResultadoCalculo::Estado::Hecho);
         QVERIFY(sesion->apuestasReducidas > 1);
-    }
-    static void capturar(QWidget& ventana, const char* nombre) {
-        const QString carpeta = qEnvironmentVariable("SORTIVEX_CAPTURAS");
-        if (!carpeta.isEmpty()) ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
     }
     // Las celdas de la ventana contra los textos del motor.
     static void comprobarCeldas(const frmAnalisis& ventana, const CuentasAnalisis& c, bool porcentaje) {
@@ -79,11 +69,11 @@ class PruebaAnalisisVentana : public QObject {
             analizar = ventana->publicApuestasAnalizar;
             for (QLabel* celda : ventana->lblN)
                 cuentas << celda->text();
-            capturar(*ventana, "analisis.png");
+            CapturarSiSePide(*ventana, "analisis.png");
             QTest::mouseClick(ventana->cmdSwitch, Qt::LeftButton);
             for (QLabel* celda : ventana->lblN)
                 porcentajes << celda->text();
-            capturar(*ventana, "analisis_porcentajes.png");
+            CapturarSiSePide(*ventana, "analisis_porcentajes.png");
             QTest::mouseClick(ventana->cmdVolver, Qt::LeftButton);
         };
         principal.imgAnalisis->pulsada();

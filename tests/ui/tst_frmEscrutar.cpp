@@ -48,14 +48,7 @@ class PruebaEscrutar : public QObject {
     std::unique_ptr<InteraccionFalsa> interaccion;
 
     void calcularPequeno() {
-        for (int n = 1; n <= 9; ++n)
-            sesion->numeroMarcado[static_cast<std::size_t>(n)] = true;
-        sesion->claveMarcada[5] = true;
-        sesion->claveMarcada[6] = true;
-        sesion->opciones.tipo = 1;
-        sesion->opciones.ciclos = false;
-        ProgresoNulo nulo;
-        QCOMPARE(Calcular(*sesion, nulo).estado, ResultadoCalculo::Estado::Hecho);
+        QCOMPARE(CalculoPequeno(*sesion, 9, {5, 6}, 1), ResultadoCalculo::Estado::Hecho);
         QVERIFY(sesion->totalReducidas() > 6);
     }
     static void pulsar(QWidget* celda) { QTest::mouseClick(celda, Qt::LeftButton); }
@@ -64,10 +57,6 @@ class PruebaEscrutar : public QObject {
     }
     static void pulsarClave(frmEscrutar& v, int c) {
         pulsar(v.columnaClaves->lblClave[static_cast<std::size_t>(c)]);
-    }
-    static void capturar(QWidget& ventana, const char* nombre) {
-        const QString carpeta = qEnvironmentVariable("SORTIVEX_CAPTURAS");
-        if (!carpeta.isEmpty()) ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
     }
     // Ventana abierta (sin el bucle modal) con N apuestas actuales.
     std::unique_ptr<frmEscrutar> abrir(std::int64_t N) {
@@ -109,7 +98,7 @@ class PruebaEscrutar : public QObject {
             // El 1 es de la base y de la ganadora inicial: verde claro.
             verde = ventana->rejilla->lblNumero[0]->marcada() &&
                     ventana->rejilla->lblNumero[0]->styleSheet().contains(QStringLiteral("#c0ffc0"));
-            capturar(*ventana, "escrutador.png");
+            CapturarSiSePide(*ventana, "escrutador.png");
             QTest::mouseClick(ventana->cmdVolver, Qt::LeftButton);
         };
         principal.imgEscrutador->pulsada();
@@ -214,7 +203,7 @@ class PruebaEscrutar : public QObject {
         QVERIFY(ventana->cmdPrimero->isEnabled());
         QTest::mouseClick(ventana->cmdAnterior, Qt::LeftButton);
         QCOMPARE(ventana->boletoActual(), 2);
-        capturar(*ventana, "escrutador-fichero.png");
+        CapturarSiSePide(*ventana, "escrutador-fichero.png");
     }
 
     void numeroDeBoletoFueraDeRango() {

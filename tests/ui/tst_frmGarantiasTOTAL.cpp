@@ -34,19 +34,9 @@ class PruebaGarantias : public QObject {
 
     // Un cálculo pequeño de verdad: ocho números, una clave, reducción "3 (n-2)" sin ciclos.
     void calcularPequeno() {
-        for (int n = 1; n <= 8; ++n)
-            sesion->numeroMarcado[static_cast<std::size_t>(n)] = true;
-        sesion->claveMarcada[5] = true;
-        sesion->opciones.tipo = 2;
-        sesion->opciones.ciclos = false;
-        ProgresoNulo nulo;
-        QCOMPARE(Calcular(*sesion, nulo).estado, ResultadoCalculo::Estado::Hecho);
+        QCOMPARE(CalculoPequeno(*sesion, 8, {5}, 2), ResultadoCalculo::Estado::Hecho);
         QVERIFY(sesion->apuestasReducidas > 0);
         QVERIFY(sesion->apuestasReducidas < 56);
-    }
-    static void capturar(QWidget& ventana, const char* nombre) {
-        const QString carpeta = qEnvironmentVariable("SORTIVEX_CAPTURAS");
-        if (!carpeta.isEmpty()) ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
     }
 
   private Q_SLOTS:
@@ -77,7 +67,7 @@ class PruebaGarantias : public QObject {
             modal = ventana->isModal() && QApplication::activeModalWidget() == ventana;
             QTest::mouseClick(ventana->cmdCalcularGarantias, Qt::LeftButton);
             resumen = ventana->txtResumen->toPlainText();
-            capturar(*ventana, "garantias.png");
+            CapturarSiSePide(*ventana, "garantias.png");
             QTest::mouseClick(ventana->cmdVolver, Qt::LeftButton);
         };
         principal.imgGarantias->pulsada();
@@ -196,7 +186,7 @@ class PruebaGarantias : public QObject {
         QTimer::singleShot(0, &ventana, [&] {
             panelVisto = ventana.picVentanaGarantias->isVisible() && ventana.calculando();
             volverApagado = !ventana.cmdVolver->isEnabled();
-            capturar(ventana, "garantias-calculando.png");
+            CapturarSiSePide(ventana, "garantias-calculando.png");
             QTest::mouseClick(ventana.cmdStop, Qt::LeftButton);
         });
         QTest::mouseClick(ventana.cmdCalcularGarantias, Qt::LeftButton);

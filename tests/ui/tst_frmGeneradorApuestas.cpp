@@ -33,10 +33,6 @@ class PruebaGeneradorVentana : public QObject {
     std::unique_ptr<Sesion> sesion;
     std::unique_ptr<InteraccionFalsa> interaccion;
 
-    static void capturar(QWidget& ventana, const char* nombre) {
-        const QString carpeta = qEnvironmentVariable("SORTIVEX_CAPTURAS");
-        if (!carpeta.isEmpty()) ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
-    }
     static void pulsarNumeros(frmGeneradorApuestas& ventana, std::initializer_list<int> numeros) {
         for (int n : numeros)
             QTest::mouseClick(ventana.rejilla->lblNumero[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
@@ -85,7 +81,7 @@ class PruebaGeneradorVentana : public QObject {
             QTest::mouseClick(ventana->cmdGenerar, Qt::LeftButton);
             tabla = ventana->generadas();
             generadas = ventana->lblGeneradas->text();
-            capturar(*ventana, "generador.png");
+            CapturarSiSePide(*ventana, "generador.png");
             QTest::mouseClick(ventana->cmdVolver, Qt::LeftButton);
         };
         QTest::mouseClick(principal.cmdGeneradorApuestas, Qt::LeftButton);

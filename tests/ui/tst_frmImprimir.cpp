@@ -35,18 +35,8 @@ class PruebaImprimirVentana : public QObject {
     TablaApuestas trece{6};
 
     void calcularPequeno() {
-        for (int n = 1; n <= 8; ++n)
-            sesion->numeroMarcado[static_cast<std::size_t>(n)] = true;
-        sesion->claveMarcada[6] = true;
-        sesion->opciones.tipo = 2;
-        sesion->opciones.ciclos = false;
-        ProgresoNulo nulo;
-        QCOMPARE(Calcular(*sesion, nulo).estado, ResultadoCalculo::Estado::Hecho);
+        QCOMPARE(CalculoPequeno(*sesion, 8, {6}, 2), ResultadoCalculo::Estado::Hecho);
         QVERIFY(sesion->apuestasReducidas > 1);
-    }
-    static void capturar(QWidget& ventana, const char* nombre) {
-        const QString carpeta = qEnvironmentVariable("SORTIVEX_CAPTURAS");
-        if (!carpeta.isEmpty()) ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
     }
     QString rutaPdf(const char* nombre) const {
         return QDir(entorno.carpeta.path()).filePath(QLatin1String(nombre));
@@ -117,7 +107,7 @@ class PruebaImprimirVentana : public QObject {
             v->chkImprimirClave->setChecked(true);
             v->chkCabeceraBoleto->setChecked(true);
             v->chkCodigoBarras->setChecked(true);
-            capturar(*v, "imprimir.png");
+            CapturarSiSePide(*v, "imprimir.png");
             QTest::mouseClick(v->cmdVolver, Qt::LeftButton);
         };
         principal.imgImprimir->pulsada();
@@ -268,7 +258,7 @@ class PruebaImprimirVentana : public QObject {
             auto* ayuda = qobject_cast<frmGraficoAyudaReverso*>(w);
             if (!ayuda) return;
             titulo = ayuda->windowTitle();
-            capturar(*ayuda, "ayuda_reverso.png");
+            CapturarSiSePide(*ayuda, "ayuda_reverso.png");
             QTest::mouseClick(ayuda->cmdCerrar, Qt::LeftButton);
         };
         QTest::mouseClick(v->cmdGraficoAyudaImpresionReverso, Qt::LeftButton);

@@ -77,10 +77,6 @@ class PruebaSistemasPropios : public QObject {
         interaccion->rutas << Datos(fichero);
         pulsar(v.cmdDesdeFichero);
     }
-    static void capturar(QWidget& ventana, const char* nombre) {
-        const QString carpeta = qEnvironmentVariable("SORTIVEX_CAPTURAS");
-        if (!carpeta.isEmpty()) ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
-    }
 
   private Q_SLOTS:
     void init() {
@@ -142,7 +138,7 @@ class PruebaSistemasPropios : public QObject {
         QVERIFY(v->rejillaDestino->lblNumeroFINAL[53]->marcada());
         QVERIFY(v->columnaDestino->lblClave[7]->marcada());
         QCOMPARE(sesion->BaseGuardada, true);
-        capturar(*v, "sistemas-propios.png");
+        CapturarSiSePide(*v, "sistemas-propios.png");
 
         const QString salida = entorno.carpeta.filePath(QStringLiteral("traslado"));
         interaccion->rutas << salida;
@@ -191,7 +187,7 @@ class PruebaSistemasPropios : public QObject {
         pulsar(v->cmdVer);
         QCOMPARE(interaccion->mostrados.size(), 0);
         QCOMPARE(v->SistemaDestino(), Esperado({0, 15, 25, 5, 30, 20, 10}, 2));
-        capturar(*v, "sistemas-propios-combos.png");
+        CapturarSiSePide(*v, "sistemas-propios-combos.png");
 
         // Cargar otro fichero apaga los combos y los deja con "----".
         cargar(*v, "sistema_seis.txt");
