@@ -9,7 +9,7 @@ class tst_combinatoria : public QObject {
     Q_OBJECT
     EntornoPruebas entorno;
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void numeroCombinaciones() {
         QCOMPARE(NumeroCombinaciones(4, 5), 0.0);
         QCOMPARE(NumeroCombinaciones(5, 5), 1.0);
@@ -29,7 +29,8 @@ private Q_SLOTS:
         QFETCH(QList<int>, apuesta);
         QFETCH(int, rango);
         std::array<std::uint8_t, 5> c{};
-        for (int i = 0; i < 5; ++i) c[i] = static_cast<std::uint8_t>(apuesta[i]);
+        for (int i = 0; i < 5; ++i)
+            c[i] = static_cast<std::uint8_t>(apuesta[i]);
         QCOMPARE(RangoCombinacion(5, 54, c.data()), rango);
         QCOMPARE(RangoApuesta(c.data()), rango);
         std::array<std::uint8_t, 5> vuelta{};
@@ -47,7 +48,8 @@ private Q_SLOTS:
             if (r % 997 == 0 || r < 3000 || r > ApuestasJuego - 3000) {
                 std::array<std::uint8_t, 5> c{};
                 CombinacionDeRango(r, 5, 54, c.data());
-                if (!std::equal(c.begin(), c.end(), fila)) QFAIL(qPrintable(QString("CombinacionDeRango en %1").arg(r)));
+                if (!std::equal(c.begin(), c.end(), fila))
+                    QFAIL(qPrintable(QString("CombinacionDeRango en %1").arg(r)));
                 QCOMPARE(RangoCombinacion(5, 54, fila), r);
             }
         }
@@ -66,7 +68,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("esperado");
         QTest::newRow("un solo elemento") << QList<double>{7} << QList<double>{7};
         QTest::newRow("ya ordenada") << QList<double>{1, 1, 7, 17} << QList<double>{1, 1, 7, 17};
-        QTest::newRow("distancias de 5 12 13 30 31") << QList<double>{7, 1, 17, 1} << QList<double>{1, 1, 7, 17};
+        QTest::newRow("distancias de 5 12 13 30 31")
+            << QList<double>{7, 1, 17, 1} << QList<double>{1, 1, 7, 17};
         QTest::newRow("al revés") << QList<double>{9, 8, 7, 3, 2, 1} << QList<double>{1, 2, 3, 7, 8, 9};
     }
     void ordenacionRapida() {

@@ -9,8 +9,10 @@
 
 namespace {
 void Marcar(Sesion& s, std::initializer_list<int> numeros, std::initializer_list<int> claves) {
-    for (int n : numeros) s.numeroMarcado[n] = true;
-    for (int c : claves) s.claveMarcada[c] = true;
+    for (int n : numeros)
+        s.numeroMarcado[n] = true;
+    for (int c : claves)
+        s.claveMarcada[c] = true;
 }
 } // namespace
 
@@ -19,7 +21,7 @@ class tst_calculo : public QObject {
     EntornoPruebas entorno;
     ProgresoNulo progreso;
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void rechazos_data() {
         QTest::addColumn<int>("numeros");
         QTest::addColumn<int>("claves");
@@ -34,8 +36,10 @@ private Q_SLOTS:
         QFETCH(int, claves);
         QFETCH(QString, mensaje);
         Sesion s;
-        for (int n = 1; n <= numeros; ++n) s.numeroMarcado[n] = true;
-        for (int c = 0; c < claves; ++c) s.claveMarcada[c] = true;
+        for (int n = 1; n <= numeros; ++n)
+            s.numeroMarcado[n] = true;
+        for (int c = 0; c < claves; ++c)
+            s.claveMarcada[c] = true;
         s.apuestasReducidas = 7;
         const ResultadoCalculo r = Calcular(s, progreso);
         QCOMPARE(r.estado, ResultadoCalculo::Estado::Rechazado);
@@ -64,14 +68,16 @@ private Q_SLOTS:
 
     void sistemaCompletoDe54() {
         Sesion s;
-        for (int n = 1; n <= 54; ++n) s.numeroMarcado[n] = true;
+        for (int n = 1; n <= 54; ++n)
+            s.numeroMarcado[n] = true;
         s.claveMarcada[0] = true;
         QCOMPARE(Calcular(s, progreso).estado, ResultadoCalculo::Estado::Hecho);
         QCOMPARE(s.apuestasCondicionadas, std::int64_t(ApuestasJuego));
         QCOMPARE(s.apuestasReducidas, std::int64_t(ApuestasJuego));
         QVERIFY(s.SistemaCompleto);
         const std::uint8_t* ultima = s.SistemaReducido.fila(ApuestasJuego);
-        QCOMPARE(std::vector<std::uint8_t>(ultima, ultima + 6), (std::vector<std::uint8_t>{50, 51, 52, 53, 54, 0}));
+        QCOMPARE(std::vector<std::uint8_t>(ultima, ultima + 6),
+                 (std::vector<std::uint8_t>{50, 51, 52, 53, 54, 0}));
     }
 
     void hayQueReducir_data() {

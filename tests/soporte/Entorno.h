@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 class EntornoPruebas {
-public:
+  public:
     EntornoPruebas() {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         qputenv("SORTIVEX_CARPETA", carpeta.path().toLocal8Bit());

@@ -4,9 +4,9 @@
 
 #include "Entorno.h"
 #include "nucleo/Progreso.h"
+#include "proceso/frmVentanaProceso.h"
 #include "sesion/Calculo.h"
 #include "sesion/Sesion.h"
-#include "proceso/frmVentanaProceso.h"
 #include "widgets/ImagenBoton.h"
 
 #include <QApplication>
@@ -81,8 +81,10 @@ inline void CapturarSiSePide(QWidget& ventana, const char* nombre) {
 // ciclos. Devuelve el estado del cálculo.
 inline ResultadoCalculo::Estado CalculoPequeno(Sesion& sesion, int numeros, std::initializer_list<int> claves,
                                                int tipo) {
-    for (int n = 1; n <= numeros; ++n) sesion.numeroMarcado[static_cast<std::size_t>(n)] = true;
-    for (const int c : claves) sesion.claveMarcada[static_cast<std::size_t>(c)] = true;
+    for (int n = 1; n <= numeros; ++n)
+        sesion.numeroMarcado[static_cast<std::size_t>(n)] = true;
+    for (const int c : claves)
+        sesion.claveMarcada[static_cast<std::size_t>(c)] = true;
     sesion.opciones.tipo = tipo;
     sesion.opciones.ciclos = false;
     ProgresoNulo nulo;

@@ -37,7 +37,6 @@ ResultadoEscrutinio EscrutarConMotor(const TablaApuestas& apuestas,
     return resultado;
 }
 
-
 } // namespace
 
 class PruebaEscrutar : public QObject {

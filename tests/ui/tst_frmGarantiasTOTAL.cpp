@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <memory>
 
-
 class PruebaGarantias : public QObject {
     Q_OBJECT
     EntornoPruebas entorno;

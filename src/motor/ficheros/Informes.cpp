@@ -311,9 +311,9 @@ bool EscribirInformeApuestas(QIODevice& destino, const Sesion& s, Progreso& prog
             const int suma = f[0] + f[1] + f[2] + f[3] + f[4];
             const int sumaTerm = f[0] % 10 + f[1] % 10 + f[2] % 10 + f[3] % 10 + f[4] % 10;
             sumaTotal += suma;
-            const int largo = std::snprintf(linea, sizeof linea, "%*lld  %02d %02d %02d %02d %02d%7d%7d%12d\r\n",
-                                            ancho, static_cast<long long>(r), f[0], f[1], f[2], f[3], f[4],
-                                            conClave ? f[5] : 0, suma, sumaTerm);
+            const int largo = std::snprintf(
+                linea, sizeof linea, "%*lld  %02d %02d %02d %02d %02d%7d%7d%12d\r\n", ancho,
+                static_cast<long long>(r), f[0], f[1], f[2], f[3], f[4], conClave ? f[5] : 0, suma, sumaTerm);
             bloque.append(linea, largo);
         }
         if (destino.write(bloque) != bloque.size()) return false;

@@ -17,13 +17,19 @@ const DescripcionFiltro Filtros[NumeroFiltros] = {
 };
 } // namespace
 
-const DescripcionFiltro& Descripcion(int indice) { return Filtros[indice]; }
+const DescripcionFiltro& Descripcion(int indice) {
+    return Filtros[indice];
+}
 
 bool Activo(const ConjuntoAciertos& c) {
     return std::any_of(c.begin(), c.end(), [](std::uint8_t b) { return b != 0; });
 }
-bool Activo(const ConjuntoFiguras& f) { return std::any_of(f.begin() + 1, f.end(), [](std::uint8_t b) { return b; }); }
-bool Activo(const ConjuntoNumeros& n) { return std::any_of(n.begin() + 1, n.end(), [](std::uint8_t b) { return b; }); }
+bool Activo(const ConjuntoFiguras& f) {
+    return std::any_of(f.begin() + 1, f.end(), [](std::uint8_t b) { return b; });
+}
+bool Activo(const ConjuntoNumeros& n) {
+    return std::any_of(n.begin() + 1, n.end(), [](std::uint8_t b) { return b; });
+}
 
 QString TextoAciertos(const ConjuntoAciertos& c) {
     QString texto;
@@ -35,4 +41,6 @@ QString TextoAciertos(const ConjuntoAciertos& c) {
     return texto;
 }
 
-void ReiniciarFiltros(AjustesFiltros& ajustes) { ajustes = AjustesFiltros{}; }
+void ReiniciarFiltros(AjustesFiltros& ajustes) {
+    ajustes = AjustesFiltros{};
+}

@@ -1,11 +1,12 @@
-// El único generador pseudoaleatorio de la sesión: la misma semilla da las mismas apuestas en cualquier máquina.
+// El único generador pseudoaleatorio de la sesión: la misma semilla da las mismas apuestas en cualquier
+// máquina.
 #pragma once
 
 #include <cstdint>
 #include <random>
 
 class Aleatorio {
-public:
+  public:
     Aleatorio() { reiniciar(1234); }
     void reiniciar(std::uint32_t semilla) { generador_.seed(semilla); }
     void sembrarConReloj();
@@ -16,6 +17,6 @@ public:
         return ((a >> 5) * 67108864.0 + (b >> 6)) / 9007199254740992.0;
     }
 
-private:
+  private:
     std::mt19937 generador_;
 };

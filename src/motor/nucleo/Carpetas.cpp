@@ -17,7 +17,9 @@ QString datos() {
     return carpeta;
 }
 
-QString fichero(const QString& nombre) { return QDir(datos()).filePath(nombre); }
+QString fichero(const QString& nombre) {
+    return QDir(datos()).filePath(nombre);
+}
 
 QString ayuda() {
     const QString nombre = QStringLiteral("ayudaSORTIVEX.pdf");
@@ -25,7 +27,8 @@ QString ayuda() {
     if (!qEnvironmentVariable("SORTIVEX_CARPETA").isEmpty()) candidatas << fichero(nombre);
     if (QCoreApplication::instance()) {
         const QString dirApp = QCoreApplication::applicationDirPath();
-        candidatas << QDir(dirApp).filePath(nombre) << QDir(dirApp).filePath(QStringLiteral("../docs/") + nombre)
+        candidatas << QDir(dirApp).filePath(nombre)
+                   << QDir(dirApp).filePath(QStringLiteral("../docs/") + nombre)
                    << QDir(dirApp).filePath(QStringLiteral("../share/sortivex/") + nombre);
     }
     candidatas << QStandardPaths::locateAll(QStandardPaths::AppDataLocation, nombre);

@@ -14,14 +14,17 @@ double Producto(int n, int factores) {
     return n * Producto(n - 1, factores - 1);
 }
 
-double Factorial(int k) { return k <= 1 ? 1.0 : k * Factorial(k - 1); }
+double Factorial(int k) {
+    return k <= 1 ? 1.0 : k * Factorial(k - 1);
+}
 
 struct TablaBinomial {
     std::array<std::array<std::int64_t, 65>, 65> c{};
     TablaBinomial() {
         for (int n = 0; n <= 64; ++n) {
             c[n][0] = 1;
-            for (int k = 1; k <= n; ++k) c[n][k] = c[n - 1][k - 1] + (k <= n - 1 ? c[n - 1][k] : 0);
+            for (int k = 1; k <= n; ++k)
+                c[n][k] = c[n - 1][k - 1] + (k <= n - 1 ? c[n - 1][k] : 0);
         }
     }
 };
@@ -99,8 +102,10 @@ void OrdenacionRapida(double* tabla, int desde, int hasta) {
     int j = hasta;
     const double pivote = tabla[static_cast<int>(std::nearbyint((desde + hasta) / 2.0))];
     while (i <= j) {
-        while (tabla[i] < pivote && i < hasta) ++i;
-        while (tabla[j] > pivote && j > desde) --j;
+        while (tabla[i] < pivote && i < hasta)
+            ++i;
+        while (tabla[j] > pivote && j > desde)
+            --j;
         if (i <= j) {
             const double temporal = static_cast<double>(static_cast<std::int32_t>(std::lround(tabla[i])));
             tabla[i] = tabla[j];

@@ -1,4 +1,5 @@
-// Combinatoria común: C(n, k), rango lexicográfico de una combinación y su inversa, ordenación y sistema total.
+// Combinatoria común: C(n, k), rango lexicográfico de una combinación y su inversa, ordenación y sistema
+// total.
 #pragma once
 
 #include "TablaApuestas.h"

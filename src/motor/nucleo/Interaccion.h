@@ -6,7 +6,7 @@
 enum class TipoMensaje { Error, Aviso, Pregunta };
 
 class Interaccion {
-public:
+  public:
     virtual ~Interaccion() = default;
 
     virtual void error(const QString& texto) = 0;
@@ -17,8 +17,10 @@ public:
     // Diálogos de fichero: devuelven la ruta elegida o vacío si se cancela. 'filtros' va en la forma de
     // los diálogos de Qt ("Descripción (*.TXT);;Otra (*.*)"). 'indiceFiltro' entra con el filtro
     // inicial (desde 1) y sale con el elegido.
-    virtual QString abrirFichero(const QString& titulo, const QString& filtros, int* indiceFiltro = nullptr) = 0;
-    virtual QString guardarFichero(const QString& titulo, const QString& filtros, int* indiceFiltro = nullptr) = 0;
+    virtual QString abrirFichero(const QString& titulo, const QString& filtros,
+                                 int* indiceFiltro = nullptr) = 0;
+    virtual QString guardarFichero(const QString& titulo, const QString& filtros,
+                                   int* indiceFiltro = nullptr) = 0;
     // Como guardarFichero, proponiendo un nombre de fichero; quien no lo sobrescribe no lo propone.
     virtual QString guardarFicheroConNombre(const QString& titulo, const QString& filtros,
                                             const QString& nombrePropuesto, int* indiceFiltro = nullptr) {
@@ -32,9 +34,14 @@ public:
     // Muestra un mensaje del tipo dado; para preguntas devuelve la respuesta.
     bool mostrar(TipoMensaje tipo, const QString& texto) {
         switch (tipo) {
-        case TipoMensaje::Error: error(texto); return true;
-        case TipoMensaje::Aviso: aviso(texto); return true;
-        case TipoMensaje::Pregunta: return pregunta(texto);
+        case TipoMensaje::Error:
+            error(texto);
+            return true;
+        case TipoMensaje::Aviso:
+            aviso(texto);
+            return true;
+        case TipoMensaje::Pregunta:
+            return pregunta(texto);
         }
         return false;
     }

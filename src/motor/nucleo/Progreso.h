@@ -4,7 +4,7 @@
 #include <QString>
 
 class Progreso {
-public:
+  public:
     virtual ~Progreso() = default;
     // Punto de cesión al bucle de mensajes; devuelve true cuando hay que detenerse.
     virtual bool ceder() { return false; }

@@ -5,13 +5,15 @@
 #include <vector>
 
 class TablaApuestas {
-public:
+  public:
     TablaApuestas() = default;
     explicit TablaApuestas(int columnas, std::int64_t filas = 0)
         : columnas_(columnas), datos_(static_cast<std::size_t>(filas) * columnas) {}
 
     int columnas() const { return columnas_; }
-    std::int64_t filas() const { return columnas_ ? static_cast<std::int64_t>(datos_.size()) / columnas_ : 0; }
+    std::int64_t filas() const {
+        return columnas_ ? static_cast<std::int64_t>(datos_.size()) / columnas_ : 0;
+    }
     bool vacia() const { return datos_.empty(); }
 
     // Cambia el número de filas conservando las que quepan; las nuevas quedan a cero.
@@ -30,14 +32,16 @@ public:
     std::uint8_t& celda(std::int64_t r, int c) { return fila(r)[c - 1]; }
     std::uint8_t celda(std::int64_t r, int c) const { return fila(r)[c - 1]; }
 
-    void anadirFila(const std::uint8_t* valores) { datos_.insert(datos_.end(), valores, valores + columnas_); }
+    void anadirFila(const std::uint8_t* valores) {
+        datos_.insert(datos_.end(), valores, valores + columnas_);
+    }
 
     std::vector<std::uint8_t>& datos() { return datos_; }
     const std::vector<std::uint8_t>& datos() const { return datos_; }
 
     bool operator==(const TablaApuestas&) const = default;
 
-private:
+  private:
     int columnas_ = 5;
     std::vector<std::uint8_t> datos_;
 };

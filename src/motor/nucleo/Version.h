@@ -7,5 +7,9 @@
 #define SORTIVEX_VERSION "1.0.0"
 #endif
 
-inline QString VersionPrograma() { return QStringLiteral(SORTIVEX_VERSION); }
-inline QString TituloPrograma() { return QStringLiteral("SORTIVEX ") + VersionPrograma(); }
+inline QString VersionPrograma() {
+    return QStringLiteral(SORTIVEX_VERSION);
+}
+inline QString TituloPrograma() {
+    return QStringLiteral("SORTIVEX ") + VersionPrograma();
+}

@@ -14,7 +14,8 @@ void AsignarClaves(TablaApuestas& reducido, const std::vector<std::uint8_t>& cla
             for (std::int64_t i = 1; i <= R; ++i) {
                 std::uint8_t* destino = resultado.fila(c * R + i);
                 const std::uint8_t* origen = reducido.fila(i);
-                for (int col = 0; col < 5; ++col) destino[col] = origen[col];
+                for (int col = 0; col < 5; ++col)
+                    destino[col] = origen[col];
                 destino[5] = claves[c];
             }
         reducido = std::move(resultado);
@@ -32,5 +33,6 @@ void AsignarClaves(TablaApuestas& reducido, const std::vector<std::uint8_t>& cla
         return;
     }
 
-    for (std::int64_t i = 1; i <= R; ++i) reducido.celda(i, 6) = claves[(i - 1) % k];
+    for (std::int64_t i = 1; i <= R; ++i)
+        reducido.celda(i, 6) = claves[(i - 1) % k];
 }

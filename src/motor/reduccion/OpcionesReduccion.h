@@ -6,14 +6,14 @@
 enum class TipoClave { AlDirecto = 0, Aleatorio = 1, Secuencial = 2 };
 
 struct OpcionesReduccion {
-    int tipo = 0;                     // cboTipoReduccion: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"
-    QString porcentaje = QStringLiteral("100"); // txtPorcentaje
-    bool modoNumeroApuestas = false;  // optTipo(0) elegido; si no, "Porcentaje"
+    int tipo = 0; // cboTipoReduccion: 0 "5 (n)", 1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)"
+    QString porcentaje = QStringLiteral("100");   // txtPorcentaje
+    bool modoNumeroApuestas = false;              // optTipo(0) elegido; si no, "Porcentaje"
     QString numeroApuestas = QStringLiteral("1"); // txtNUApuestas
-    bool apuestasExactas = false;     // chkApuestasExactas
-    bool ciclos = true;               // chkActivarCiclos
-    bool aleatorio = false;           // chkAleatorio
-    TipoClave tipoClave = TipoClave::AlDirecto; // cboTipoReduccionCLAVE
+    bool apuestasExactas = false;                 // chkApuestasExactas
+    bool ciclos = true;                           // chkActivarCiclos
+    bool aleatorio = false;                       // chkAleatorio
+    TipoClave tipoClave = TipoClave::AlDirecto;   // cboTipoReduccionCLAVE
 
     bool operator==(const OpcionesReduccion&) const = default;
 };

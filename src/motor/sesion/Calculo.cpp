@@ -12,7 +12,9 @@
 #include <exception>
 #include <new>
 
-QString AvisoSinClave() { return QStringLiteral("AVISO: DEBE SELECCIONAR MINIMO 1 NUMERO CLAVE"); }
+QString AvisoSinClave() {
+    return QStringLiteral("AVISO: DEBE SELECCIONAR MINIMO 1 NUMERO CLAVE");
+}
 
 QString ErrorNumeroExacto() {
     return QStringLiteral("ERROR: HA ELEGIDO REDUCIR CON NUMERO EXACTO DE APUESTAS Y DICHO NUMERO SUPERA EL "
@@ -20,19 +22,22 @@ QString ErrorNumeroExacto() {
 }
 
 bool HayQueReducir(const Sesion& s) {
-    return s.opciones.porcentaje != QStringLiteral("100") || s.opciones.tipo != 0 || s.opciones.modoNumeroApuestas;
+    return s.opciones.porcentaje != QStringLiteral("100") || s.opciones.tipo != 0 ||
+           s.opciones.modoNumeroApuestas;
 }
 
 namespace {
 
 // SistemaReducido en forma número a partir de una tabla en forma índice, con la clave a 0.
-void PasarAFormaNumero(const TablaApuestas& indices, const std::vector<std::uint8_t>& base, TablaApuestas& numeros) {
+void PasarAFormaNumero(const TablaApuestas& indices, const std::vector<std::uint8_t>& base,
+                       TablaApuestas& numeros) {
     const std::int64_t filas = indices.filas();
     numeros = TablaApuestas(6, filas);
     const std::uint8_t* o = indices.datos().data();
     std::uint8_t* d = numeros.datos().data();
     for (std::int64_t i = 0; i < filas; ++i, o += 5, d += 6) {
-        for (int c = 0; c < 5; ++c) d[c] = base[o[c] - 1];
+        for (int c = 0; c < 5; ++c)
+            d[c] = base[o[c] - 1];
         d[5] = 0;
     }
 }
@@ -40,13 +45,15 @@ void PasarAFormaNumero(const TablaApuestas& indices, const std::vector<std::uint
 // SistemaImportado (forma número) a forma índice sobre NumerosBase.
 TablaApuestas PasarAFormaIndice(const TablaApuestas& importado, const std::vector<std::uint8_t>& base) {
     std::uint8_t posicion[NumerosJuego + 1] = {};
-    for (std::size_t i = 0; i < base.size(); ++i) posicion[base[i]] = static_cast<std::uint8_t>(i + 1);
+    for (std::size_t i = 0; i < base.size(); ++i)
+        posicion[base[i]] = static_cast<std::uint8_t>(i + 1);
     TablaApuestas indices(5, importado.filas());
     const std::uint8_t* o = importado.datos().data();
     std::uint8_t* d = indices.datos().data();
     const int columnasOrigen = importado.columnas();
     for (std::int64_t i = 0; i < importado.filas(); ++i, o += columnasOrigen, d += 5)
-        for (int c = 0; c < 5; ++c) d[c] = posicion[o[c]];
+        for (int c = 0; c < 5; ++c)
+            d[c] = posicion[o[c]];
     return indices;
 }
 
@@ -64,7 +71,7 @@ namespace {
 
 // Observador con límites que pasa además la barra y la cesión a un Progreso cualquiera.
 class ObservadorDeProgreso : public ObservadorLimitado {
-public:
+  public:
     ObservadorDeProgreso(Progreso& progreso, std::int64_t ciclosMax, double segundosMax)
         : ObservadorLimitado(ciclosMax, segundosMax), progreso_(progreso) {}
     bool ceder() override {
@@ -74,7 +81,7 @@ public:
     void titulo(const QString& texto) override { progreso_.titulo(texto); }
     void porcentaje(int valor) override { progreso_.porcentaje(valor); }
 
-private:
+  private:
     Progreso& progreso_;
 };
 
@@ -126,9 +133,9 @@ ResultadoCalculo Calcular(Sesion& s, Progreso& progreso, EtapasCalculo& etapas) 
             sistema = PasarAFormaIndice(s.SistemaImportado, s.NumerosBase);
         const std::int64_t filas = sistema.filas();
         std::vector<std::uint8_t> eliminadas(static_cast<std::size_t>(filas), 0);
-        const std::int32_t eliminadasTotal = PasadaFiltros(sistema, s.NumerosBase, s.ajustesFiltros,
-                                                           s.filtroEncendido, eliminadas, s.EliminadasPorFiltro,
-                                                           progreso);
+        const std::int32_t eliminadasTotal =
+            PasadaFiltros(sistema, s.NumerosBase, s.ajustesFiltros, s.filtroEncendido, eliminadas,
+                          s.EliminadasPorFiltro, progreso);
         s.SistemaCompleto = s.origen == OrigenBase::DesdeCero && eliminadasTotal == 0;
 
         const std::int64_t condicionadas = filas - eliminadasTotal;
@@ -162,7 +169,8 @@ ResultadoCalculo Calcular(Sesion& s, Progreso& progreso, EtapasCalculo& etapas) 
 
         if (s.apuestasReducidas > 0) {
             // Con base de fichero el multiplicador es 1: las claves van siempre en secuencia.
-            const TipoClave tipo = s.origen == OrigenBase::DesdeFichero ? TipoClave::Secuencial : s.opciones.tipoClave;
+            const TipoClave tipo =
+                s.origen == OrigenBase::DesdeFichero ? TipoClave::Secuencial : s.opciones.tipoClave;
             AsignarClaves(s.SistemaReducido, s.ClavesBase(), tipo, s.aleatorio);
         }
     } catch (const std::exception& e) {

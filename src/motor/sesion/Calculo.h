@@ -25,7 +25,7 @@ ResultadoReduccion ReducirSesion(Sesion& sesion, ObservadorReduccion& observador
 // Las etapas que el llamante puede sustituir: la ventana principal abre su ventana de proceso para
 // reducir; la línea de órdenes reduce directamente.
 class EtapasCalculo {
-public:
+  public:
     // Sin ventana, la reducción se para como si se pulsara parar tras estos ciclos o segundos
     // (negativo = sin límite): con ciclos activados nunca acabaría sola.
     std::int64_t ciclosMax = 50;

@@ -8,7 +8,9 @@ int Sesion::numerosMarcados() const {
     return static_cast<int>(std::count(numeroMarcado.begin() + 1, numeroMarcado.end(), true));
 }
 
-int Sesion::clavesMarcadas() const { return static_cast<int>(std::count(claveMarcada.begin(), claveMarcada.end(), true)); }
+int Sesion::clavesMarcadas() const {
+    return static_cast<int>(std::count(claveMarcada.begin(), claveMarcada.end(), true));
+}
 
 std::vector<std::uint8_t> Sesion::LeerNumerosBase() const {
     std::vector<std::uint8_t> numeros;

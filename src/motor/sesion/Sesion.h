@@ -22,7 +22,7 @@ struct AjustesImpresion {
 };
 
 class Sesion {
-public:
+  public:
     Sesion() = default;
 
     // CombinacionBase: números 1..54 y claves 0..9 marcados en la rejilla.
@@ -39,9 +39,9 @@ public:
 
     // Tablas del programa.
     std::vector<std::uint8_t> NumerosBase;
-    TablaApuestas SistemaImportado{5};     // forma número, ordenado y sin repetidas
-    TablaApuestas SistemaCondicionado{5};  // forma índice
-    TablaApuestas SistemaReducido{6};      // forma número, clave en la sexta columna
+    TablaApuestas SistemaImportado{5};    // forma número, ordenado y sin repetidas
+    TablaApuestas SistemaCondicionado{5}; // forma índice
+    TablaApuestas SistemaReducido{6};     // forma número, clave en la sexta columna
     bool SistemaCompleto = false;
 
     // Filtros.
@@ -74,8 +74,8 @@ public:
 
     bool BaseGuardada = true;
     bool CalculoEnCurso = false;
-    QString ficheroBase;   // ruta de la base XML ("" = sin guardar)
-    QString ficheroAscii;  // ruta del fichero importado con "Desde fichero"
+    QString ficheroBase;  // ruta de la base XML ("" = sin guardar)
+    QString ficheroAscii; // ruta del fichero importado con "Desde fichero"
     // Diálogos de fichero: ruta del último elegido y filtro preseleccionado (desde 1) del siguiente.
     QString RutaElegida;
     int IndiceFiltroDialogo = 1;
