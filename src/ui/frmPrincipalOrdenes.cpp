@@ -24,6 +24,7 @@
 #include "nucleo/Carpetas.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Mensaje.h"
+#include "nucleo/Version.h"
 #include "sesion/Sesion.h"
 #include "sistemas/frmSistemasPropios.h"
 
@@ -31,7 +32,7 @@
 #include <memory>
 
 QString frmPrincipal::DireccionWeb() {
-    return QStringLiteral("https://www.sortivex.es");
+    return DireccionWebPrograma();
 }
 
 bool frmPrincipal::HayReducidas() {

@@ -204,9 +204,6 @@ QString NombreInformeResumen() {
 QString NombreInformeApuestas() {
     return QStringLiteral("SORTIVEX_DETALLE.txt");
 }
-QString WebPrograma() {
-    return QStringLiteral("www.sortivex.es");
-}
 QString AvisoInformeUnaClave() {
     return QStringLiteral(
         "AVISO: Este informe sólo se puede mostrar si la combinación tiene un sólo número clave.");

@@ -13,7 +13,6 @@ class Sesion;
 QString NombreInformeEliminadas(); // "SORTIVEX_RESUMEN.txt"
 QString NombreInformeResumen();    // "SORTIVEX_INFORME.txt"
 QString NombreInformeApuestas();   // "SORTIVEX_DETALLE.txt"
-QString WebPrograma();
 
 // Textos de los informes tal como se escriben (cada línea con CR LF, más un CR LF final).
 QString TextoInformeEliminadas(const Sesion& sesion);

@@ -13,3 +13,11 @@ inline QString VersionPrograma() {
 inline QString TituloPrograma() {
     return QStringLiteral("SORTIVEX ") + VersionPrograma();
 }
+
+// Dirección web del programa: en los informes sin el esquema, en los menús y los boletos con él.
+inline QString WebPrograma() {
+    return QStringLiteral("www.sortivex.es");
+}
+inline QString DireccionWebPrograma() {
+    return QStringLiteral("https://") + WebPrograma();
+}

@@ -36,8 +36,6 @@
 
 namespace {
 
-const QString Web = QStringLiteral("https://www.sortivex.es");
-
 QPushButton* Boton(const QString& texto, QWidget* padre, const char* nombre) {
     auto* boton = new QPushButton(texto, padre);
     boton->setObjectName(QString::fromLatin1(nombre));
@@ -322,7 +320,7 @@ OpcionesBoleto frmImprimir::Opciones() const {
     opciones.clave = chkImprimirClave->isChecked();
     opciones.informacion = chkInfoCombi->isChecked();
     opciones.nombreBase = txtNombreQuinielaBase->text();
-    opciones.web = Web;
+    opciones.web = DireccionWebPrograma();
     return opciones;
 }
 
@@ -490,9 +488,10 @@ void frmImprimir::ImprimirResumen() {
                    ? QStringLiteral("Desde fichero ") + NombreDeRuta(sesion_.ficheroAscii)
                    : QString::number(sesion_.numerosMarcados()) + QStringLiteral(" Números"))
             : QString();
-    const QStringList lineas = LineasResumen(
-        QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), VersionPrograma(), Web,
-        txtNombreQuinielaBase->text(), combinacion, apuestasPorBoleto_, boletos(), publicApuestasImprimir);
+    const QStringList lineas =
+        LineasResumen(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), VersionPrograma(),
+                      DireccionWebPrograma(), txtNombreQuinielaBase->text(), combinacion, apuestasPorBoleto_,
+                      boletos(), publicApuestasImprimir);
     pintor.scale(impresora.logicalDpiX() / 1440.0, impresora.logicalDpiY() / 1440.0);
     QFont letra(QStringLiteral("Courier New"));
     letra.setStyleHint(QFont::Monospace);
