@@ -1,0 +1,60 @@
+#include "OptimizacionSesion.h"
+
+#include "Calculo.h"
+#include "Sesion.h"
+#include "reduccion/AsignarClaves.h"
+#include "reduccion/Reduccion.h"
+
+#include <algorithm>
+
+bool SePuedeOptimizar(const Sesion& s) {
+    const int n = static_cast<int>(s.NumerosBase.size());
+    return !s.CalculoEnCurso && n >= 5 && s.apuestasReducidas > 0 && s.SistemaCondicionado.filas() > 0 &&
+           s.SistemaReducido.filas() >= s.apuestasReducidas && s.opciones.tipo > 0 && HayQueReducir(s);
+}
+
+OpcionesOptimizacion OpcionesDeSesion(const Sesion& s) {
+    const ParametrosReduccion p = LeerParametros(s.opciones);
+    OpcionesOptimizacion o;
+    o.tipo = p.tipo;
+    o.maximizarCobertura = p.modoNumeroApuestas || p.exactas;
+    const std::int64_t c = s.SistemaCondicionado.filas();
+    // La reducción para cuando cubiertas·100/c llega a p: hacen falta ⌈p·c/100⌉.
+    if (p.porcentaje < 100) o.requeridas = (std::max(p.porcentaje, 0) * c + 99) / 100;
+    return o;
+}
+
+ResultadoOptimizacion OptimizarSesion(Sesion& s, double segundos, std::int64_t pasos,
+                                      ObservadorOptimizacion& observador) {
+    OpcionesOptimizacion o = OpcionesDeSesion(s);
+    o.segundos = segundos;
+    o.pasos = pasos;
+    const auto& base = s.NumerosBase;
+    // Las primeras apuestasReducidas filas son las apuestas distintas ("Al directo" las repite por
+    // clave detrás), pasadas a forma índice.
+    std::uint8_t posicion[55] = {};
+    for (std::size_t i = 0; i < base.size(); ++i)
+        posicion[base[i]] = static_cast<std::uint8_t>(i + 1);
+    TablaApuestas inicio(5, s.apuestasReducidas);
+    for (std::int64_t i = 1; i <= s.apuestasReducidas; ++i)
+        for (int k = 1; k <= 5; ++k)
+            inicio.celda(i, k) = posicion[std::min<int>(s.SistemaReducido.celda(i, k), 54)];
+
+    s.CalculoEnCurso = true;
+    ResultadoOptimizacion r =
+        Optimizar(s.SistemaCondicionado, static_cast<int>(base.size()), inicio, o, s.aleatorio, observador);
+    s.CalculoEnCurso = false;
+    if (!r.mejorada) return r;
+
+    TablaApuestas reducido(6, r.apuestas.filas());
+    for (std::int64_t i = 1; i <= r.apuestas.filas(); ++i)
+        for (int k = 1; k <= 5; ++k)
+            reducido.celda(i, k) = base[static_cast<std::size_t>(r.apuestas.celda(i, k) - 1)];
+    s.SistemaReducido = std::move(reducido);
+    s.apuestasReducidas = s.SistemaReducido.filas();
+    const TipoClave tipo =
+        s.origen == OrigenBase::DesdeFichero ? TipoClave::Secuencial : s.opciones.tipoClave;
+    AsignarClaves(s.SistemaReducido, s.ClavesBase(), tipo, s.aleatorio);
+    s.BaseGuardada = false;
+    return r;
+}
