@@ -1,6 +1,7 @@
 // sortivex-cli: el motor sin ventanas, para guiones y comprobaciones.
 #include "Argumentos.h"
 #include "Consola.h"
+#include "OptimizacionConsola.h"
 #include "Ordenes.h"
 #include "nucleo/Version.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
         return OrdenEscrutar(orden, barra);
     case Orden::Tipo::Calcular:
         return OrdenCalcular(orden, barra);
+    case Orden::Tipo::Optimizar:
+        return OrdenOptimizar(orden, barra);
     }
     return 2;
 }
