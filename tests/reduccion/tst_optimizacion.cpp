@@ -266,6 +266,14 @@ class tst_optimizacion : public QObject {
             total.anadirFila(f);
         }
         QCOMPARE(Cubiertas(total, numeros, 4), total.filas());
+        // Sigue siendo optimizable; con otras opciones o con los contadores reiniciados, ya no.
+        QVERIFY(SePuedeOptimizar(s));
+        s.opciones.porcentaje = QStringLiteral("95");
+        QVERIFY(!SePuedeOptimizar(s));
+        s.opciones.porcentaje = QStringLiteral("100");
+        QVERIFY(SePuedeOptimizar(s));
+        s.ReiniciarContadores();
+        QVERIFY(!SePuedeOptimizar(s));
 
         s.opciones.tipo = 0;
         s.opciones.porcentaje = QStringLiteral("90");

@@ -1,6 +1,5 @@
 #include "OptimizacionSesion.h"
 
-#include "Calculo.h"
 #include "Sesion.h"
 #include "reduccion/AsignarClaves.h"
 #include "reduccion/Reduccion.h"
@@ -9,8 +8,10 @@
 
 bool SePuedeOptimizar(const Sesion& s) {
     const int n = static_cast<int>(s.NumerosBase.size());
-    return !s.CalculoEnCurso && n >= 5 && s.apuestasReducidas > 0 && s.SistemaCondicionado.filas() > 0 &&
-           s.SistemaReducido.filas() >= s.apuestasReducidas && s.opciones.tipo > 0 && HayQueReducir(s);
+    // Las opciones tienen que ser las de la reducción: si el jugador las cambió, el problema ya es otro.
+    return s.reducidasDeReduccion && s.opciones == s.opcionesDeLaReduccion && !s.CalculoEnCurso && n >= 5 &&
+           s.apuestasReducidas > 0 && s.SistemaCondicionado.filas() > 0 &&
+           s.SistemaReducido.filas() >= s.apuestasReducidas && s.opciones.tipo > 0;
 }
 
 OpcionesOptimizacion OpcionesDeSesion(const Sesion& s) {
@@ -35,8 +36,9 @@ ResultadoOptimizacion OptimizarSesion(Sesion& s, double segundos, std::int64_t p
     std::uint8_t posicion[55] = {};
     for (std::size_t i = 0; i < base.size(); ++i)
         posicion[base[i]] = static_cast<std::uint8_t>(i + 1);
-    TablaApuestas inicio(5, s.apuestasReducidas);
-    for (std::int64_t i = 1; i <= s.apuestasReducidas; ++i)
+    const std::int64_t filas = std::min(s.apuestasReducidas, s.SistemaReducido.filas());
+    TablaApuestas inicio(5, filas);
+    for (std::int64_t i = 1; i <= filas; ++i)
         for (int k = 1; k <= 5; ++k)
             inicio.celda(i, k) = posicion[std::min<int>(s.SistemaReducido.celda(i, k), 54)];
 
