@@ -127,7 +127,13 @@ void TamanoTrasPresupuesto(double segundos) {
     const Caso casos[] = {{11, 1, 22},  {12, 1, 35},  {13, 1, 50},   {15, 1, 108},
                           {18, 1, 266}, {20, 1, 439}, {24, 1, 1025}, {30, 1, 2827},
                           {15, 2, 13},  {18, 2, 23},  {24, 2, 75},   {30, 2, 170}};
+    const char* caso = std::getenv("BENCH_CASOS");
     for (const Caso& k : casos) {
+        if (caso) {
+            char etiqueta[16];
+            std::snprintf(etiqueta, sizeof etiqueta, "%d/%d,", k.n, k.tipo);
+            if (!std::strstr(caso, etiqueta)) continue;
+        }
         const Medida r = EnHijo([&] {
             TablaApuestas sistema;
             GenerarSistemaTotal(k.n, sistema);
@@ -200,7 +206,8 @@ int main(int argc, char** argv) {
     const bool completo = argc > 1 && std::strcmp(argv[1], "--completo") == 0;
     const char* solo = argc > 2 ? argv[2] : "";
     if (!*solo || !std::strcmp(solo, "metas")) TiempoHastaMeta(completo ? 30 : 10, completo ? 5 : 3);
-    if (!*solo || !std::strcmp(solo, "tabla")) TamanoTrasPresupuesto(completo ? 60 : 5);
+    if (!*solo || !std::strcmp(solo, "tabla"))
+        TamanoTrasPresupuesto(argc > 3 ? std::atof(argv[3]) : completo ? 60 : 5);
     if (!*solo || !std::strcmp(solo, "filtrada")) BaseFiltrada(completo ? 120 : 10);
     return 0;
 }

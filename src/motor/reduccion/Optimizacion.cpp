@@ -18,11 +18,17 @@
 
 namespace {
 
-// Medidas sobre 11, 12 y 13 números: con temperatura fija 0,6 se aceptan los pasos que descubren una
-// con probabilidad 0,19 y dos con 0,04; más frío se atasca, más caliente no baja. Nueve de cada diez
-// pasos mueven una elegida cercana a la que falta.
-constexpr double Temperatura = 0.6;
+// Enfriamiento medido sobre sistemas de 11 a 18 números: se empieza a 0,4 (un paso que descubre una
+// se acepta con probabilidad 0,08), se enfría un 5 % cada 500 pasos por apuesta elegida y, por debajo
+// de 0,1, se vuelve a calentar; cada tamaño nuevo empieza caliente. Nueve de cada diez pasos mueven
+// una elegida cercana a la que falta.
+constexpr double TemperaturaInicial = 0.4;
+constexpr double TemperaturaFinal = 0.1;
+constexpr double Enfriamiento = 0.95;
+constexpr std::int64_t PasosPorTemperatura = 500;
 constexpr double ProbabilidadVecina = 0.9;
+// Entradas de las vecindades guardadas (4 bytes cada una); con más, se enumeran en cada paso.
+constexpr std::int64_t ListasMaximas = 24'000'000;
 
 // Cinco posiciones distintas entre 1 y n.
 bool FilaValida(const std::uint8_t* fila, int n) {
@@ -60,6 +66,32 @@ class Busqueda {
         for (int x = 0; x < 56; ++x)
             for (int k = 0; k <= 5; ++k)
                 c_[x][k] = static_cast<std::int32_t>(Binomial(x, k));
+        mascaraRango_.resize(total);
+        for (std::size_t r = 0; r < total; ++r) {
+            std::uint8_t p[5];
+            deshacer(static_cast<std::int32_t>(r), p);
+            mascaraRango_[r] = MascaraPos(p);
+        }
+    }
+
+    // Con las candidatas ya marcadas: si caben, guarda las vecindades de cada candidata (solo sus
+    // candidatas) para no volver a enumerarlas en cada paso.
+    void prepararListas(std::int64_t limite) {
+        std::int64_t tamano = 1;
+        for (int d = 1; d <= cambios_; ++d)
+            tamano += Binomial(5, d) * Binomial(n_ - 5, d);
+        if (static_cast<std::int64_t>(candidatas_.size()) * tamano > limite) return;
+        const auto total = candidata_.size();
+        inicioLista_.assign(total + 1, 0);
+        for (std::size_t r = 0; r < total; ++r) {
+            inicioLista_[r] = static_cast<std::uint32_t>(lista_.size());
+            if (!candidata_[r]) continue;
+            enumerar(static_cast<std::int32_t>(r), [&](std::int32_t x) {
+                if (candidata_[static_cast<std::size_t>(x)]) lista_.push_back(x);
+            });
+        }
+        inicioLista_[total] = static_cast<std::uint32_t>(lista_.size());
+        conListas_ = true;
     }
 
     std::int32_t rango(const std::uint8_t* p) const { return vec_.rango(p); }
@@ -84,6 +116,15 @@ class Busqueda {
     }
 
     template <class F> void vecindad(std::int32_t r, F&& f) const {
+        const auto i = static_cast<std::size_t>(r);
+        if (conListas_ && candidata_[i]) {
+            for (std::uint32_t k = inicioLista_[i]; k < inicioLista_[i + 1]; ++k)
+                f(lista_[k]);
+            return;
+        }
+        enumerar(r, f);
+    }
+    template <class F> void enumerar(std::int32_t r, F&& f) const {
         std::uint8_t p[5];
         deshacer(r, p);
         f(r);
@@ -118,6 +159,21 @@ class Busqueda {
             if (!candidata_[i]) return;
             if (--cuenta_[i] == 0) meterFalta(s);
         });
+    }
+
+    // Cambio del número de cubiertas si 'sale' deja su sitio a 'entra', sin tocar nada.
+    std::int64_t diferencia(std::int32_t sale, std::int32_t entra) const {
+        const std::uint64_t me = mascaraRango_[static_cast<std::size_t>(entra)];
+        std::int64_t d = 0;
+        vecindad(sale, [&](std::int32_t x) {
+            const auto i = static_cast<std::size_t>(x);
+            d -= candidata_[i] && cuenta_[i] == 1 && std::popcount(mascaraRango_[i] & me) < h_;
+        });
+        vecindad(entra, [&](std::int32_t x) {
+            const auto i = static_cast<std::size_t>(x);
+            d += candidata_[i] && cuenta_[i] == 0;
+        });
+        return d;
     }
 
     bool elegida(std::int32_t r) const { return hueco_[static_cast<std::size_t>(r)] >= 0; }
@@ -250,6 +306,10 @@ class Busqueda {
     std::vector<std::int32_t> elegidas_;
     std::vector<std::uint64_t> mascaras_;
     std::vector<std::int32_t> cercanas_;
+    std::vector<std::uint64_t> mascaraRango_;
+    bool conListas_ = false;
+    std::vector<std::uint32_t> inicioLista_;
+    std::vector<std::int32_t> lista_;
 };
 
 TablaApuestas TablaDeRangos(std::vector<std::int32_t> rangos, const Busqueda& b) {
@@ -316,6 +376,7 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
         b.marcarCandidata(b.rango(p));
     }
     const auto c = static_cast<std::int64_t>(b.candidatas().size());
+    b.prepararListas(ListasMaximas);
     res.condicionadas = c;
     const std::int64_t requeridas = o.requeridas < 0 ? c : std::clamp<std::int64_t>(o.requeridas, 0, c);
     res.requeridas = requeridas;
@@ -355,8 +416,12 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     const std::int64_t cadaCuanto = std::max<std::int64_t>(1, 65536 / vecindadMax);
     std::int64_t pasos = 0;
     std::int64_t actual = coste();
+    double Temperatura = TemperaturaInicial;
+    std::int64_t enTemperatura = 0;
     for (;;) {
         if (!o.maximizarCobertura && actual == 0) {
+            Temperatura = TemperaturaInicial;
+            enTemperatura = 0;
             if (static_cast<std::int64_t>(b.elegidas().size()) < mejorTamano) {
                 mejorTamano = static_cast<std::int64_t>(b.elegidas().size());
                 if (mejorTamano < res.antes || !hayMejor) guardar();
@@ -383,18 +448,22 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
             if (o.segundos >= 0 && reloj.elapsed() >= o.segundos * 1000.0) break;
         }
         ++pasos;
+        if (++enTemperatura >= PasosPorTemperatura * static_cast<std::int64_t>(b.elegidas().size())) {
+            enTemperatura = 0;
+            Temperatura *= Enfriamiento;
+            if (Temperatura < TemperaturaFinal) Temperatura = TemperaturaInicial;
+        }
         const std::int32_t u = b.faltan_[static_cast<std::size_t>(b.azar(b.faltan()))];
         std::int32_t sale = 0, entra = 0;
         if (!b.movimiento(u, sale, entra)) continue;
-        b.quitar(sale);
-        b.anadir(entra);
-        const std::int64_t nuevo = coste();
+        const std::int64_t cubiertas = c - b.faltan() + b.diferencia(sale, entra);
+        const std::int64_t nuevo =
+            o.maximizarCobertura ? c - cubiertas : std::max<std::int64_t>(0, requeridas - cubiertas);
         const std::int64_t delta = nuevo - actual;
         if (delta <= 0 || b.fraccion() < std::exp(-static_cast<double>(delta) / Temperatura)) {
+            b.quitar(sale);
+            b.anadir(entra);
             actual = nuevo;
-        } else {
-            b.quitar(entra);
-            b.anadir(sale);
         }
     }
     res.pasos = pasos;

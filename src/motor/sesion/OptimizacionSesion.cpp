@@ -25,11 +25,7 @@ OpcionesOptimizacion OpcionesDeSesion(const Sesion& s) {
     return o;
 }
 
-ResultadoOptimizacion OptimizarSesion(Sesion& s, double segundos, std::int64_t pasos,
-                                      ObservadorOptimizacion& observador) {
-    OpcionesOptimizacion o = OpcionesDeSesion(s);
-    o.segundos = segundos;
-    o.pasos = pasos;
+TablaApuestas InicioDeSesion(const Sesion& s) {
     const auto& base = s.NumerosBase;
     // Las primeras apuestasReducidas filas son las apuestas distintas ("Al directo" las repite por
     // clave detrás), pasadas a forma índice.
@@ -41,11 +37,34 @@ ResultadoOptimizacion OptimizarSesion(Sesion& s, double segundos, std::int64_t p
     for (std::int64_t i = 1; i <= filas; ++i)
         for (int k = 1; k <= 5; ++k)
             inicio.celda(i, k) = posicion[std::min<int>(s.SistemaReducido.celda(i, k), 54)];
+    return inicio;
+}
 
-    s.CalculoEnCurso = true;
-    ResultadoOptimizacion r =
-        Optimizar(s.SistemaCondicionado, static_cast<int>(base.size()), inicio, o, s.aleatorio, observador);
-    s.CalculoEnCurso = false;
+std::int64_t CubiertasDeSesion(const Sesion& s) {
+    return ContarCubiertas(s.SistemaCondicionado, static_cast<int>(s.NumerosBase.size()), InicioDeSesion(s),
+                           LeerParametros(s.opciones).tipo);
+}
+
+ResultadoOptimizacion OptimizarSesion(Sesion& s, double segundos, std::int64_t pasos,
+                                      ObservadorOptimizacion& observador) {
+    OpcionesOptimizacion o = OpcionesDeSesion(s);
+    o.segundos = segundos;
+    o.pasos = pasos;
+    const auto& base = s.NumerosBase;
+    const TablaApuestas inicio = InicioDeSesion(s);
+
+    // CalculoEnCurso impide cerrar el programa a mitad; se baja también si la búsqueda falla.
+    struct EnCurso {
+        Sesion& s;
+        explicit EnCurso(Sesion& sesion) : s(sesion) { s.CalculoEnCurso = true; }
+        ~EnCurso() { s.CalculoEnCurso = false; }
+    };
+    ResultadoOptimizacion r;
+    {
+        const EnCurso enCurso(s);
+        r = Optimizar(s.SistemaCondicionado, static_cast<int>(base.size()), inicio, o, s.aleatorio,
+                      observador);
+    }
     if (!r.mejorada) return r;
 
     TablaApuestas reducido(6, r.apuestas.filas());

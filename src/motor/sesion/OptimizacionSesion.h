@@ -15,6 +15,10 @@ bool SePuedeOptimizar(const Sesion& sesion);
 // "NºApuestas" (o número exacto) y cuántas condicionadas exige el porcentaje.
 OpcionesOptimizacion OpcionesDeSesion(const Sesion& sesion);
 
+// Las apuestas reducidas distintas en forma índice (el punto de partida) y cuántas condicionadas cubren.
+TablaApuestas InicioDeSesion(const Sesion& sesion);
+std::int64_t CubiertasDeSesion(const Sesion& sesion);
+
 // Optimiza con el presupuesto dado (segundos < 0 = sin límite; pasos < 0 = sin límite). Con mejora
 // reescribe SistemaReducido y apuestasReducidas, reasigna las claves y deja la base sin guardar.
 ResultadoOptimizacion OptimizarSesion(Sesion& sesion, double segundos, std::int64_t pasos,
