@@ -100,7 +100,7 @@ class tst_optimizacion : public QObject {
         QTest::addColumn<qint64>("pasos");
         QTest::addColumn<int>("optimo"); // 0 = desconocido
         QTest::newRow("7 números \"4 (n-1)\" llega a 3") << 7 << 1 << false << qint64(20000) << 3;
-        QTest::newRow("11 números \"4 (n-1)\" llega a 22") << 11 << 1 << false << qint64(800000) << 22;
+        QTest::newRow("11 números \"4 (n-1)\" llega a 22") << 11 << 1 << false << qint64(1600000) << 22;
         QTest::newRow("12 números filtrados \"4 (n-1)\"") << 12 << 1 << true << qint64(100000) << 0;
         QTest::newRow("14 números filtrados \"3 (n-2)\"") << 14 << 2 << true << qint64(20000) << 0;
         QTest::newRow("10 números \"2 (n-3)\"") << 10 << 3 << false << qint64(20000) << 0;

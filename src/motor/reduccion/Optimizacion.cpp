@@ -18,14 +18,15 @@
 
 namespace {
 
-// Enfriamiento medido sobre sistemas de 11 a 18 números: se empieza a 0,4 (un paso que descubre una
-// se acepta con probabilidad 0,08), se enfría un 5 % cada 500 pasos por apuesta elegida y, por debajo
-// de 0,1, se vuelve a calentar; cada tamaño nuevo empieza caliente. Nueve de cada diez pasos mueven
-// una elegida cercana a la que falta.
-constexpr double TemperaturaInicial = 0.4;
-constexpr double TemperaturaFinal = 0.1;
+// Enfriamiento medido sobre sistemas de 11 a 18 números: se empieza a 0,6 (un paso que descubre una
+// se acepta con probabilidad 0,19), se enfría un 5 % cada 50 pasos por apuesta elegida y, por debajo
+// de 0,15, se vuelve a calentar; el ciclo sigue igual al bajar de tamaño. Fijo y frío se atasca en los
+// sistemas grandes; fijo y caliente no llega a cubrirlo todo. Nueve de cada diez pasos mueven una
+// elegida cercana a la que falta.
+constexpr double TemperaturaInicial = 0.6;
+constexpr double TemperaturaFinal = 0.15;
 constexpr double Enfriamiento = 0.95;
-constexpr std::int64_t PasosPorTemperatura = 500;
+constexpr std::int64_t PasosPorTemperatura = 50;
 constexpr double ProbabilidadVecina = 0.9;
 // Entradas de las vecindades guardadas (4 bytes cada una); con más, se enumeran en cada paso.
 constexpr std::int64_t ListasMaximas = 24'000'000;
@@ -420,8 +421,6 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     std::int64_t enTemperatura = 0;
     for (;;) {
         if (!o.maximizarCobertura && actual == 0) {
-            Temperatura = TemperaturaInicial;
-            enTemperatura = 0;
             if (static_cast<std::int64_t>(b.elegidas().size()) < mejorTamano) {
                 mejorTamano = static_cast<std::int64_t>(b.elegidas().size());
                 if (mejorTamano < res.antes || !hayMejor) guardar();
