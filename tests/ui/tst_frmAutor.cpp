@@ -78,6 +78,7 @@ class PruebaAutor : public QObject {
         QCOMPARE(dibujo.pixelColor(0, 0), QColor(Qt::black)); // la esquina, sobre el negro
         QCOMPARE(ventana.grab().toImage().pixelColor(1, 1), QColor(Qt::black));
         QCOMPARE(ventana.cmdVolver->toolTip(), QStringLiteral("Vuelve al Menú anterior"));
+        CapturarSiSePide(ventana, "autor.png");
 
         // Ni el marco ni Escape la cierran.
         QVERIFY(!ventana.close());

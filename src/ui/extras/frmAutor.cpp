@@ -3,6 +3,7 @@
 #include "Recursos.h"
 #include "widgets/EtiquetaPulsable.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -26,7 +27,10 @@ QPixmap DibujoAutor() {
     halo.setColorAt(0.0, QColor(70, 70, 90));
     halo.setColorAt(1.0, Qt::black);
     pintor.fillRect(dibujo.rect(), halo);
-    QIcon(QStringLiteral(":/iconos/calcular.svg")).paint(&pintor, dibujo.rect().adjusted(20, 20, -20, -20));
+    // El icono que el programa puso a sus ventanas; sin él (en las pruebas), el de "Calcular".
+    QIcon icono = QApplication::windowIcon();
+    if (icono.isNull()) icono = QIcon(QStringLiteral(":/iconos/calcular.svg"));
+    icono.paint(&pintor, dibujo.rect().adjusted(20, 20, -20, -20));
     return dibujo;
 }
 
