@@ -183,6 +183,10 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
     if (o.hayOptimizacion && !vistas.contains(QStringLiteral("--optimizar")) &&
         !vistas.contains(QStringLiteral("--segundos")) && o.optimizarPasos > 0)
         o.optimizarSegundos = -1;
+    // Con menos de cinco números no hay ni una apuesta en el sistema: no hay garantías que contar.
+    if (o.hayNumeros && o.numeros.size() < 5)
+        return Mal(
+            QStringLiteral("--numeros necesita al menos 5 números (se han dado %1)").arg(o.numeros.size()));
     l.valida = true;
     return l;
 }

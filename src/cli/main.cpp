@@ -3,6 +3,7 @@
 #include "Consola.h"
 #include "OptimizacionConsola.h"
 #include "Ordenes.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Version.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // Las cifras de los textos, en español como en el programa; el JSON va con números sin formato.
+    Formato::fijarIdiomaEspanol();
     QCoreApplication::setApplicationName(QStringLiteral("sortivex"));
     const LecturaArgumentos lectura = LeerArgumentos(app.arguments().mid(1));
     if (!lectura.valida) {
