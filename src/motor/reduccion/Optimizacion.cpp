@@ -58,7 +58,7 @@ std::uint64_t MascaraPos(const std::uint8_t* p) {
 class Busqueda {
   public:
     Busqueda(int n, int cambios, Aleatorio& aleatorio)
-        : n_(n), cambios_(cambios), h_(5 - cambios), vec_(n), az_(aleatorio) {
+        : n_(n), cambios_(cambios), h_(5 - cambios), vecinasUno_(5 * (n - 5)), vec_(n), az_(aleatorio) {
         const auto total = static_cast<std::size_t>(vec_.totalApuestas());
         candidata_.assign(total, 0);
         cuenta_.assign(total, 0);
@@ -213,7 +213,25 @@ class Busqueda {
         std::uint8_t pu[5];
         deshacer(u, pu);
         const std::uint64_t mu = MascaraPos(pu);
-        if (fraccion() < ProbabilidadVecina) {
+        const bool vecina = fraccion() < ProbabilidadVecina;
+        if (vecina && static_cast<std::int64_t>(elegidas_.size()) > vecinasUno_) {
+            // Con muchas elegidas sale más barato ir al revés: una candidata que cubre u y, de entre sus
+            // vecinas a un número, una elegida.
+            for (int intento = 0; intento < 4; ++intento) {
+                const std::int32_t v = vecinaAlAzar(mu);
+                if (v < 0) continue;
+                std::uint8_t pv[5];
+                deshacer(v, pv);
+                cercanas_.clear();
+                vec_.intercambios(pv, 1, [&](std::int32_t w) {
+                    if (elegida(w)) cercanas_.push_back(w);
+                });
+                if (cercanas_.empty()) continue;
+                sale = cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))];
+                entra = v;
+                return true;
+            }
+        } else if (vecina) {
             cercanas_.clear();
             for (std::size_t i = 0; i < mascaras_.size(); ++i)
                 if (std::popcount(mascaras_[i] & mu) == h_ - 1)
@@ -241,27 +259,33 @@ class Busqueda {
         // Cualquier candidata que cubra u en lugar de una elegida al azar.
         sale = elegidas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(elegidas_.size())))];
         for (int intento = 0; intento < 8; ++intento) {
-            const int d = 1 + azar(cambios_);
-            std::uint64_t m = mu;
-            for (int k = 0; k < d; ++k) {
-                const std::uint64_t dentro = m & mu;
-                m &= ~(std::uint64_t(1) << nEsimo(dentro, azar(std::popcount(dentro))));
-            }
-            const std::uint64_t todos = n_ == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n_) - 1;
-            for (int k = 0; k < d; ++k) {
-                const std::uint64_t libres = todos & ~m & ~mu;
-                if (!libres) break;
-                m |= std::uint64_t(1) << nEsimo(libres, azar(std::popcount(libres)));
-            }
-            if (std::popcount(m) != 5) continue;
-            const std::int32_t v = rangoMascara(m);
-            if (candidata(v) && !elegida(v)) {
+            const std::int32_t v = vecinaAlAzar(mu);
+            if (v >= 0) {
                 entra = v;
                 return true;
             }
         }
         entra = u;
         return !elegida(u);
+    }
+
+    // Una candidata no elegida que cambia de 1 a 'cambios' números de u; −1 si la que sale no vale.
+    std::int32_t vecinaAlAzar(std::uint64_t mu) {
+        const int d = 1 + azar(cambios_);
+        std::uint64_t m = mu;
+        for (int k = 0; k < d; ++k) {
+            const std::uint64_t dentro = m & mu;
+            m &= ~(std::uint64_t(1) << nEsimo(dentro, azar(std::popcount(dentro))));
+        }
+        const std::uint64_t todos = n_ == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n_) - 1;
+        for (int k = 0; k < d; ++k) {
+            const std::uint64_t libres = todos & ~m & ~mu;
+            if (!libres) break;
+            m |= std::uint64_t(1) << nEsimo(libres, azar(std::popcount(libres)));
+        }
+        if (std::popcount(m) != 5) return -1;
+        const std::int32_t v = rangoMascara(m);
+        return candidata(v) && !elegida(v) ? v : -1;
     }
 
   private:
@@ -296,6 +320,7 @@ class Busqueda {
 
   private:
     int n_, cambios_, h_;
+    std::int64_t vecinasUno_; // apuestas a un número de otra
     Vecindario vec_;
     Aleatorio& az_;
     std::array<std::array<std::int32_t, 6>, 56> c_{};
