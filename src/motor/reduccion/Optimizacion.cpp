@@ -18,15 +18,16 @@
 
 namespace {
 
-// Enfriamiento medido sobre sistemas de 11 a 18 números: se empieza a 0,6 (un paso que descubre una
-// se acepta con probabilidad 0,19), se enfría un 5 % cada 50 pasos por apuesta elegida y, por debajo
-// de 0,15, se vuelve a calentar; el ciclo sigue igual al bajar de tamaño. Fijo y frío se atasca en los
-// sistemas grandes; fijo y caliente no llega a cubrirlo todo. Nueve de cada diez pasos mueven una
-// elegida cercana a la que falta.
+// Temperatura medida sobre sistemas de 11 a 30 números. Al principio, ciclos rápidos: se empieza a
+// 0,6 (un paso que descubre una se acepta con probabilidad 0,19), se enfría un 5 % cada 50 pasos por
+// apuesta elegida y, por debajo de 0,15, se vuelve a calentar; así se baja deprisa de tamaño. Cuando
+// un ciclo entero no baja de tamaño, se sigue a 0,35 fija, que es donde los sistemas medianos (15 a 20
+// números) llegan más abajo. Nueve de cada diez pasos mueven una elegida cercana a la que falta.
 constexpr double TemperaturaInicial = 0.6;
 constexpr double TemperaturaFinal = 0.15;
 constexpr double Enfriamiento = 0.95;
 constexpr std::int64_t PasosPorTemperatura = 50;
+constexpr double TemperaturaFija = 0.35;
 constexpr double ProbabilidadVecina = 0.9;
 // Entradas de las vecindades guardadas (4 bytes cada una); con más, se enumeran en cada paso.
 constexpr std::int64_t ListasMaximas = 24'000'000;
@@ -444,6 +445,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     std::int64_t actual = coste();
     double Temperatura = TemperaturaInicial;
     std::int64_t enTemperatura = 0;
+    bool templada = false;
+    std::int64_t tamanoAlCalentar = mejorTamano;
     for (;;) {
         if (!o.maximizarCobertura && actual == 0) {
             if (static_cast<std::int64_t>(b.elegidas().size()) < mejorTamano) {
@@ -472,10 +475,19 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
             if (o.segundos >= 0 && reloj.elapsed() >= o.segundos * 1000.0) break;
         }
         ++pasos;
-        if (++enTemperatura >= PasosPorTemperatura * static_cast<std::int64_t>(b.elegidas().size())) {
+        if (!templada &&
+            ++enTemperatura >= PasosPorTemperatura * static_cast<std::int64_t>(b.elegidas().size())) {
             enTemperatura = 0;
             Temperatura *= Enfriamiento;
-            if (Temperatura < TemperaturaFinal) Temperatura = TemperaturaInicial;
+            if (Temperatura < TemperaturaFinal) {
+                // Un ciclo entero sin bajar de tamaño: de aquí en adelante, temperatura fija.
+                Temperatura = TemperaturaInicial;
+                if (tamanoAlCalentar == mejorTamano) {
+                    templada = true;
+                    Temperatura = TemperaturaFija;
+                }
+                tamanoAlCalentar = mejorTamano;
+            }
         }
         const std::int32_t u = b.faltan_[static_cast<std::size_t>(b.azar(b.faltan()))];
         std::int32_t sale = 0, entra = 0;
