@@ -18,16 +18,18 @@
 
 namespace {
 
-// Temperatura medida sobre sistemas de 11 a 30 números. Al principio, ciclos rápidos: se empieza a
+// Temperatura medida sobre sistemas de 11 a 30 números. Ciclos rápidos de enfriamiento: se empieza a
 // 0,6 (un paso que descubre una se acepta con probabilidad 0,19), se enfría un 5 % cada 50 pasos por
-// apuesta elegida y, por debajo de 0,15, se vuelve a calentar; así se baja deprisa de tamaño. Cuando
-// un ciclo entero no baja de tamaño, se sigue a 0,35 fija, que es donde los sistemas medianos (15 a 20
-// números) llegan más abajo. Nueve de cada diez pasos mueven una elegida cercana a la que falta.
+// apuesta elegida hasta 0,15; así se baja deprisa de tamaño y se sale de donde se haya atascado. Tras
+// cada ciclo, una fase a 0,35 fija, que es donde los sistemas de 15 a 20 números llegan más abajo. Solo
+// fija se atasca a veces en los pequeños; solo ciclos no llega tan abajo en los medianos. Nueve de cada
+// diez pasos mueven una elegida cercana a la que falta.
 constexpr double TemperaturaInicial = 0.6;
 constexpr double TemperaturaFinal = 0.15;
 constexpr double Enfriamiento = 0.95;
 constexpr std::int64_t PasosPorTemperatura = 50;
 constexpr double TemperaturaFija = 0.35;
+constexpr std::int64_t NivelesPorCiclo = 27; // de 0,6 a 0,15 bajando un 5 % cada vez
 constexpr double ProbabilidadVecina = 0.9;
 // Entradas de las vecindades guardadas (4 bytes cada una); con más, se enumeran en cada paso.
 constexpr std::int64_t ListasMaximas = 24'000'000;
@@ -447,6 +449,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     std::int64_t enTemperatura = 0;
     bool templada = false;
     std::int64_t tamanoAlCalentar = mejorTamano;
+    std::int64_t vecesFija = 1;
+    std::int64_t largoFija = 0;
     for (;;) {
         if (!o.maximizarCobertura && actual == 0) {
             if (static_cast<std::int64_t>(b.elegidas().size()) < mejorTamano) {
@@ -475,18 +479,28 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
             if (o.segundos >= 0 && reloj.elapsed() >= o.segundos * 1000.0) break;
         }
         ++pasos;
-        if (!templada &&
-            ++enTemperatura >= PasosPorTemperatura * static_cast<std::int64_t>(b.elegidas().size())) {
+        if (templada) {
+            // Fase a temperatura fija; al acabar, otro ciclo de enfriamiento para salir de donde esté.
+            if (++enTemperatura >= largoFija) {
+                templada = false;
+                enTemperatura = 0;
+                Temperatura = TemperaturaInicial;
+            }
+        } else if (++enTemperatura >= PasosPorTemperatura * static_cast<std::int64_t>(b.elegidas().size())) {
             enTemperatura = 0;
             Temperatura *= Enfriamiento;
             if (Temperatura < TemperaturaFinal) {
-                // Un ciclo entero sin bajar de tamaño: de aquí en adelante, temperatura fija.
-                Temperatura = TemperaturaInicial;
-                if (tamanoAlCalentar == mejorTamano) {
-                    templada = true;
-                    Temperatura = TemperaturaFija;
-                }
+                // Tras cada ciclo, una fase fija tan larga como el ciclo, el doble (hasta 16 veces) si
+                // el ciclo y la fase anteriores no bajaron de tamaño.
+                if (tamanoAlCalentar == mejorTamano)
+                    vecesFija = std::min<std::int64_t>(vecesFija * 2, 16);
+                else
+                    vecesFija = 1;
                 tamanoAlCalentar = mejorTamano;
+                templada = true;
+                Temperatura = TemperaturaFija;
+                largoFija = vecesFija * NivelesPorCiclo * PasosPorTemperatura *
+                            static_cast<std::int64_t>(b.elegidas().size());
             }
         }
         const std::int32_t u = b.faltan_[static_cast<std::size_t>(b.azar(b.faltan()))];
