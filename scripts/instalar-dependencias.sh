@@ -6,6 +6,7 @@ PAQUETES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libgl-dev fonts-dejavu-core
+  poppler-utils dpkg-dev desktop-file-utils appstream
 )
 if [ "${1:-}" = "--escritorio" ]; then
   PAQUETES+=(xvfb xauth imagemagick)

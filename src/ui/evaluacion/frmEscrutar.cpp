@@ -3,6 +3,7 @@
 #include "ColoresEscrutador.h"
 
 #include "EstiloEvaluacion.h"
+#include "InformeEscrutinioPdf.h"
 #include "ProgresoVentana.h"
 #include "evaluacion/InformeEscrutinio.h"
 #include "ficheros/DialogosFichero.h"
@@ -22,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -279,9 +282,9 @@ void frmEscrutar::EscrutarListaNueva() {
 void frmEscrutar::HabilitarControles(bool habilitar) {
     rejilla->habilitarCeldas(habilitar);
     columnaClaves->habilitarCeldas(habilitar);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{cmdAlAzar, chkNumeros, chkClave, txtIrBoleto, txtPremios,
-                                         cmdEscrutar, cmdImprimir, cmdPDF, cmdVerResumenNotePad, cmdVolver})
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdAlAzar, chkNumeros, chkClave, txtIrBoleto,
+                                                            txtPremios, cmdEscrutar, cmdImprimir, cmdPDF,
+                                                            cmdVerResumenNotePad, cmdInformeTexto, cmdVolver})
         control->setEnabled(habilitar);
     optModo[0]->setEnabled(habilitar && ApuestasATRATAR > 0);
     optModo[1]->setEnabled(habilitar);
@@ -397,12 +400,12 @@ void frmEscrutar::IrBoletoEscrito() {
     interaccion_.error(Mensaje(42) + QString::number(boletos));
 }
 
-void frmEscrutar::InformeDetallado() {
+bool frmEscrutar::PuedeHacerInforme() {
     const std::int64_t cuenta =
         modo_ == 0 ? ApuestasATRATAR : Formato::leerCuenta(lblApuCombinacionNueva->text());
     if (cuenta == 0) {
         interaccion_.error(Mensaje(2));
-        return;
+        return false;
     }
     std::array<bool, 256> usadas{};
     int distintas = 0;
@@ -415,8 +418,36 @@ void frmEscrutar::InformeDetallado() {
     }
     if (distintas > 1) {
         interaccion_.aviso(AvisoInformeUnaClave());
+        return false;
+    }
+    return true;
+}
+
+void frmEscrutar::InformeDetallado() {
+    if (!PuedeHacerInforme()) return;
+    QString ruta = interaccion_.guardarFicheroConNombre(QStringLiteral("Guardar informe en PDF"),
+                                                        QStringLiteral("Documentos PDF (*.pdf)"),
+                                                        NombreInformeEscrutinioPdf());
+    if (ruta.isEmpty()) return;
+    if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".pdf");
+    // Mientras se escribe (un informe grande tarda) no se puede empezar otra cosa.
+    setEnabled(false);
+    const QString fallo =
+        EscribirInformeEscrutinioPdf(ruta, apuestas_, sesion_.CombinacionGanadora, resultado_);
+    setEnabled(true);
+    if (!fallo.isEmpty()) {
+        interaccion_.error(QStringLiteral("ERROR AL GENERAR EL INFORME EN PDF (") + fallo +
+                           QStringLiteral(")"));
         return;
     }
+    if (!interaccion_.abrirDocumento(ruta))
+        interaccion_.aviso(QStringLiteral("AVISO: El informe se ha guardado en ") +
+                           QDir::toNativeSeparators(ruta) +
+                           QStringLiteral(", pero no hay ninguna aplicación para abrirlo."));
+}
+
+void frmEscrutar::InformeDetalladoTexto() {
+    if (!PuedeHacerInforme()) return;
     const QString ruta = Carpetas::fichero(NombreInformeEscrutinio());
     const QString fallo = EscribirFicheroSeguro(
         ruta, TextoInformeEscrutinio(apuestas_, sesion_.CombinacionGanadora, resultado_).toUtf8());

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -285,7 +286,10 @@ void frmImprimir::Activar() {
         const QStringList impresoras = QPrinterInfo::availablePrinterNames();
         cboNombreImpresora->clear();
         cboNombreImpresora->addItems(impresoras);
-        const int porDefecto = impresoras.indexOf(QPrinterInfo::defaultPrinterName());
+        // Sin impresoras (lo normal en muchos escritorios) queda el PDF, y es el elegido.
+        cboNombreImpresora->addItem(GuardarComoPdf());
+        const int porDefecto =
+            impresoras.isEmpty() ? 0 : impresoras.indexOf(QPrinterInfo::defaultPrinterName());
         cboNombreImpresora->setCurrentIndex(porDefecto);
         cboNombreImpresora->setToolTip(cboNombreImpresora->currentText());
         txtAlturaREVERSOBOLETOS->setText(QString::number(sesion_.impresion.margenSuperior));
@@ -410,10 +414,30 @@ void frmImprimir::ValidarMargenes() {
     sesion_.impresion.margenIzquierdo = izquierdo;
 }
 
-QString frmImprimir::PrepararImpresora(QPrinter& impresora) const {
-    if (!ficheroPdf.isEmpty()) {
+QString frmImprimir::GuardarComoPdf() {
+    return QStringLiteral("Guardar como PDF…");
+}
+
+bool frmImprimir::PdfElegido() const {
+    return cboNombreImpresora->currentIndex() >= 0 &&
+           cboNombreImpresora->currentIndex() == cboNombreImpresora->count() - 1;
+}
+
+bool frmImprimir::PedirPdf(QString& ruta, const QString& nombrePropuesto) {
+    ruta = ficheroPdf;
+    if (!ruta.isEmpty() || !PdfElegido()) return true;
+    ruta = interaccion_.guardarFicheroConNombre(QStringLiteral("Guardar como PDF"),
+                                                QStringLiteral("Documentos PDF (*.pdf)"), nombrePropuesto);
+    if (ruta.isEmpty()) return false;
+    // El diálogo no siempre pone la extensión: sin ella el visor no reconoce el fichero.
+    if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".pdf");
+    return true;
+}
+
+QString frmImprimir::PrepararImpresora(QPrinter& impresora, const QString& pdf) const {
+    if (!pdf.isEmpty()) {
         impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(ficheroPdf);
+        impresora.setOutputFileName(pdf);
     } else {
         if (cboNombreImpresora->currentText().isEmpty())
             return QStringLiteral("no hay ninguna impresora elegida");
@@ -433,9 +457,11 @@ void frmImprimir::ImprimirBoletos(std::int64_t primero, std::int64_t ultimo) {
     hojasImpresas_ = 0;
     ValidarMargenes();
     const QString inicio = Mensaje(45) + QStringLiteral(" (");
+    QString pdf;
+    if (!PedirPdf(pdf, QStringLiteral("SORTIVEX_BOLETOS.pdf"))) return;
     try {
         QPrinter impresora(QPrinter::HighResolution);
-        QString fallo = PrepararImpresora(impresora);
+        QString fallo = PrepararImpresora(impresora, pdf);
         QPainter pintor;
         if (fallo.isEmpty() && !pintor.begin(&impresora))
             fallo = QStringLiteral("no se pudo empezar la impresión");
@@ -473,8 +499,10 @@ void frmImprimir::ImprimirBoletos(std::int64_t primero, std::int64_t ultimo) {
 void frmImprimir::ImprimirResumen() {
     hojasImpresas_ = 0;
     const QString inicio = Mensaje(45) + QStringLiteral(" (");
+    QString pdf;
+    if (!PedirPdf(pdf, QStringLiteral("SORTIVEX_RESUMEN.pdf"))) return;
     QPrinter impresora(QPrinter::HighResolution);
-    QString fallo = PrepararImpresora(impresora);
+    QString fallo = PrepararImpresora(impresora, pdf);
     QPainter pintor;
     if (fallo.isEmpty() && !pintor.begin(&impresora))
         fallo = QStringLiteral("no se pudo empezar la impresión");

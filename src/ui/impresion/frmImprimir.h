@@ -35,6 +35,9 @@ class frmImprimir : public VentanaModal {
     // Si no está vacío, se imprime en este PDF en lugar de en la impresora elegida.
     QString ficheroPdf;
 
+    // El último elemento de la lista de impresoras: imprime en un PDF que se pide al imprimir.
+    static QString GuardarComoPdf(); // "Guardar como PDF…"
+
     // Las órdenes de la ventana.
     void Imprimir();
     void ImprimirSiguiente();
@@ -90,8 +93,12 @@ class frmImprimir : public VentanaModal {
     void PintarVista();
     // Márgenes de las cajas: los que no son números vuelven a "1000"; se guardan en la sesión.
     void ValidarMargenes();
-    // Prepara la impresora; vacío si se puede imprimir, o la descripción del fallo.
-    QString PrepararImpresora(QPrinter& impresora) const;
+    bool PdfElegido() const;
+    // El PDF de este trabajo: ficheroPdf, o con "Guardar como PDF…" el que elija el jugador. false si
+    // cancela el diálogo; con una impresora real, true y la ruta vacía.
+    bool PedirPdf(QString& ruta, const QString& nombrePropuesto);
+    // Prepara la impresora (o el PDF si 'pdf' no está vacío); vacío si se puede imprimir, o el fallo.
+    QString PrepararImpresora(QPrinter& impresora, const QString& pdf) const;
     // Imprime los boletos f..l, uno por hoja.
     void ImprimirBoletos(std::int64_t primero, std::int64_t ultimo);
     void ErrorCaja(const QString& texto, QLineEdit* caja);
