@@ -42,7 +42,8 @@ class PruebaAcercaDe : public QObject {
             QCOMPARE(ventana->lblFecha->text(), frmAcercaDe::FechaPublicacion());
             QVERIFY(!ventana->imgIcono->pixmap().isNull());
             QCOMPARE(ventana->lblLinkVentorel->text(), frmPrincipal::DireccionWeb());
-            QCOMPARE(ventana->lblLinkVentorel->toolTip(), QStringLiteral("Ir a https://www.sortivex.example"));
+            QCOMPARE(ventana->lblLinkVentorel->toolTip(),
+                     QStringLiteral("Ir a https://www.sortivex.example"));
             QCOMPARE(ventana->lblLinkVentorel->cursor().shape(), Qt::PointingHandCursor);
             QTest::mouseClick(ventana->lblLinkVentorel, Qt::LeftButton);
 

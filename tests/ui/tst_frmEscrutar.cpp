@@ -305,6 +305,7 @@ class PruebaEscrutar : public QObject {
         QVERIFY2(interaccion->mostrados.isEmpty(), qPrintable(interaccion->ultimo()));
         QCOMPARE(interaccion->documentosAbiertos, QStringList{pdf});
         QVERIFY(PaginasPdf(pdf) >= 1);
+        CopiarSiSePide(pdf, "escrutinio.pdf");
         QVERIFY2(HayPdftotext(), "falta pdftotext (poppler-utils, en scripts/instalar-dependencias.sh)");
         const QString texto = TextoPdf(pdf);
         QVERIFY(texto.contains(QStringLiteral("01 02 03 04 05 + 06")));

@@ -236,6 +236,7 @@ class PruebaImprimirVentana : public QObject {
             elegido.endsWith(QStringLiteral(".pdf")) ? elegido : elegido + QStringLiteral(".pdf");
         QCOMPARE(v->hojasImpresas(), hojas);
         QCOMPARE(PaginasPdf(pdf), hojas);
+        CopiarSiSePide(pdf, "boletos.pdf");
         QCOMPARE(interaccion->mostrados.size(), modo == 0 ? 1 : 0);
         // La hoja de resumen también va al PDF que se elija.
         const QString resumen = rutaPdf("resumen.pdf");

@@ -9,6 +9,7 @@
 #include "ficheros/DialogosFichero.h"
 #include "ficheros/Informes.h"
 #include "ficheros/LecturaApuestas.h"
+#include "impresion/InformePdf.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Formato.h"
@@ -23,8 +24,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -425,25 +424,15 @@ bool frmEscrutar::PuedeHacerInforme() {
 
 void frmEscrutar::InformeDetallado() {
     if (!PuedeHacerInforme()) return;
-    QString ruta = interaccion_.guardarFicheroConNombre(QStringLiteral("Guardar informe en PDF"),
-                                                        QStringLiteral("Documentos PDF (*.pdf)"),
-                                                        NombreInformeEscrutinioPdf());
+    const QString ruta =
+        PedirRutaPdf(interaccion_, QStringLiteral("Guardar informe en PDF"), NombreInformeEscrutinioPdf());
     if (ruta.isEmpty()) return;
-    if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".pdf");
     // Mientras se escribe (un informe grande tarda) no se puede empezar otra cosa.
     setEnabled(false);
     const QString fallo =
         EscribirInformeEscrutinioPdf(ruta, apuestas_, sesion_.CombinacionGanadora, resultado_);
     setEnabled(true);
-    if (!fallo.isEmpty()) {
-        interaccion_.error(QStringLiteral("ERROR AL GENERAR EL INFORME EN PDF (") + fallo +
-                           QStringLiteral(")"));
-        return;
-    }
-    if (!interaccion_.abrirDocumento(ruta))
-        interaccion_.aviso(QStringLiteral("AVISO: El informe se ha guardado en ") +
-                           QDir::toNativeSeparators(ruta) +
-                           QStringLiteral(", pero no hay ninguna aplicación para abrirlo."));
+    AbrirInformePdf(interaccion_, ruta, fallo);
 }
 
 void frmEscrutar::InformeDetalladoTexto() {

@@ -1,13 +1,17 @@
 #include "InformePdf.h"
 
+#include "nucleo/Interaccion.h"
 #include "nucleo/Version.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +20,25 @@ constexpr double MargenMm = 18;
 constexpr double PieMm = 10;
 
 } // namespace
+
+QString PedirRutaPdf(Interaccion& interaccion, const QString& titulo, const QString& nombrePropuesto) {
+    QString ruta = interaccion.guardarFicheroConNombre(titulo, QStringLiteral("Documentos PDF (*.pdf)"),
+                                                       nombrePropuesto);
+    if (!ruta.isEmpty() && QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".pdf");
+    return ruta;
+}
+
+void AbrirInformePdf(Interaccion& interaccion, const QString& ruta, const QString& fallo) {
+    if (!fallo.isEmpty()) {
+        interaccion.error(QStringLiteral("ERROR AL GENERAR EL INFORME EN PDF (") + fallo +
+                          QStringLiteral(")"));
+        return;
+    }
+    if (!interaccion.abrirDocumento(ruta))
+        interaccion.aviso(QStringLiteral("AVISO: El informe se ha guardado en ") +
+                          QDir::toNativeSeparators(ruta) +
+                          QStringLiteral(", pero no hay ninguna aplicación para abrirlo."));
+}
 
 InformePdf::InformePdf(const QString& ruta, const QString& titulo) : fichero_(ruta), titulo_(titulo) {
     if (!fichero_.open(QIODevice::WriteOnly)) {
@@ -118,6 +141,26 @@ void InformePdf::linea(const QString& texto, bool fija) {
     pintor_.drawText(QRectF(mm(MargenMm), y_, ancho_ - 2 * mm(MargenMm), alto),
                      Qt::AlignLeft | Qt::AlignVCenter, texto);
     y_ += alto;
+}
+
+void InformePdf::lineasFijas(const QStringList& lineas) {
+    if (!fallo_.isEmpty()) return;
+    enTabla_ = false;
+    QFont letra = fija_;
+    int mayor = 0;
+    for (const QString& texto : lineas)
+        mayor = std::max(mayor, int(texto.size()));
+    const double disponible = ancho_ - 2 * mm(MargenMm);
+    const double ancho =
+        QFontMetricsF(letra, escritor_.get()).horizontalAdvance(QString(mayor, QLatin1Char('0')));
+    if (ancho > disponible) letra.setPointSizeF(std::max(5.0, letra.pointSizeF() * disponible / ancho));
+    const double alto = QFontMetricsF(letra, escritor_.get()).height();
+    for (const QString& texto : lineas) {
+        asegurarSitio(alto);
+        pintor_.setFont(letra);
+        pintor_.drawText(QRectF(mm(MargenMm), y_, disponible, alto), Qt::AlignLeft | Qt::AlignVCenter, texto);
+        y_ += alto;
+    }
 }
 
 void InformePdf::espacio() {

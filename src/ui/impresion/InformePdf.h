@@ -11,7 +11,15 @@
 #include <QStringList>
 #include <memory>
 
+class Interaccion;
 class QPdfWriter;
+
+// Pide con el diálogo de guardar dónde dejar un PDF, proponiendo 'nombrePropuesto'; vacío si se cancela.
+// Sin extensión se le pone ".pdf": si no, el visor no lo reconoce.
+QString PedirRutaPdf(Interaccion& interaccion, const QString& titulo, const QString& nombrePropuesto);
+// Tras escribir un informe en 'ruta': el fallo, si lo hubo, en un error; si no, lo abre con el visor del
+// escritorio, y sin visor avisa de dónde quedó.
+void AbrirInformePdf(Interaccion& interaccion, const QString& ruta, const QString& fallo);
 
 class InformePdf {
   public:
@@ -22,6 +30,9 @@ class InformePdf {
     void apartado(const QString& texto);
     // Una línea de texto; con 'fija', en letra de ancho fijo (los resúmenes alineados con espacios).
     void linea(const QString& texto, bool fija = false);
+    // Líneas de ancho fijo (un informe tabulado con espacios), con la letra reducida lo justo para que
+    // la más larga quepa en la hoja.
+    void lineasFijas(const QStringList& lineas);
     void espacio();
     // Empieza una tabla: cabeceras y ancho de cada columna en milímetros; una cabecera vacía deja que la
     // anterior ocupe también su columna.

@@ -1,6 +1,7 @@
 #include "frmImprimir.h"
 
 #include "DibujoBoleto.h"
+#include "InformePdf.h"
 #include "evaluacion/EstiloEvaluacion.h"
 #include "ficheros/DialogosFichero.h"
 #include "frmGraficoAyudaReverso.h"
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -426,12 +426,8 @@ bool frmImprimir::PdfElegido() const {
 bool frmImprimir::PedirPdf(QString& ruta, const QString& nombrePropuesto) {
     ruta = ficheroPdf;
     if (!ruta.isEmpty() || !PdfElegido()) return true;
-    ruta = interaccion_.guardarFicheroConNombre(QStringLiteral("Guardar como PDF"),
-                                                QStringLiteral("Documentos PDF (*.pdf)"), nombrePropuesto);
-    if (ruta.isEmpty()) return false;
-    // El diálogo no siempre pone la extensión: sin ella el visor no reconoce el fichero.
-    if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".pdf");
-    return true;
+    ruta = PedirRutaPdf(interaccion_, QStringLiteral("Guardar como PDF"), nombrePropuesto);
+    return !ruta.isEmpty();
 }
 
 QString frmImprimir::PrepararImpresora(QPrinter& impresora, const QString& pdf) const {
