@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -81,7 +80,7 @@ InformePdf::InformePdf(const QString& ruta, const QString& titulo) : fichero_(ru
     pintor_.drawText(QRectF(mm(MargenMm), y_, ancho_ - 2 * mm(MargenMm), altoLinea),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      TituloPrograma() + QStringLiteral(" · ") + WebPrograma() + QStringLiteral(" · ") +
-                         QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+                         QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     y_ += altoLinea + mm(2);
     pintor_.drawLine(QPointF(mm(MargenMm), y_), QPointF(ancho_ - mm(MargenMm), y_));
     y_ += mm(4);
@@ -110,6 +109,7 @@ void InformePdf::nuevaPagina() {
     pie();
     if (!escritor_->newPage()) fallo_ = QStringLiteral("no se pudo empezar una hoja nueva");
     ++pagina_;
+    letraActual_ = nullptr;
     y_ = mm(MargenMm);
     if (enTabla_) cabeceraTabla();
 }
@@ -126,6 +126,7 @@ void InformePdf::apartado(const QString& texto) {
     // Un título no se queda solo al pie de una hoja.
     asegurarSitio(alto * 3);
     pintor_.setFont(negrita_);
+    letraActual_ = nullptr;
     pintor_.drawText(QRectF(mm(MargenMm), y_, ancho_ - 2 * mm(MargenMm), alto),
                      Qt::AlignLeft | Qt::AlignVCenter, texto);
     y_ += alto + mm(1.5);
@@ -138,6 +139,7 @@ void InformePdf::linea(const QString& texto, bool fija) {
     const double alto = QFontMetricsF(letra, escritor_.get()).height();
     asegurarSitio(alto);
     pintor_.setFont(letra);
+    letraActual_ = nullptr;
     pintor_.drawText(QRectF(mm(MargenMm), y_, ancho_ - 2 * mm(MargenMm), alto),
                      Qt::AlignLeft | Qt::AlignVCenter, texto);
     y_ += alto;
@@ -158,6 +160,7 @@ void InformePdf::lineasFijas(const QStringList& lineas) {
     for (const QString& texto : lineas) {
         asegurarSitio(alto);
         pintor_.setFont(letra);
+        letraActual_ = nullptr;
         pintor_.drawText(QRectF(mm(MargenMm), y_, disponible, alto), Qt::AlignLeft | Qt::AlignVCenter, texto);
         y_ += alto;
     }
@@ -187,6 +190,7 @@ void InformePdf::cabeceraTabla() {
         total += ancho;
     pintor_.fillRect(QRectF(x, y_, total, alto), QColor(0xFF, 0xE0, 0xC0));
     pintor_.setFont(negrita_);
+    letraActual_ = nullptr;
     // Una cabecera seguida de cabeceras vacías ocupa también sus columnas.
     for (int c = 0; c < cabeceras_.size() && c < anchos_.size();) {
         double ancho = anchos_[c];
@@ -204,7 +208,14 @@ void InformePdf::cabeceraTabla() {
 
 void InformePdf::fila(const QStringList& celdas, const QList<bool>& negritas) {
     if (!fallo_.isEmpty()) return;
-    const double alto = QFontMetricsF(normal_, escritor_.get()).height() + mm(0.8);
+    if (!medidasNormal_) {
+        medidasNormal_.emplace(normal_, escritor_.get());
+        medidasNegrita_.emplace(negrita_, escritor_.get());
+        altoLetra_ = medidasNormal_->height();
+        ascenso_ = medidasNormal_->ascent();
+        altoFila_ = altoLetra_ + mm(0.8);
+    }
+    const double alto = altoFila_;
     asegurarSitio(alto);
     double x = mm(MargenMm);
     if (par_) {
@@ -215,8 +226,18 @@ void InformePdf::fila(const QStringList& celdas, const QList<bool>& negritas) {
     }
     par_ = !par_;
     for (int c = 0; c < celdas.size() && c < anchos_.size(); ++c) {
-        pintor_.setFont(c < negritas.size() && negritas[c] ? negrita_ : normal_);
-        pintor_.drawText(QRectF(x, y_, anchos_[c], alto), Qt::AlignCenter, celdas[c]);
+        // Cambiar de letra en cada celda cuesta: solo cuando cambia.
+        const QFont* letra = c < negritas.size() && negritas[c] ? &negrita_ : &normal_;
+        if (letra != letraActual_) {
+            pintor_.setFont(*letra);
+            letraActual_ = letra;
+        }
+        // Texto en un punto, centrado con anchos ya medidos: mucho más rápido que maquetarlo en un
+        // rectángulo, y una tabla puede tener cientos de miles de filas.
+        const double medido =
+            (letra == &negrita_ ? *medidasNegrita_ : *medidasNormal_).horizontalAdvance(celdas[c]);
+        pintor_.drawText(QPointF(x + (anchos_[c] - medido) / 2, y_ + (alto - altoLetra_) / 2 + ascenso_),
+                         celdas[c]);
         x += anchos_[c];
     }
     y_ += alto;

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QPainter>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class Interaccion;
 class QPdfWriter;
@@ -57,6 +59,9 @@ class InformePdf {
     QString titulo_;
     QString fallo_;
     QFont normal_, negrita_, fija_, tituloLetra_;
+    double altoFila_ = 0, altoLetra_ = 0, ascenso_ = 0;
+    std::optional<QFontMetricsF> medidasNormal_, medidasNegrita_;
+    const QFont* letraActual_ = nullptr;
     double y_ = 0;
     double alto_ = 0;
     double ancho_ = 0;
