@@ -51,6 +51,11 @@ class frmImprimir : public VentanaModal {
     std::int64_t boletos() const;
     // Hojas enviadas en la última impresión (0 si se rechazó o falló al empezar).
     int hojasImpresas() const { return hojasImpresas_; }
+    // Las líneas de la hoja de resumen, tal como se imprimen.
+    QStringList LineasDelResumen() const;
+    // Deja la impresora elegida (o el PDF 'pdf', o si está vacío el de 'ficheroPdf') con la orientación y
+    // la hoja entera; vacío o el motivo por el que no se puede imprimir.
+    QString PrepararImpresora(QPrinter& impresora, const QString& pdf = {}) const;
 
     QLineEdit* txtNombreQuinielaBase = nullptr;
     QLabel* lblBoletos = nullptr;
@@ -97,8 +102,6 @@ class frmImprimir : public VentanaModal {
     // El PDF de este trabajo: ficheroPdf, o con "Guardar como PDF…" el que elija el jugador. false si
     // cancela el diálogo; con una impresora real, true y la ruta vacía.
     bool PedirPdf(QString& ruta, const QString& nombrePropuesto);
-    // Prepara la impresora (o el PDF si 'pdf' no está vacío); vacío si se puede imprimir, o el fallo.
-    QString PrepararImpresora(QPrinter& impresora, const QString& pdf) const;
     // Imprime los boletos f..l, uno por hoja.
     void ImprimirBoletos(std::int64_t primero, std::int64_t ultimo);
     void ErrorCaja(const QString& texto, QLineEdit* caja);
