@@ -1,5 +1,6 @@
 #include "InformePdf.h"
 
+#include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Version.h"
 
@@ -80,7 +81,7 @@ InformePdf::InformePdf(const QString& ruta, const QString& titulo) : fichero_(ru
     pintor_.drawText(QRectF(mm(MargenMm), y_, ancho_ - 2 * mm(MargenMm), altoLinea),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      TituloPrograma() + QStringLiteral(" · ") + WebPrograma() + QStringLiteral(" · ") +
-                         QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+                         Formato::fecha(QDate::currentDate()));
     y_ += altoLinea + mm(2);
     pintor_.drawLine(QPointF(mm(MargenMm), y_), QPointF(ancho_ - mm(MargenMm), y_));
     y_ += mm(4);
