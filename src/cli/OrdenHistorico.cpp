@@ -120,23 +120,6 @@ bool SorteosPeriodo(const LlamadaHistorico& l, BarraConsola& barra, Sorteos& sor
     return true;
 }
 
-QString TextoLectura(const LecturaSorteos& lectura, const ResultadoMezcla& m) {
-    QString t = QStringLiteral("%1 nuevos, %2 repetidos, %3 líneas no válidas")
-                    .arg(m.nuevos)
-                    .arg(m.repetidos)
-                    .arg(lectura.lineasNoValidas);
-    if (!lectura.lineasMalas.empty()) {
-        QStringList lineas;
-        for (const int n : lectura.lineasMalas)
-            lineas << QString::number(n);
-        t += QStringLiteral(" (líneas ") + lineas.join(QStringLiteral(", ")) +
-             (lectura.lineasNoValidas > static_cast<int>(lectura.lineasMalas.size()) ? QStringLiteral("...")
-                                                                                     : QString()) +
-             QLatin1Char(')');
-    }
-    return t;
-}
-
 int Importar(const LlamadaHistorico& l, BarraConsola& barra) {
     const LecturaSorteos llegados = LeerFicheroSorteos(l.fichero);
     if (!llegados.correcto) {
@@ -159,7 +142,7 @@ int Importar(const LlamadaHistorico& l, BarraConsola& barra) {
                       QStringLiteral("No se puede guardar el histórico de sorteos %1 (%2)").arg(ruta, error));
         return 1;
     }
-    Imprimir(TextoLectura(llegados, m) + QStringLiteral("\r\n"));
+    Imprimir(TextoImportacion(llegados, m) + QStringLiteral("\r\n"));
     return 0;
 }
 

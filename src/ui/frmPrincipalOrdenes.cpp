@@ -138,6 +138,7 @@ void frmPrincipal::MostrarDialogoFiltro(int indice) {
         return;
     }
     dialogo->exec();
+    PintarHistorico();
 }
 
 void frmPrincipal::LeerConfiguracionImpresion() {

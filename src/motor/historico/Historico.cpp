@@ -130,6 +130,22 @@ ResultadoMezcla MezclarSorteos(Sorteos& historico, const Sorteos& llegados) {
     return r;
 }
 
+QString TextoImportacion(const LecturaSorteos& lectura, const ResultadoMezcla& m) {
+    QString t = QStringLiteral("%1 nuevos, %2 repetidos, %3 líneas no válidas")
+                    .arg(m.nuevos)
+                    .arg(m.repetidos)
+                    .arg(lectura.lineasNoValidas);
+    if (!lectura.lineasMalas.empty()) {
+        QStringList lineas;
+        for (const int n : lectura.lineasMalas)
+            lineas << QString::number(n);
+        const bool hayMas = lectura.lineasNoValidas > static_cast<int>(lectura.lineasMalas.size());
+        t += QStringLiteral(" (líneas ") + lineas.join(QStringLiteral(", ")) +
+             (hayMas ? QStringLiteral(" ...") : QString()) + QLatin1Char(')');
+    }
+    return t;
+}
+
 QString TextoSorteo(const Sorteo& s) {
     QString t;
     if (s.fecha.isValid()) t = s.fecha.toString(FormatoFecha) + QLatin1Char(' ');

@@ -54,6 +54,9 @@ struct ResultadoMezcla {
 // ordenado. Los repetidos dentro de 'llegados' también cuentan como repetidos.
 ResultadoMezcla MezclarSorteos(Sorteos& historico, const Sorteos& llegados);
 
+// "N nuevos, M repetidos, K líneas no válidas", con los números de las primeras líneas no válidas.
+QString TextoImportacion(const LecturaSorteos& lectura, const ResultadoMezcla& mezcla);
+
 // Forma propia de un sorteo: "dd/mm/aaaa NN NN NN NN NN C" (sin fecha, solo la combinación).
 QString TextoSorteo(const Sorteo& sorteo);
 // El fichero entero: un sorteo por línea con CR LF; el lector lo vuelve a leer igual.
