@@ -81,6 +81,7 @@ class frmPrincipal : public QMainWindow {
     // Histórico de sorteos (frmPrincipalHistorico.cpp): la ventana y la columna "Histórico" de los filtros.
     void HistoricoSorteos();
     void PintarHistorico();
+    QString TextoResumenHistorico() const;
     EstadoHistorico* historico = nullptr;
     QAction* accHistorico = nullptr;
     ImagenBoton* imgHistorico = nullptr;

@@ -37,6 +37,13 @@ void frmPrincipal::HistoricoSorteos() {
     ventana.exec();
 }
 
+QString frmPrincipal::TextoResumenHistorico() const {
+    if (!historico) return {};
+    return TextoCuotasHistorico(
+        CuotasFiltrosHistorico(historico->delPeriodo(), sesion_.ajustesFiltros, sesion_.filtroEncendido),
+        historico->periodo());
+}
+
 void frmPrincipal::PintarHistorico() {
     if (!historico) return;
     panelFiltros->pintarHistorico(

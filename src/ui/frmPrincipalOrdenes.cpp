@@ -59,6 +59,7 @@ void frmPrincipal::Garantias() {
 void frmPrincipal::Escrutador() {
     frmEscrutar ventana(sesion_, interaccion_, this);
     ventana.ApuestasATRATAR = sesion_.totalReducidas();
+    ventana.historico = historico;
     ventana.exec();
 }
 

@@ -107,9 +107,9 @@ class tst_escrutinioHistorico : public QObject {
         QVERIFY2(texto.contains(QStringLiteral("Jugado  : 6,00 Euros\r\n")), qPrintable(texto));
         QVERIFY2(texto.contains(QStringLiteral("Categ. 5ª (3+1) :         1         1\r\n")),
                  qPrintable(texto));
-        QVERIFY2(
-            texto.contains(QStringLiteral("Premios fijos: reintegros 3,00 Euros, 8ª categoría 3,00 Euros")),
-            qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Premios fijos:\r\n  Reintegros      : 3,00 Euros\r\n"
+                                               "  Categ. 8ª (2+0) : 3,00 Euros\r\n")),
+                 qPrintable(texto));
         QVERIFY2(texto.contains(QStringLiteral("14/01/2024 01 02 03 04 05 6  5ª")), qPrintable(texto));
     }
 

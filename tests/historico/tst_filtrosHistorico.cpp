@@ -84,8 +84,14 @@ class tst_filtrosHistorico : public QObject {
         QCOMPARE(c.porcentaje(2), QStringLiteral("97 %"));
         QCOMPARE(c.detalle(2), QStringLiteral("194 de 200 sorteos"));
         QCOMPARE(c.porcentaje(-1), QStringLiteral("99 %"));
+        QCOMPARE(TextoCuotasHistorico(c, {PeriodoHistorico::Tipo::Ultimos, 200, {}}),
+                 QStringLiteral("HISTORICO DE SORTEOS\r\n\r\n"
+                                "Periodo            : Últimos 200 sorteos (200 sorteos)\r\n"
+                                "Distancias         : 97 % (194 de 200 sorteos)\r\n"
+                                "Todos juntos       : 99 % (199 de 200 sorteos)\r\n\r\n"));
         c.pasanTodos = 1;
         QCOMPARE(c.porcentaje(-1), QStringLiteral("1 %"));
+        QCOMPARE(TextoCuotasHistorico(CuotasHistorico{}, {}), QString());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "historico/EstadoHistorico.h"
 #include "historico/FiltrosHistorico.h"
 #include "historico/frmHistorico.h"
+#include "nucleo/Carpetas.h"
 #include "sesion/Sesion.h"
 #include "widgets/Celda.h"
 #include "widgets/ColumnaClaves.h"
@@ -149,6 +150,14 @@ class tst_frmHistorico : public QObject {
             CuotasFiltrosHistorico(principal.historico->delPeriodo(), sesion.ajustesFiltros, encendidos);
         QCOMPARE(panel.lblHistorico[FiltroSumas]->toolTip(),
                  QStringLiteral("%1 de 52 sorteos").arg(esperadas.pasan[FiltroSumas]));
+        // El resumen de filtros lleva el mismo bloque.
+        principal.VerResumenFiltros();
+        QFile informe(Carpetas::fichero(QStringLiteral("SORTIVEX_INFORME.txt")));
+        QVERIFY(informe.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(informe.readAll())
+                    .endsWith(TextoCuotasHistorico(esperadas, principal.historico->periodo())));
+        QVERIFY(TextoCuotasHistorico(esperadas, principal.historico->periodo())
+                    .contains(QStringLiteral("Sumas              : ")));
         principal.show();
         CapturarSiSePide(principal, "principalHistorico.png");
         QVERIFY(principal.accHistorico);

@@ -221,8 +221,9 @@ QString TextoResumenHistorico(const ResultadoHistorico& r, const Sorteos& sorteo
     t += QStringLiteral("-----------------") + salto;
     t += QStringLiteral("Reintegros (x+1): ") + Formato::cuenta(r.reintegros).rightJustified(9) + salto;
     t += QStringLiteral("Sorteos con premio (1ª a 8ª): ") + Formato::cuenta(r.sorteosConPremio) + salto;
-    t += QStringLiteral("Premios fijos: reintegros ") + Importe(r.reintegros * PremioReintegro) +
-         QStringLiteral(", 8ª categoría ") + Importe(r.categorias[7] * PremioOctava) + salto;
+    t += QStringLiteral("Premios fijos:") + salto;
+    t += QStringLiteral("  Reintegros      : ") + Importe(r.reintegros * PremioReintegro) + salto;
+    t += QStringLiteral("  Categ. 8ª (2+0) : ") + Importe(r.categorias[7] * PremioOctava) + salto;
     return t;
 }
 

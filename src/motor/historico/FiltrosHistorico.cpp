@@ -37,6 +37,22 @@ CuotasHistorico CuotasFiltrosHistorico(const Sorteos& sorteos, const AjustesFilt
     return r;
 }
 
+QString TextoCuotasHistorico(const CuotasHistorico& c, const PeriodoHistorico& periodo) {
+    if (c.sorteos == 0) return {};
+    const QString salto = QStringLiteral("\r\n");
+    QString t = QStringLiteral("HISTORICO DE SORTEOS") + salto + salto +
+                QStringLiteral("Periodo            : ") + TextoPeriodo(periodo) +
+                QStringLiteral(" (%1 sorteos)").arg(c.sorteos) + salto;
+    auto linea = [&](const QString& rotulo, int filtro) {
+        t += rotulo.leftJustified(19) + QStringLiteral(": ") + c.porcentaje(filtro) + QStringLiteral(" (") +
+             c.detalle(filtro) + QStringLiteral(")") + salto;
+    };
+    for (int i = 0; i < NumeroFiltros; ++i)
+        if (c.encendidos[i]) linea(QString::fromUtf8(Descripcion(i).etiqueta), i);
+    linea(QStringLiteral("Todos juntos"), -1);
+    return t + salto;
+}
+
 QString CuotasHistorico::porcentaje(int filtro) const {
     if (sorteos == 0) return QStringLiteral("-");
     const bool todos = filtro < 0;

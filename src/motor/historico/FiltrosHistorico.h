@@ -20,5 +20,9 @@ struct CuotasHistorico {
     QString detalle(int filtro) const;
 };
 
+// El bloque del resumen de filtros: "HISTORICO DE SORTEOS", el periodo y una línea por filtro encendido y
+// otra para todos juntos; cada línea con CR LF. Vacío sin sorteos.
+QString TextoCuotasHistorico(const CuotasHistorico& cuotas, const PeriodoHistorico& periodo);
+
 CuotasHistorico CuotasFiltrosHistorico(const Sorteos& sorteos, const AjustesFiltros& ajustes,
                                        const std::array<bool, NumeroFiltros>& encendidos);
