@@ -19,6 +19,7 @@
 #include "filtros/frmFiltroSUMAS.h"
 #include "filtros/frmFiltroTERMINACIONES.h"
 #include "frmPrincipal.h"
+#include "historico/EstadoHistorico.h"
 #include "impresion/ConfigImpresion.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
@@ -64,8 +65,11 @@ void frmPrincipal::Escrutador() {
 }
 
 void frmPrincipal::Analisis() {
-    if (!HayReducidas()) return;
+    // Sin apuestas, el análisis abre con el histórico si hay sorteos en el periodo.
+    const bool hayHistorico = historico && !historico->delPeriodo().empty();
+    if (!(hayHistorico && sesion_.apuestasReducidas == 0) && !HayReducidas()) return;
     frmAnalisis ventana(sesion_, interaccion_, this);
+    ventana.historico = historico;
     ventana.publicApuestasAnalizar = static_cast<std::int32_t>(sesion_.totalReducidas());
     ventana.exec();
 }

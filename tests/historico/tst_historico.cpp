@@ -1,5 +1,6 @@
 #include "Entorno.h"
 #include "SorteosPrueba.h"
+#include "historico/AnalisisHistorico.h"
 #include "historico/Historico.h"
 
 #include <QFile>
@@ -138,6 +139,36 @@ class tst_historico : public QObject {
         QCOMPARE(static_cast<int>(r.size()), cuantos);
         QVERIFY(std::equal(r.begin(), r.end(), historico.begin()));
         QCOMPARE(TextoPeriodo(p), texto);
+    }
+
+    // Veces y sorteos sin salir, contados a mano sobre tres sorteos (el primero, el más reciente).
+    void analisis() {
+        const Sorteos sorteos{S(QDate(2024, 1, 21), {1, 2, 3, 4, 5, 0}),
+                              S(QDate(2024, 1, 14), {1, 10, 20, 30, 40, 9}),
+                              S(QDate(2024, 1, 7), {2, 10, 21, 31, 54, 9})};
+        const AnalisisHistorico a = AnalizarHistorico(sorteos);
+        QCOMPARE(a.cuentas.apuestas, 3);
+        QCOMPARE(a.cuentas.numeros[1], 2);
+        QCOMPARE(a.cuentas.numeros[10], 2);
+        QCOMPARE(a.cuentas.numeros[54], 1);
+        QCOMPARE(a.cuentas.numeros[6], 0);
+        QCOMPARE(a.cuentas.claves[9], 2);
+        QCOMPARE(a.ausenciaNumero[1], 0);
+        QCOMPARE(a.ausenciaNumero[10], 1);
+        QCOMPARE(a.ausenciaNumero[54], 2);
+        QCOMPARE(a.ausenciaNumero[6], -1);
+        QCOMPARE(a.ausenciaClave[0], 0);
+        QCOMPARE(a.ausenciaClave[9], 1);
+        QCOMPARE(a.ausenciaClave[5], -1);
+        const QString texto = TextoInformeAnalisisHistorico(a, QStringLiteral("Todos los sorteos"));
+        QVERIFY2(texto.contains(QStringLiteral("NUMERO    VECES  PORCENTAJE  SIN SALIR\r\n"
+                                               "01            2     66,67 %          0\r\n")),
+                 qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("06            0           -          -\r\n")),
+                 qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("9             2     66,67 %          1\r\n")),
+                 qPrintable(texto));
+        QCOMPARE(AnalizarHistorico({}).ausenciaNumero[1], -1);
     }
 
     void fechas_data() {
