@@ -22,6 +22,7 @@
 #include "widgets/ImagenBoton.h"
 #include "widgets/RejillaNumeros.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -458,7 +459,10 @@ void frmEscrutar::Historico() {
                            "\"Histórico de sorteos\")"));
         return;
     }
+    // Con el sistema total y miles de sorteos el escrutinio tarda alrededor de un segundo.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     frmEscrutinioHistorico ventana(apuestasATratar(), sorteos, TextoPeriodo(historico->periodo()),
                                    interaccion_, this);
+    QApplication::restoreOverrideCursor();
     ventana.exec();
 }
