@@ -3,6 +3,7 @@
 #include "Consola.h"
 #include "OrdenHistorico.h"
 #include "Ordenes.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Version.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // Las cifras de los textos, en español como en el programa; el JSON va con números sin formato.
+    Formato::fijarIdiomaEspanol();
     QCoreApplication::setApplicationName(QStringLiteral("sortivex"));
     // "historico" lleva sus propias acciones y opciones.
     const QStringList argumentos = app.arguments().mid(1);
