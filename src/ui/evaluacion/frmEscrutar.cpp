@@ -9,6 +9,8 @@
 #include "ficheros/DialogosFichero.h"
 #include "ficheros/Informes.h"
 #include "ficheros/LecturaApuestas.h"
+#include "historico/EstadoHistorico.h"
+#include "historico/frmEscrutinioHistorico.h"
 #include "impresion/InformePdf.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
@@ -22,6 +24,7 @@
 #include "widgets/ImagenBoton.h"
 #include "widgets/RejillaNumeros.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -288,6 +291,7 @@ void frmEscrutar::HabilitarControles(bool habilitar) {
                                                             txtPremios, cmdEscrutar, cmdImprimir, cmdPDF,
                                                             cmdVerResumenNotePad, cmdInformeTexto, cmdVolver})
         control->setEnabled(habilitar);
+    cmdHistorico->setEnabled(habilitar);
     optModo[0]->setEnabled(habilitar && ApuestasATRATAR > 0);
     optModo[1]->setEnabled(habilitar);
     // El título del modo no elegido se ve apagado (sin dejar de poder elegirse).
@@ -462,5 +466,26 @@ void frmEscrutar::Imprimir() {
     ventana.publicFormOrigen = 1;
     ventana.publicApuestasImprimir = static_cast<std::int32_t>(apuestasATratar().filas());
     ventana.publicTablaOrigen = &apuestasATratar();
+    ventana.exec();
+}
+
+void frmEscrutar::Historico() {
+    if (ocupado_) return;
+    if (apuestasATratar().filas() == 0) {
+        interaccion_.aviso(QStringLiteral("No hay apuestas que escrutar"));
+        return;
+    }
+    const Sorteos sorteos = historico ? historico->delPeriodo() : Sorteos{};
+    if (sorteos.empty()) {
+        interaccion_.aviso(
+            QStringLiteral("No hay sorteos en el histórico para el periodo elegido (menú Utilidades, "
+                           "\"Histórico de sorteos\")"));
+        return;
+    }
+    // Con el sistema total y miles de sorteos el escrutinio tarda alrededor de un segundo.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frmEscrutinioHistorico ventana(apuestasATratar(), sorteos, TextoPeriodo(historico->periodo()),
+                                   interaccion_, this);
+    QApplication::restoreOverrideCursor();
     ventana.exec();
 }
