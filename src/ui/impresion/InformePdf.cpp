@@ -171,6 +171,19 @@ void InformePdf::espacio() {
     y_ += mm(3);
 }
 
+void InformePdf::dibujo(double altoMm, const std::function<void(QPainter&, const QRect&)>& dibujar) {
+    if (!fallo_.isEmpty()) return;
+    enTabla_ = false;
+    const double alto = mm(altoMm);
+    asegurarSitio(alto);
+    pintor_.save();
+    pintor_.setFont(normal_);
+    dibujar(pintor_, QRectF(mm(MargenMm), y_, ancho_ - 2 * mm(MargenMm), alto).toRect());
+    pintor_.restore();
+    letraActual_ = nullptr;
+    y_ += alto;
+}
+
 void InformePdf::empezarTabla(const QStringList& cabeceras, const QList<double>& anchosMm) {
     if (!fallo_.isEmpty()) return;
     cabeceras_ = cabeceras;

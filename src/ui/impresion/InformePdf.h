@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,9 @@ class InformePdf {
     // la más larga quepa en la hoja.
     void lineasFijas(const QStringList& lineas);
     void espacio();
+    // Un dibujo a todo el ancho y de 'altoMm' de alto: 'dibujar' pinta dentro del marco que recibe, con la
+    // letra normal del informe.
+    void dibujo(double altoMm, const std::function<void(QPainter&, const QRect&)>& dibujar);
     // Empieza una tabla: cabeceras y ancho de cada columna en milímetros; una cabecera vacía deja que la
     // anterior ocupe también su columna.
     void empezarTabla(const QStringList& cabeceras, const QList<double>& anchosMm);
