@@ -100,22 +100,15 @@ QString frmEscrutinioHistorico::EscribirPDF(const QString& ruta) const {
         GraficoCategorias::Dibujar(pintor, marco, resultado_);
     });
     informe.apartado(QStringLiteral("Sorteos"));
-    informe.empezarTabla({QStringLiteral("Fecha"),
-                          QStringLiteral("Números"),
-                          {},
-                          {},
-                          {},
-                          {},
-                          QStringLiteral("Clave"),
-                          QStringLiteral("Mejor categoría"),
-                          QStringLiteral("Premiadas")},
+    informe.empezarTabla(CabecerasConNumeros(QStringLiteral("Fecha"),
+                                             {QStringLiteral("Clave"), QStringLiteral("Mejor categoría"),
+                                              QStringLiteral("Premiadas")}),
                          {28, 11, 11, 11, 11, 11, 18, 36, 30});
-    const auto dosCifras = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     for (int s = 0; s < resultado_.sorteos() && s < static_cast<int>(sorteos_.size()); ++s) {
         const Sorteo& sorteo = sorteos_[static_cast<std::size_t>(s)];
         QStringList celdas{sorteo.fecha.isValid() ? Formato::fecha(sorteo.fecha) : QStringLiteral("-")};
         for (int c = 0; c < 5; ++c)
-            celdas << dosCifras(sorteo.combinacion[c]);
+            celdas << CeldaNumero(sorteo.combinacion[c]);
         const int mejor = resultado_.mejorCategoria(s);
         celdas << QString::number(sorteo.combinacion[5])
                << (mejor < 0 ? QStringLiteral("-") : QStringLiteral("%1ª").arg(mejor + 1))

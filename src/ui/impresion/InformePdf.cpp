@@ -40,6 +40,14 @@ void AbrirInformePdf(Interaccion& interaccion, const QString& ruta, const QStrin
                           QStringLiteral(", pero no hay ninguna aplicación para abrirlo."));
 }
 
+QStringList CabecerasConNumeros(const QString& primera, const QStringList& resto) {
+    return QStringList{primera, QStringLiteral("Números"), {}, {}, {}, {}} + resto;
+}
+
+QString CeldaNumero(int numero) {
+    return QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
+}
+
 InformePdf::InformePdf(const QString& ruta, const QString& titulo) : fichero_(ruta), titulo_(titulo) {
     if (!fichero_.open(QIODevice::WriteOnly)) {
         fallo_ = fichero_.errorString();

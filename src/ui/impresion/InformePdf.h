@@ -24,6 +24,12 @@ QString PedirRutaPdf(Interaccion& interaccion, const QString& titulo, const QStr
 // escritorio, y sin visor avisa de dónde quedó.
 void AbrirInformePdf(Interaccion& interaccion, const QString& ruta, const QString& fallo);
 
+// Cabeceras de una tabla con combinaciones: 'primera', una sola "Números" sobre las cinco columnas de
+// números, y después 'resto'.
+QStringList CabecerasConNumeros(const QString& primera, const QStringList& resto);
+// Un número de una combinación en su celda: con dos cifras.
+QString CeldaNumero(int numero);
+
 class InformePdf {
   public:
     InformePdf(const QString& ruta, const QString& titulo);
