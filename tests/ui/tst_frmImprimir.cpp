@@ -1,7 +1,9 @@
 // Ventana de impresión: apertura desde la principal tras un cálculo, impresión a PDF (nunca a una
-// impresora real), rechazos de boletos, error al imprimir y config_imp.txt al volver y al arrancar.
+// impresora real), "Guardar como PDF…" con su diálogo, rechazos de boletos, error al imprimir y
+// config_imp.txt al volver y al arrancar.
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "Pdf.h"
 #include "evaluacion/frmEscrutar.h"
 #include "frmPrincipal.h"
 #include "impresion/ConfigImpresion.h"
@@ -132,6 +134,11 @@ class PruebaImprimirVentana : public QObject {
     }
     static qint64 tamano(const QString& ruta) {
         return QFileInfo(ruta).exists() ? QFileInfo(ruta).size() : -1;
+    }
+    // Los provisionales que deja una impresión a PDF que no terminó en su sitio.
+    QStringList provisionales() const {
+        return QDir(entorno.carpeta.path())
+            .entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     }
 
   private Q_SLOTS:
@@ -276,6 +283,74 @@ class PruebaImprimirVentana : public QObject {
         QCOMPARE(interaccion->mostrados.size(), 2);
     }
 
+    void laListaDeImpresorasTerminaEnGuardarComoPdf() {
+        auto v = ventanaTrece(6, QString());
+        const int n = v->cboNombreImpresora->count();
+        QVERIFY(n >= 1);
+        QCOMPARE(v->cboNombreImpresora->itemText(n - 1), QStringLiteral("Guardar como PDF…"));
+        // Sin impresoras reales es la única entrada, y la elegida.
+        if (n == 1) QCOMPARE(v->cboNombreImpresora->currentIndex(), 0);
+        QVERIFY(v->cboNombreImpresora->currentIndex() >= 0);
+    }
+
+    void guardarComoPdfPideElNombreYEscribeUnaHojaPorBoleto_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("hojas");
+        QTest::newRow("un solo boleto") << 2 << QStringLiteral("uno.pdf") << 1;
+        QTest::newRow("el intervalo 2..3") << 1 << QStringLiteral("intervalo.pdf") << 2;
+        QTest::newRow("todos, con un nombre sin extensión") << 0 << QStringLiteral("todos") << 4;
+    }
+    void guardarComoPdfPideElNombreYEscribeUnaHojaPorBoleto() {
+        QFETCH(int, modo);
+        QFETCH(QString, nombre);
+        QFETCH(int, hojas);
+        auto v = ventanaTrece(4, QString());
+        v->cboNombreImpresora->setCurrentIndex(v->cboNombreImpresora->count() - 1);
+        QTest::mouseClick(v->optImBoletos[modo], Qt::LeftButton);
+        v->txtPriBoleto->setText(QStringLiteral("2"));
+        v->txtUltBoleto->setText(QStringLiteral("3"));
+        if (modo == 0) interaccion->respuestas = {true};
+        const QString elegido = QDir(entorno.carpeta.path()).filePath(nombre);
+        const QString pdf =
+            elegido.endsWith(QStringLiteral(".pdf")) ? elegido : elegido + QStringLiteral(".pdf");
+        // Un fichero anterior con ese nombre queda sustituido entero, sin provisionales al lado.
+        QFile anterior(pdf);
+        QVERIFY(anterior.open(QIODevice::WriteOnly));
+        anterior.write("PDF anterior");
+        anterior.close();
+        interaccion->rutas = {elegido};
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QCOMPARE(interaccion->nombresPropuestos, QStringList{QStringLiteral("SORTIVEX_BOLETOS.pdf")});
+        QCOMPARE(v->hojasImpresas(), hojas);
+        QCOMPARE(PaginasPdf(pdf), hojas);
+        QCOMPARE(provisionales(), QStringList());
+        CopiarSiSePide(pdf, "boletos.pdf");
+        QCOMPARE(interaccion->mostrados.size(), modo == 0 ? 1 : 0);
+        // La hoja de resumen también va al PDF que se elija.
+        const QString resumen = rutaPdf("resumen.pdf");
+        interaccion->rutas = {resumen};
+        v->cmdImprimirResumen->pulsada();
+        QCOMPARE(interaccion->nombresPropuestos.last(), QStringLiteral("SORTIVEX_RESUMEN.pdf"));
+        QCOMPARE(PaginasPdf(resumen), 1);
+    }
+
+    void cancelarElDialogoDelPdfNoEscribeNada() {
+        auto v = ventanaTrece(4, QString());
+        v->cboNombreImpresora->setCurrentIndex(v->cboNombreImpresora->count() - 1);
+        QTest::mouseClick(v->optImBoletos[2], Qt::LeftButton);
+        interaccion->rutas.clear();
+        const QDir carpeta(entorno.carpeta.path());
+        const QStringList antes = carpeta.entryList(QDir::Files);
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        v->cmdImprimirResumen->pulsada();
+        QCOMPARE(interaccion->nombresPropuestos.size(), 2);
+        QCOMPARE(v->hojasImpresas(), 0);
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(carpeta.entryList(QDir::Files), antes);
+        QVERIFY(v->isEnabled());
+    }
+
     // La línea "Combinación" lleva el texto de la principal también con una base de fichero, y la fecha
     // va en "dd/mm/aaaa".
     void elResumenDeUnaBaseDeFichero() {
@@ -400,14 +475,49 @@ class PruebaImprimirVentana : public QObject {
         QVERIFY(tamano(pdf) > 0);
     }
 
-    void unErrorAlImprimirDaElMensaje45YLaVentanaSigue() {
-        auto v = ventanaTrece(6, rutaPdf("no/existe/la/carpeta/boletos.pdf"));
+    // Un fallo de la impresión da el mensaje 45; uno del fichero PDF, el 28, y el fichero que hubiera con
+    // ese nombre sigue igual. Boletos y resumen pasan por el mismo camino.
+    void unErrorAlImprimirDaElMensajeYLaVentanaSigue_data() {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<int>("mensaje");
+        QTest::newRow("ninguna impresora elegida") << QString() << 45;
+        QTest::newRow("PDF en una carpeta que no existe")
+            << QStringLiteral("no/existe/la/carpeta/boletos.pdf") << 28;
+        // rename no puede poner un fichero en el sitio de una carpeta: falla al final, con las hojas ya
+        // dibujadas en el provisional.
+        QTest::newRow("PDF con el nombre de una carpeta") << QStringLiteral("carpeta.pdf") << 28;
+    }
+    void unErrorAlImprimirDaElMensajeYLaVentanaSigue() {
+        QFETCH(QString, pdf);
+        QFETCH(int, mensaje);
+        const QString ruta = pdf.isEmpty() ? QString() : rutaPdf(pdf.toUtf8().constData());
+        if (pdf == QStringLiteral("carpeta.pdf")) {
+            QVERIFY(QDir().mkpath(ruta));
+            QFile dentro(QDir(ruta).filePath(QStringLiteral("dentro.txt")));
+            QVERIFY(dentro.open(QIODevice::WriteOnly));
+        }
+        auto v = ventanaTrece(6, ruta);
+        if (pdf.isEmpty()) v->cboNombreImpresora->setCurrentIndex(-1);
         QTest::mouseClick(v->optImBoletos[2], Qt::LeftButton);
         QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
-        QVERIFY(interaccion->ultimo().startsWith(Mensaje(45) + QStringLiteral(" (")));
+        QVERIFY2(interaccion->ultimo().startsWith(Mensaje(std::int16_t(mensaje)) + QStringLiteral(" (")),
+                 qPrintable(interaccion->ultimo()));
         QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
+        QCOMPARE(v->hojasImpresas(), 0);
         QVERIFY(v->isEnabled());
         QVERIFY(v->isVisible());
+        v->cmdImprimirResumen->pulsada();
+        QCOMPARE(interaccion->mostrados.size(), 2);
+        QVERIFY(interaccion->ultimo().startsWith(Mensaje(std::int16_t(mensaje)) + QStringLiteral(" (")));
+        QCOMPARE(provisionales(), QStringList());
+        if (!ruta.isEmpty()) {
+            QVERIFY(!QFileInfo(ruta).isFile());
+            if (QFileInfo(ruta).isDir())
+                QCOMPARE(QDir(ruta).entryList(QDir::Files), QStringList{QStringLiteral("dentro.txt")});
+        }
+    }
+
+    void sinApuestasNoSeEmpiezaNingunTrabajo() {
         // Sin apuestas (escrutador vacío) no se empieza ningún trabajo de impresión.
         const QString vacio = rutaPdf("vacio.pdf");
         auto sinApuestas = ventanaTrece(6, vacio);

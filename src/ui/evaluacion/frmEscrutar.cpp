@@ -3,11 +3,15 @@
 #include "ColoresEscrutador.h"
 
 #include "EstiloEvaluacion.h"
+#include "InformeEscrutinioPdf.h"
 #include "ProgresoVentana.h"
 #include "evaluacion/InformeEscrutinio.h"
 #include "ficheros/DialogosFichero.h"
 #include "ficheros/Informes.h"
 #include "ficheros/LecturaApuestas.h"
+#include "historico/EstadoHistorico.h"
+#include "historico/frmEscrutinioHistorico.h"
+#include "impresion/InformePdf.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Formato.h"
@@ -20,6 +24,7 @@
 #include "widgets/ImagenBoton.h"
 #include "widgets/RejillaNumeros.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -282,10 +287,11 @@ void frmEscrutar::EscrutarListaNueva() {
 void frmEscrutar::HabilitarControles(bool habilitar) {
     rejilla->habilitarCeldas(habilitar);
     columnaClaves->habilitarCeldas(habilitar);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{cmdAlAzar, chkNumeros, chkClave, txtIrBoleto, txtPremios,
-                                         cmdEscrutar, cmdImprimir, cmdPDF, cmdVerResumenNotePad, cmdVolver})
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdAlAzar, chkNumeros, chkClave, txtIrBoleto,
+                                                            txtPremios, cmdEscrutar, cmdImprimir, cmdPDF,
+                                                            cmdVerResumenNotePad, cmdInformeTexto, cmdVolver})
         control->setEnabled(habilitar);
+    cmdHistorico->setEnabled(habilitar);
     optModo[0]->setEnabled(habilitar && ApuestasATRATAR > 0);
     optModo[1]->setEnabled(habilitar);
     // El título del modo no elegido se ve apagado (sin dejar de poder elegirse).
@@ -400,12 +406,12 @@ void frmEscrutar::IrBoletoEscrito() {
     interaccion_.error(Mensaje(42) + QString::number(boletos));
 }
 
-void frmEscrutar::InformeDetallado() {
+bool frmEscrutar::PuedeHacerInforme() {
     const std::int64_t cuenta =
         modo_ == 0 ? ApuestasATRATAR : Formato::leerCuenta(lblApuCombinacionNueva->text());
     if (cuenta == 0) {
         interaccion_.error(Mensaje(2));
-        return;
+        return false;
     }
     std::array<bool, 256> usadas{};
     int distintas = 0;
@@ -418,8 +424,26 @@ void frmEscrutar::InformeDetallado() {
     }
     if (distintas > 1) {
         interaccion_.aviso(AvisoInformeUnaClave());
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmEscrutar::InformeDetallado() {
+    if (!PuedeHacerInforme()) return;
+    const QString ruta =
+        PedirRutaPdf(interaccion_, QStringLiteral("Guardar informe en PDF"), NombreInformeEscrutinioPdf());
+    if (ruta.isEmpty()) return;
+    // Mientras se escribe (un informe grande tarda) no se puede empezar otra cosa.
+    setEnabled(false);
+    const QString fallo =
+        EscribirInformeEscrutinioPdf(ruta, apuestas_, sesion_.CombinacionGanadora, resultado_);
+    setEnabled(true);
+    AbrirInformePdf(interaccion_, ruta, fallo);
+}
+
+void frmEscrutar::InformeDetalladoTexto() {
+    if (!PuedeHacerInforme()) return;
     const QString ruta = Carpetas::fichero(NombreInformeEscrutinio());
     const QString fallo = EscribirFicheroSeguro(
         ruta, TextoInformeEscrutinio(apuestas_, sesion_.CombinacionGanadora, resultado_).toUtf8());
@@ -442,5 +466,26 @@ void frmEscrutar::Imprimir() {
     ventana.publicFormOrigen = 1;
     ventana.publicApuestasImprimir = static_cast<std::int32_t>(apuestasATratar().filas());
     ventana.publicTablaOrigen = &apuestasATratar();
+    ventana.exec();
+}
+
+void frmEscrutar::Historico() {
+    if (ocupado_) return;
+    if (apuestasATratar().filas() == 0) {
+        interaccion_.aviso(QStringLiteral("No hay apuestas que escrutar"));
+        return;
+    }
+    const Sorteos sorteos = historico ? historico->delPeriodo() : Sorteos{};
+    if (sorteos.empty()) {
+        interaccion_.aviso(
+            QStringLiteral("No hay sorteos en el histórico para el periodo elegido (menú Utilidades, "
+                           "\"Histórico de sorteos\")"));
+        return;
+    }
+    // Con el sistema total y miles de sorteos el escrutinio tarda alrededor de un segundo.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frmEscrutinioHistorico ventana(apuestasATratar(), sorteos, TextoPeriodo(historico->periodo()),
+                                   interaccion_, this);
+    QApplication::restoreOverrideCursor();
     ventana.exec();
 }
