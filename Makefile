@@ -2,8 +2,12 @@
 BUILD ?= build
 TIPO ?= Release
 JOBS ?= 2
+# Compilaciones aparte para los sanitizadores y para los arneses de libFuzzer.
+BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SEGUNDOS ?= 60
 
-.PHONY: run test compilar dependencias bench limpiar
+.PHONY: run test compilar dependencias bench limpiar asan fuzz
 
 dependencias:
 	@./scripts/instalar-dependencias.sh
@@ -23,5 +27,23 @@ test: compilar
 bench: compilar
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; ./$$b || exit 1; done
 
+# Todas las pruebas con AddressSanitizer y UndefinedBehaviorSanitizer; cualquier aviso para la prueba.
+asan: dependencias
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORTIVEX_SANITIZAR=ON
+	cmake --build $(BUILD_ASAN) -j $(JOBS)
+	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Cada arnés de tests/fuzz durante FUZZ_SEGUNDOS; falla con un fallo, una entrada de más de 2 s o más de 1 GiB.
+fuzz:
+	@./scripts/instalar-dependencias.sh --fuzz
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+	  -DSORTIVEX_FUZZ=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target arneses_fuzz
+	./tests/fuzz/ejecutar.sh $(BUILD_FUZZ) $(FUZZ_SEGUNDOS)
+
 limpiar:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
