@@ -147,6 +147,10 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
     o.fichero = posicionales.first();
     if (o.tipo == Orden::Tipo::Escrutar && !vistas.contains(QStringLiteral("--ganadora")))
         return Mal(QStringLiteral("escrutar necesita --ganadora"));
+    // Con menos de cinco números no hay ni una apuesta en el sistema: no hay garantías que contar.
+    if (o.hayNumeros && o.numeros.size() < 5)
+        return Mal(
+            QStringLiteral("--numeros necesita al menos 5 números (se han dado %1)").arg(o.numeros.size()));
     l.valida = true;
     return l;
 }
@@ -156,6 +160,10 @@ QString TextoUso() {
                           "                          [--ciclos-max N] [--segundos-max S]\n"
                           "     sortivex-cli escrutar --ganadora \"NN NN NN NN NN C\" APUESTAS.txt\n"
                           "     sortivex-cli garantias APUESTAS.txt [--numeros LISTA] [--aciertos K]\n"
+                          "     sortivex-cli historico importar F [--sorteos F]\n"
+                          "     sortivex-cli historico filtros BASE.xml [PERIODO] [--sorteos F]\n"
+                          "     sortivex-cli historico escrutar APUESTAS.txt [PERIODO] [--json]\n"
+                          "                          [--sorteos F]  (PERIODO: --desde FECHA | --ultimos N)\n"
                           "     sortivex-cli --help | --version\n");
 }
 
@@ -205,6 +213,23 @@ QString TextoAyuda() {
                "                          números; 1 a 4: \"si K Aciertos\", los sorteos con K de los "
                "números y\n"
                "                          el resto de fuera; 0: \"Todas\", los 3.162.510 sorteos posibles.\n"
+               "\n"
+               "  historico importar F    Añade al histórico de sorteos (SORTIVEX_SORTEOS.txt en la carpeta "
+               "de\n"
+               "                          datos) los sorteos del fichero F, uno por línea: fecha opcional\n"
+               "                          (dd/mm/aaaa o aaaa-mm-dd), cinco números y la clave. Dice cuántos\n"
+               "                          son nuevos, cuántos repetidos y cuántas líneas no valen.\n"
+               "  historico filtros BASE.xml  Cuántos sorteos del periodo deja pasar cada filtro encendido "
+               "de la\n"
+               "                          base, y todos juntos.\n"
+               "  historico escrutar APUESTAS.txt  Escruta las apuestas contra cada sorteo del periodo e "
+               "imprime\n"
+               "                          la tabla de categorías.\n"
+               "    --desde FECHA         El periodo empieza en FECHA (por defecto, todos los sorteos).\n"
+               "    --ultimos N           El periodo son los N sorteos más recientes.\n"
+               "    --json                Un objeto JSON: {\"sorteos\": M, \"categorias\": {\"1\": c1, ...,\n"
+               "                          \"8\": c8}, \"reintegros\": R}.\n"
+               "    --sorteos F           Usa el fichero de sorteos F en vez del histórico.\n"
                "\n"
                "  --help, -h              Muestra esta ayuda.\n"
                "  --version               Muestra la versión.\n"

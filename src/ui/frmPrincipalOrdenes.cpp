@@ -6,6 +6,7 @@
 #include "evaluacion/frmGarantiasTOTAL.h"
 #include "evaluacion/frmGeneradorApuestas.h"
 #include "extras/frmAcercaDe.h"
+#include "extras/frmAutor.h"
 #include "extras/frmComprobarVersion.h"
 #include "filtros/PanelFiltros.h"
 #include "filtros/frmFiltroALTOSBAJOS.h"
@@ -19,6 +20,7 @@
 #include "filtros/frmFiltroSUMAS.h"
 #include "filtros/frmFiltroTERMINACIONES.h"
 #include "frmPrincipal.h"
+#include "historico/EstadoHistorico.h"
 #include "impresion/ConfigImpresion.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
@@ -59,12 +61,16 @@ void frmPrincipal::Garantias() {
 void frmPrincipal::Escrutador() {
     frmEscrutar ventana(sesion_, interaccion_, this);
     ventana.ApuestasATRATAR = sesion_.totalReducidas();
+    ventana.historico = historico;
     ventana.exec();
 }
 
 void frmPrincipal::Analisis() {
-    if (!HayReducidas()) return;
+    // Sin apuestas, el análisis abre con el histórico si hay sorteos en el periodo.
+    const bool hayHistorico = historico && !historico->delPeriodo().empty();
+    if (!(hayHistorico && sesion_.apuestasReducidas == 0) && !HayReducidas()) return;
     frmAnalisis ventana(sesion_, interaccion_, this);
+    ventana.historico = historico;
     ventana.publicApuestasAnalizar = static_cast<std::int32_t>(sesion_.totalReducidas());
     ventana.exec();
 }
@@ -98,7 +104,8 @@ void frmPrincipal::AcercaDe() {
 }
 
 void frmPrincipal::MostrarAutor() {
-    // Hueco: abrir la ventana del autor (clic derecho con Alt sobre "Azar").
+    frmAutor ventana(this);
+    ventana.exec();
 }
 
 void frmPrincipal::MostrarDialogoFiltro(int indice) {
@@ -138,6 +145,7 @@ void frmPrincipal::MostrarDialogoFiltro(int indice) {
         return;
     }
     dialogo->exec();
+    PintarHistorico();
 }
 
 void frmPrincipal::LeerConfiguracionImpresion() {
