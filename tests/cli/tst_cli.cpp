@@ -332,6 +332,10 @@ class tst_cli : public QObject {
         QTest::newRow("garantías") << QStringList{"garantias", Dato("cli_garantias.txt")} << Mensaje(28);
         QTest::newRow("ayuda") << QStringList{"--help"} << Mensaje(28);
         QTest::newRow("versión") << QStringList{"--version"} << Mensaje(28);
+        QTest::newRow("historico importar")
+            << QStringList{"historico", "importar", Dato("cli_sorteos.txt"), "--sorteos",
+                           entorno.carpeta.filePath(QStringLiteral("sorteos.txt"))}
+            << Mensaje(28);
         QTest::newRow("--salida en un dispositivo lleno")
             << QStringList{"calcular", Dato("cli_base_simple.xml"), "--salida", "/dev/full"} << Mensaje(7);
     }
