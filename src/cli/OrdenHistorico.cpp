@@ -197,6 +197,9 @@ int Escrutar(const LlamadaHistorico& l, BarraConsola& barra) {
 int OrdenHistorico(const QStringList& argumentos, BarraConsola& barra) {
     LlamadaHistorico l;
     if (const QString error = LeerLlamada(argumentos, l); !error.isEmpty()) return MalHecha(error);
+    const QStringList entradas{l.fichero, l.sorteos.isEmpty() ? RutaHistorico() : l.sorteos};
+    if (const QString choque = SalidaEstandarQueEsEntrada(entradas); !choque.isEmpty())
+        return MalHecha(choque);
     if (l.accion == QStringLiteral("importar")) return Importar(l, barra);
     if (l.accion == QStringLiteral("filtros")) return Filtros(l, barra);
     return Escrutar(l, barra);

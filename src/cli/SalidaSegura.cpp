@@ -55,21 +55,29 @@ QStringList EntradasDeOrden(const Orden& orden) {
     return entradas;
 }
 
-QString SalidaQueEsEntrada(const Orden& orden) {
-    Identidad salida;
-    QString nombreSalida;
-    if (!orden.salida.isEmpty()) {
-        if (!IdentidadDe(orden.salida, salida)) return {}; // aún no existe: no puede ser una entrada
-        nombreSalida = QStringLiteral("--salida ") + orden.salida;
-    } else {
-        if (!IdentidadSalidaEstandar(salida)) return {};
-        nombreSalida = QStringLiteral("la salida estándar");
-    }
-    for (const QString& entrada : EntradasDeOrden(orden)) {
+namespace {
+
+QString Choque(const Identidad& salida, const QString& nombreSalida, const QStringList& entradas) {
+    for (const QString& entrada : entradas) {
         Identidad otra;
         if (IdentidadDe(entrada, otra) && otra.dispositivo == salida.dispositivo && otra.nodo == salida.nodo)
             return QStringLiteral("%1 es el fichero de entrada %2: no se escribe encima de él")
                 .arg(nombreSalida, entrada);
     }
     return {};
+}
+
+} // namespace
+
+QString SalidaQueEsEntrada(const Orden& orden) {
+    if (orden.salida.isEmpty()) return SalidaEstandarQueEsEntrada(EntradasDeOrden(orden));
+    Identidad salida;
+    if (!IdentidadDe(orden.salida, salida)) return {}; // aún no existe: no puede ser una entrada
+    return Choque(salida, QStringLiteral("--salida ") + orden.salida, EntradasDeOrden(orden));
+}
+
+QString SalidaEstandarQueEsEntrada(const QStringList& entradas) {
+    Identidad salida;
+    if (!IdentidadSalidaEstandar(salida)) return {};
+    return Choque(salida, QStringLiteral("la salida estándar"), entradas);
 }

@@ -19,3 +19,5 @@ QStringList EntradasDeOrden(const Orden& orden);
 // escribir: es el mismo fichero que una entrada, también a través de enlaces. Vacío si no choca con
 // ninguna.
 QString SalidaQueEsEntrada(const Orden& orden);
+// Lo mismo para una orden sin --salida: solo la salida estándar redirigida contra 'entradas'.
+QString SalidaEstandarQueEsEntrada(const QStringList& entradas);

@@ -370,6 +370,8 @@ class tst_cli : public QObject {
             << QStringList{"calcular", "B.xml"} << true;
         QTest::newRow("la salida estándar va al final de las apuestas que se escrutan")
             << QStringList{"escrutar", "--ganadora", "1 2 3 4 5 6", "A.txt"} << true;
+        QTest::newRow("historico: la salida estándar va al final de las apuestas")
+            << QStringList{"historico", "escrutar", "A.txt", "--sorteos", "B.xml"} << true;
     }
     void salidaQueEsEntrada() {
         QFETCH(QStringList, argumentos);
@@ -388,7 +390,7 @@ class tst_cli : public QObject {
             rutas << (a.contains(QLatin1Char('.')) && !a.startsWith(QLatin1Char('-')) ? carpeta.filePath(a)
                                                                                       : a);
         const QString destino =
-            carpeta.filePath(argumentos[0] == QStringLiteral("escrutar") ? "A.txt" : "B.xml");
+            carpeta.filePath(argumentos[0] == QStringLiteral("calcular") ? "B.xml" : "A.txt");
         const Ejecucion e = porSalidaEstandar ? EjecutarConSalida(rutas, destino, true) : Ejecutar(rutas);
         QCOMPARE(e.estado, 2);
         QVERIFY2(e.errores.contains(QStringLiteral("no se escribe encima")), qPrintable(e.errores));
