@@ -2,12 +2,14 @@
 BUILD ?= build
 TIPO ?= Release
 JOBS ?= 2
+# Dónde instala "make install"; DESTDIR, si se da, va delante (para empaquetar).
+PREFIX ?= /usr/local
 # Compilaciones aparte para los sanitizadores y para los arneses de libFuzzer.
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SEGUNDOS ?= 60
 
-.PHONY: run test compilar dependencias bench limpiar asan fuzz
+.PHONY: run test compilar dependencias bench limpiar install paquete asan fuzz
 
 dependencias:
 	@./scripts/instalar-dependencias.sh
@@ -26,6 +28,15 @@ test: compilar
 
 bench: compilar
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; ./$$b || exit 1; done
+
+install: compilar
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Paquete Debian: $(BUILD)/sortivex_<versión>_<arquitectura>.deb, con sus dependencias calculadas.
+paquete: compilar
+	rm -f $(BUILD)/sortivex_*.deb
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/sortivex_*.deb
 
 # Todas las pruebas con AddressSanitizer y UndefinedBehaviorSanitizer; cualquier aviso para la prueba.
 asan: dependencias
