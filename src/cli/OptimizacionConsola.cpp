@@ -3,6 +3,7 @@
 #include "Argumentos.h"
 #include "Consola.h"
 #include "Ordenes.h"
+#include "SalidaSegura.h"
 #include "ficheros/GuardarApuestas.h"
 #include "ficheros/LecturaApuestas.h"
 #include "nucleo/Aleatorio.h"
@@ -12,7 +13,6 @@
 #include "sesion/OptimizacionSesion.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 #include <array>
 #include <set>
@@ -123,9 +123,10 @@ int OrdenOptimizar(const Orden& orden, BarraConsola& barra) {
     if (orden.salida.isEmpty()) {
         QByteArray texto;
         AnadirTextoApuestas(salida, 1, salida.filas(), texto);
-        QFile fichero;
-        if (!fichero.open(stdout, QIODevice::WriteOnly) || fichero.write(texto) < 0 || !fichero.flush()) {
-            interaccion.error(Mensaje(7));
+        QString error;
+        if (!EscribirSalidaEstandar(texto, error)) {
+            interaccion.error(Mensaje(7) + QStringLiteral(" (No se puede escribir en la salida estándar: ") +
+                              error + QLatin1Char(')'));
             return 1;
         }
     } else {
