@@ -33,6 +33,8 @@ constexpr std::int64_t NivelesPorCiclo = 27; // de 0,6 a 0,15 bajando un 5 % cad
 constexpr double ProbabilidadVecina = 0.9;
 // Entradas de las vecindades guardadas (4 bytes cada una); con más, se enumeran en cada paso.
 constexpr std::int64_t ListasMaximas = 24'000'000;
+// Cuenta de las que no son candidatas: ni 0 ni 1, así los recorridos miran un solo vector.
+constexpr std::int32_t NoCandidata = 1 << 30;
 
 // Cinco posiciones distintas entre 1 y n.
 bool FilaValida(const std::uint8_t* fila, int n) {
@@ -64,7 +66,7 @@ class Busqueda {
         : n_(n), cambios_(cambios), h_(5 - cambios), vecinasUno_(5 * (n - 5)), vec_(n), az_(aleatorio) {
         const auto total = static_cast<std::size_t>(vec_.totalApuestas());
         candidata_.assign(total, 0);
-        cuenta_.assign(total, 0);
+        cuenta_.assign(total, NoCandidata);
         posFalta_.assign(total, -1);
         hueco_.assign(total, -1);
         for (int x = 0; x < 56; ++x)
@@ -103,6 +105,7 @@ class Busqueda {
     void marcarCandidata(std::int32_t r) {
         if (candidata_[static_cast<std::size_t>(r)]) return;
         candidata_[static_cast<std::size_t>(r)] = 1;
+        cuenta_[static_cast<std::size_t>(r)] = 0;
         candidatas_.push_back(r);
         meterFalta(r);
     }
@@ -143,9 +146,9 @@ class Busqueda {
         elegidas_.push_back(r);
         mascaras_.push_back(MascaraPos(p));
         vecindad(r, [&](std::int32_t s) {
-            const auto i = static_cast<std::size_t>(s);
-            if (!candidata_[i]) return;
-            if (cuenta_[i]++ == 0) sacarFalta(s);
+            std::int32_t& k = cuenta_[static_cast<std::size_t>(s)];
+            if (k == NoCandidata) return;
+            if (k++ == 0) sacarFalta(s);
         });
     }
 
@@ -159,9 +162,9 @@ class Busqueda {
         mascaras_.pop_back();
         hueco_[static_cast<std::size_t>(r)] = -1;
         vecindad(r, [&](std::int32_t s) {
-            const auto i = static_cast<std::size_t>(s);
-            if (!candidata_[i]) return;
-            if (--cuenta_[i] == 0) meterFalta(s);
+            std::int32_t& k = cuenta_[static_cast<std::size_t>(s)];
+            if (k == NoCandidata) return;
+            if (--k == 0) meterFalta(s);
         });
     }
 
@@ -171,11 +174,11 @@ class Busqueda {
         std::int64_t d = 0;
         vecindad(sale, [&](std::int32_t x) {
             const auto i = static_cast<std::size_t>(x);
-            d -= candidata_[i] && cuenta_[i] == 1 && std::popcount(mascaraRango_[i] & me) < h_;
+            d -= cuenta_[i] == 1 && std::popcount(mascaraRango_[i] & me) < h_;
         });
         vecindad(entra, [&](std::int32_t x) {
             const auto i = static_cast<std::size_t>(x);
-            d += candidata_[i] && cuenta_[i] == 0;
+            d += cuenta_[i] == 0;
         });
         return d;
     }
@@ -186,15 +189,19 @@ class Busqueda {
     const std::vector<std::int32_t>& elegidas() const { return elegidas_; }
     const std::vector<std::int32_t>& candidatas() const { return candidatas_; }
 
-    // Lo que descubre la salida de cada elegida; devuelve la que menos (la primera si empatan).
-    std::int32_t menosNecesaria() const {
+    // Lo que descubre la salida de cada elegida; devuelve la que menos (la primera si empatan), o −1
+    // si 'parar' lo pide. Con "2 (n-3)" y miles de elegidas el recorrido dura segundos: se pregunta a
+    // 'parar' cada 'cadaCuanto' elegidas, como en los pasos, para que la ventana no se quede muerta.
+    template <class F> std::int32_t menosNecesaria(std::int64_t cadaCuanto, F&& parar) const {
         std::int32_t mejor = elegidas_.front();
         std::int64_t menor = -1;
+        std::int64_t vistas = 0;
         for (const std::int32_t r : elegidas_) {
+            if (++vistas % cadaCuanto == 0 && parar()) return -1;
             std::int64_t perdida = 0;
             vecindad(r, [&](std::int32_t s) {
                 const auto i = static_cast<std::size_t>(s);
-                perdida += candidata_[i] && cuenta_[i] == 1;
+                perdida += cuenta_[i] == 1;
             });
             if (menor < 0 || perdida < menor) {
                 menor = perdida;
@@ -461,7 +468,12 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
                 res.cotaAlcanzada = true;
                 break;
             }
-            b.quitar(b.menosNecesaria());
+            const std::int32_t sobra = b.menosNecesaria(cadaCuanto, [&] {
+                if (obs.ceder()) return res.detenida = true;
+                return o.segundos >= 0 && reloj.elapsed() >= o.segundos * 1000.0;
+            });
+            if (sobra < 0) break;
+            b.quitar(sobra);
             actual = coste();
             continue;
         }
