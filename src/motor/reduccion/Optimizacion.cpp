@@ -89,12 +89,20 @@ class Busqueda {
         if (static_cast<std::int64_t>(candidatas_.size()) * tamano > limite) return;
         const auto total = candidata_.size();
         inicioLista_.assign(total + 1, 0);
+        finUno_.assign(total, 0);
         for (std::size_t r = 0; r < total; ++r) {
             inicioLista_[r] = static_cast<std::uint32_t>(lista_.size());
             if (!candidata_[r]) continue;
-            enumerar(static_cast<std::int32_t>(r), [&](std::int32_t x) {
-                if (candidata_[static_cast<std::size_t>(x)]) lista_.push_back(x);
-            });
+            // Mismo orden que enumerar(): ella, las de un número de diferencia y luego las demás.
+            std::uint8_t p[5];
+            deshacer(static_cast<std::int32_t>(r), p);
+            lista_.push_back(static_cast<std::int32_t>(r));
+            for (int d = 1; d <= cambios_; ++d) {
+                vec_.intercambios(p, d, [&](std::int32_t x) {
+                    if (candidata_[static_cast<std::size_t>(x)]) lista_.push_back(x);
+                });
+                if (d == 1) finUno_[r] = static_cast<std::uint32_t>(lista_.size());
+            }
         }
         inicioLista_[total] = static_cast<std::uint32_t>(lista_.size());
         conListas_ = true;
@@ -230,12 +238,20 @@ class Busqueda {
             for (int intento = 0; intento < 4; ++intento) {
                 const std::int32_t v = vecinaAlAzar(mu);
                 if (v < 0) continue;
-                std::uint8_t pv[5];
-                deshacer(v, pv);
                 cercanas_.clear();
-                vec_.intercambios(pv, 1, [&](std::int32_t w) {
-                    if (elegida(w)) cercanas_.push_back(w);
-                });
+                if (conListas_) {
+                    // Las elegidas son candidatas: basta el tramo a un número de su lista, en el mismo
+                    // orden que la enumeración (ella misma va delante y no es elegida).
+                    const auto i = static_cast<std::size_t>(v);
+                    for (std::uint32_t k = inicioLista_[i] + 1; k < finUno_[i]; ++k)
+                        if (elegida(lista_[k])) cercanas_.push_back(lista_[k]);
+                } else {
+                    std::uint8_t pv[5];
+                    deshacer(v, pv);
+                    vec_.intercambios(pv, 1, [&](std::int32_t w) {
+                        if (elegida(w)) cercanas_.push_back(w);
+                    });
+                }
                 if (cercanas_.empty()) continue;
                 sale = cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))];
                 entra = v;
@@ -345,6 +361,7 @@ class Busqueda {
     std::vector<std::uint64_t> mascaraRango_;
     bool conListas_ = false;
     std::vector<std::uint32_t> inicioLista_;
+    std::vector<std::uint32_t> finUno_; // fin del tramo a un número de cada lista
     std::vector<std::int32_t> lista_;
 };
 
