@@ -36,6 +36,15 @@ constexpr std::int64_t ListasMaximas = 24'000'000;
 // Cuenta de las que no son candidatas: ni 0 ni 1, así los recorridos miran un solo vector.
 constexpr std::int32_t NoCandidata = 1 << 30;
 
+// Bits a 1 sin llamada: sin la instrucción de la CPU (compilamos para x86-64 genérico) std::popcount
+// llama a la biblioteca, y en el bucle de los pasos eso era de un 15 % a un 20 % del tiempo.
+constexpr int Bits(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 // Cinco posiciones distintas entre 1 y n.
 bool FilaValida(const std::uint8_t* fila, int n) {
     std::uint64_t m = 0;
@@ -43,7 +52,7 @@ bool FilaValida(const std::uint8_t* fila, int n) {
         if (fila[k] < 1 || fila[k] > n) return false;
         m |= std::uint64_t(1) << (fila[k] - 1);
     }
-    return std::popcount(m) == 5;
+    return Bits(m) == 5;
 }
 
 void Posiciones(const std::uint8_t* fila, std::uint8_t* p) {
@@ -182,7 +191,7 @@ class Busqueda {
         std::int64_t d = 0;
         vecindad(sale, [&](std::int32_t x) {
             const auto i = static_cast<std::size_t>(x);
-            d -= cuenta_[i] == 1 && std::popcount(mascaraRango_[i] & me) < h_;
+            d -= cuenta_[i] == 1 && Bits(mascaraRango_[i] & me) < h_;
         });
         vecindad(entra, [&](std::int32_t x) {
             const auto i = static_cast<std::size_t>(x);
@@ -260,8 +269,7 @@ class Busqueda {
         } else if (vecina) {
             cercanas_.clear();
             for (std::size_t i = 0; i < mascaras_.size(); ++i)
-                if (std::popcount(mascaras_[i] & mu) == h_ - 1)
-                    cercanas_.push_back(static_cast<std::int32_t>(i));
+                if (Bits(mascaras_[i] & mu) == h_ - 1) cercanas_.push_back(static_cast<std::int32_t>(i));
             if (!cercanas_.empty()) {
                 const std::int32_t w = elegidas_[static_cast<std::size_t>(
                     cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))])];
@@ -270,8 +278,8 @@ class Busqueda {
                 const std::uint64_t mw = MascaraPos(pw);
                 for (int intento = 0; intento < 4; ++intento) {
                     const std::uint64_t fueraU = mw & ~mu, fueraW = mu & ~mw;
-                    const int a = nEsimo(fueraU, azar(std::popcount(fueraU)));
-                    const int x = nEsimo(fueraW, azar(std::popcount(fueraW)));
+                    const int a = nEsimo(fueraU, azar(Bits(fueraU)));
+                    const int x = nEsimo(fueraW, azar(Bits(fueraW)));
                     const std::int32_t v =
                         rangoMascara((mw & ~(std::uint64_t(1) << a)) | (std::uint64_t(1) << x));
                     if (candidata(v) && !elegida(v)) {
@@ -301,15 +309,15 @@ class Busqueda {
         std::uint64_t m = mu;
         for (int k = 0; k < d; ++k) {
             const std::uint64_t dentro = m & mu;
-            m &= ~(std::uint64_t(1) << nEsimo(dentro, azar(std::popcount(dentro))));
+            m &= ~(std::uint64_t(1) << nEsimo(dentro, azar(Bits(dentro))));
         }
         const std::uint64_t todos = n_ == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n_) - 1;
         for (int k = 0; k < d; ++k) {
             const std::uint64_t libres = todos & ~m & ~mu;
             if (!libres) break;
-            m |= std::uint64_t(1) << nEsimo(libres, azar(std::popcount(libres)));
+            m |= std::uint64_t(1) << nEsimo(libres, azar(Bits(libres)));
         }
-        if (std::popcount(m) != 5) return -1;
+        if (Bits(m) != 5) return -1;
         const std::int32_t v = rangoMascara(m);
         return candidata(v) && !elegida(v) ? v : -1;
     }
