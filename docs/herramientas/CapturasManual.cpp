@@ -116,7 +116,7 @@ void PrepararFiltrosEjemplo(Sesion& sesion) {
     AjustesFiltros& a = sesion.ajustesFiltros;
     Marcar(a.Bajos, {2, 3});
     Marcar(a.Decenas[0], {0, 1});
-    a.FigurasDecenas[3] = a.FigurasDecenas[4] = a.FigurasDecenas[5] = 1;
+    a.FigurasDecenas[4] = a.FigurasDecenas[5] = a.FigurasDecenas[6] = 1; // "3-1-1", "2-2-1" y "2-1-1-1"
     a.DistanciaMinima[4] = 10;
     a.DistanciaMaxima[4] = 40;
     for (int i = 0; i < 4; ++i) {

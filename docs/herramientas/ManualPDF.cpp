@@ -94,6 +94,12 @@ void DarFormatoTitulos(QTextDocument& documento) {
     }
 }
 
+bool EsCodigo(const QTextBlock& bloque) {
+    if (!bloque.isValid()) return false;
+    const QTextBlockFormat formato = bloque.blockFormat();
+    return formato.hasProperty(QTextFormat::BlockCodeFence) || formato.nonBreakableLines();
+}
+
 // Bloques de código con letra fija y fondo gris; párrafos con algo de aire.
 void DarFormatoBloques(QTextDocument& documento) {
     for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next()) {
@@ -107,8 +113,9 @@ void DarFormatoBloques(QTextDocument& documento) {
         } else if (formato.hasProperty(QTextFormat::BlockCodeFence) || formato.nonBreakableLines()) {
             formato.setBackground(QColor(242, 242, 242));
             formato.setLeftMargin(pt(6));
-            formato.setTopMargin(0);
-            formato.setBottomMargin(0);
+            // Aire antes de la primera línea del bloque y después de la última.
+            formato.setTopMargin(EsCodigo(bloque.previous()) ? 0 : pt(2));
+            formato.setBottomMargin(EsCodigo(bloque.next()) ? 0 : pt(6));
             QTextCursor(bloque).setBlockFormat(formato);
             QTextCharFormat letra;
             letra.setFontFamilies({FamiliaFija});
