@@ -60,7 +60,8 @@ class PruebaManual : public QObject {
                     sinCodigo += linea + QLatin1Char('\n');
             }
             QCOMPARE(sinCodigo.count(titulo1), 1);
-            QVERIFY2(sinCodigo.startsWith(QStringLiteral("# ")), qPrintable(capitulo));
+            // Lo que fuera antes del título quedaría al final del capítulo anterior.
+            QVERIFY2(sinCodigo.trimmed().startsWith(QStringLiteral("# ")), qPrintable(capitulo));
         }
     }
 };
