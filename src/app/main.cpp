@@ -2,6 +2,7 @@
 #include "InteraccionVentana.h"
 #include "Recursos.h"
 #include "frmPrincipal.h"
+#include "nucleo/Formato.h"
 #include "sesion/Sesion.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Todo el programa habla español: también las cifras y las fechas.
+    Formato::fijarIdiomaEspanol();
     QApplication::setApplicationName(QStringLiteral("sortivex"));
     QApplication::setApplicationDisplayName(QStringLiteral("SORTIVEX"));
     CargarRecursos();

@@ -147,6 +147,10 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
     o.fichero = posicionales.first();
     if (o.tipo == Orden::Tipo::Escrutar && !vistas.contains(QStringLiteral("--ganadora")))
         return Mal(QStringLiteral("escrutar necesita --ganadora"));
+    // Con menos de cinco números no hay ni una apuesta en el sistema: no hay garantías que contar.
+    if (o.hayNumeros && o.numeros.size() < 5)
+        return Mal(
+            QStringLiteral("--numeros necesita al menos 5 números (se han dado %1)").arg(o.numeros.size()));
     l.valida = true;
     return l;
 }

@@ -2,6 +2,7 @@
 #include "Argumentos.h"
 #include "Consola.h"
 #include "Ordenes.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Version.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // Las cifras de los textos, en español como en el programa; el JSON va con números sin formato.
+    Formato::fijarIdiomaEspanol();
     QCoreApplication::setApplicationName(QStringLiteral("sortivex"));
     const LecturaArgumentos lectura = LeerArgumentos(app.arguments().mid(1));
     if (!lectura.valida) {

@@ -500,7 +500,9 @@ bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
         fraCalcular->style()->polish(fraCalcular);
     } else if (objeto == cmdAlazar && evento->type() == QEvent::MouseButtonPress) {
         auto* raton = static_cast<QMouseEvent*>(evento);
-        if (raton->button() == Qt::RightButton && (raton->modifiers() & Qt::AltModifier)) {
+        // Alt y ninguna otra tecla modificadora (la del teclado numérico no cuenta).
+        const Qt::KeyboardModifiers teclas = raton->modifiers() & ~Qt::KeypadModifier;
+        if (raton->button() == Qt::RightButton && teclas == Qt::AltModifier) {
             MostrarAutor();
             return true;
         }

@@ -6,6 +6,7 @@
 #include "evaluacion/frmGarantiasTOTAL.h"
 #include "evaluacion/frmGeneradorApuestas.h"
 #include "extras/frmAcercaDe.h"
+#include "extras/frmAutor.h"
 #include "extras/frmComprobarVersion.h"
 #include "filtros/PanelFiltros.h"
 #include "filtros/frmFiltroALTOSBAJOS.h"
@@ -100,7 +101,8 @@ void frmPrincipal::AcercaDe() {
 }
 
 void frmPrincipal::MostrarAutor() {
-    // Hueco: abrir la ventana del autor (clic derecho con Alt sobre "Azar").
+    frmAutor ventana(this);
+    ventana.exec();
 }
 
 void frmPrincipal::MostrarDialogoFiltro(int indice) {

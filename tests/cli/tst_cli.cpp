@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -24,10 +25,11 @@ struct Ejecucion {
     }
 };
 
-Ejecucion Ejecutar(const QStringList& argumentos) {
+Ejecucion Ejecutar(const QStringList& argumentos, const QString& idioma = QStringLiteral("es_ES.UTF-8")) {
     QProcess proceso;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
+    entorno.insert(QStringLiteral("LC_ALL"), idioma);
+    entorno.insert(QStringLiteral("LANG"), idioma);
     proceso.setProcessEnvironment(entorno);
     proceso.start(QStringLiteral(SORTIVEX_CLI), argumentos);
     Ejecucion e;
@@ -159,6 +161,27 @@ class tst_cli : public QObject {
                            "100,000% 3 si 5\r\n100,000% 2 si 5\r\n100,000% 1 si 5\r\n100,000% 0 si 5\r\n"));
     }
 
+    // Las cifras de los textos van en español sea cual sea el idioma del sistema; el JSON, sin formato.
+    void cifrasEnEspanolConCualquierIdioma_data() {
+        QTest::addColumn<QString>("idioma");
+        QTest::newRow("C") << QStringLiteral("C");
+        QTest::newRow("inglés") << QStringLiteral("en_US.UTF-8");
+    }
+    void cifrasEnEspanolConCualquierIdioma() {
+        QFETCH(QString, idioma);
+        const Ejecucion g = Ejecutar({"garantias", Dato("cli_garantias.txt")}, idioma);
+        QCOMPARE(g.estado, 0);
+        QVERIFY2(g.salida.startsWith(QStringLiteral("033,333% 5 si 5")), qPrintable(g.salida));
+        const Ejecucion e =
+            Ejecutar({"escrutar", "--ganadora", "05 04 03 02 01 6", Dato("cli_escrutar.txt")}, idioma);
+        QCOMPARE(e.estado, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("Importe : \\d+,\\d\\d\r\n")).match(e.salida).hasMatch(),
+                 qPrintable(e.salida));
+        const Ejecucion c = Ejecutar({"calcular", Dato("cli_base_simple.xml")}, idioma);
+        QCOMPARE(c.estado, 0);
+        QVERIFY(c.json().value(QStringLiteral("iniciales")).isDouble());
+    }
+
     void garantiasConOpciones_data() {
         QTest::addColumn<QStringList>("opciones");
         QTest::addColumn<QString>("primeraLinea");
@@ -167,8 +190,6 @@ class tst_cli : public QObject {
         QTest::newRow("si 4 sobre siete números")
             << QStringList{"--numeros", "1-7", "--aciertos", "4"} << QStringLiteral("% 4 si 4") << 5;
         QTest::newRow("Todas") << QStringList{"--aciertos=0"} << QStringLiteral("% 5 si 0") << 6;
-        QTest::newRow("cuatro números: sin resultados")
-            << QStringList{"--numeros", "1 2 3 4"} << QStringLiteral("000,000% 5 si 5") << 6;
     }
     void garantiasConOpciones() {
         QFETCH(QStringList, opciones);
@@ -179,6 +200,25 @@ class tst_cli : public QObject {
         const QStringList partes = e.salida.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(partes.size(), lineas);
         QVERIFY2(partes.first().contains(primeraLinea), qPrintable(partes.first()));
+    }
+
+    // Con menos de cinco números no hay sistema: es una llamada mal hecha, con su motivo, y no "000,000%".
+    void garantiasConMenosDeCincoNumeros_data() {
+        QTest::addColumn<QString>("numeros");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("tres números") << QStringLiteral("1,2,3") << QStringLiteral("(se han dado 3)");
+        QTest::newRow("cuatro, uno repetido en un tramo")
+            << QStringLiteral("1-4 2") << QStringLiteral("(se han dado 4)");
+    }
+    void garantiasConMenosDeCincoNumeros() {
+        QFETCH(QString, numeros);
+        QFETCH(QString, motivo);
+        const Ejecucion e = Ejecutar({"garantias", Dato("cli_garantias.txt"), "--numeros", numeros});
+        QCOMPARE(e.estado, 2);
+        QVERIFY(e.salida.isEmpty());
+        QVERIFY2(e.errores.contains(QStringLiteral("--numeros necesita al menos 5 números ") + motivo),
+                 qPrintable(e.errores));
+        QVERIFY(e.errores.contains(QStringLiteral("Uso: sortivex-cli")));
     }
 
     // Base de diez números y las claves 3 y 7 "Al directo", sin filtros y sin reducción.

@@ -73,6 +73,71 @@ class tst_informes : public QObject {
         QCOMPARE(QString::fromUtf8(Leer(ruta)), QString::fromUtf8(Fixture("informe_resumen.txt")));
     }
 
+    // Los bloques de DECENAS, DISTANCIAS, SUMAS y TERMINACIONES: conjuntos, "(Mín-Máx)", "Si/No" y la suma
+    // de terminaciones, en el orden de los filtros y cada uno cerrado con su línea vacía.
+    void bloquesDeDecenasDistanciasSumasYTerminaciones() {
+        Sesion s = Base();
+        for (const int i : {FiltroDecenas, FiltroDistancias, FiltroSumas, FiltroTerminaciones})
+            s.filtroEncendido[static_cast<std::size_t>(i)] = true;
+        AjustesFiltros& a = s.ajustesFiltros;
+        a.Decenas[0] = {1, 1, 0, 0, 0, 0};
+        a.Decenas[5] = {0, 0, 0, 0, 0, 1};
+        a.FigurasDecenas[3] = a.FigurasDecenas[5] = 1;
+        a.DistanciaMinima = {1, 2, 3, 4, 10};
+        a.DistanciaMaxima = {20, 21, 22, 23, 50};
+        a.DistanciasOrdenadas = 1;
+        for (int k = 0; k < 6; ++k) {
+            a.SumaMinima[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(15 + k);
+            a.SumaMaxima[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(200 + k);
+        }
+        a.TerminadosEn[0] = {1, 1, 0, 0, 0, 0};
+        a.TerminadosEn[9] = {0, 0, 1, 0, 0, 0};
+        a.FigurasTerminaciones[1] = a.FigurasTerminaciones[7] = 1;
+        a.SumaTerminacionesMinimo = 3;
+        a.SumaTerminacionesMaximo = 40;
+        const QString texto = TextoInformeResumen(s);
+        const QString filtros = texto.mid(texto.indexOf(QStringLiteral("\r\nFILTROS\r\n\r\n")) + 2);
+        QCOMPARE(filtros, QStringLiteral("FILTROS\r\n\r\n"
+                                         "Filtro DECENAS:\r\n"
+                                         "Decena del 01 al 09: 0,1\r\n"
+                                         "Decena del 10 al 19: \r\n"
+                                         "Decena del 20 al 29: \r\n"
+                                         "Decena del 30 al 39: \r\n"
+                                         "Decena del 40 al 50: \r\n"
+                                         "Decena del 51 al 54: 5\r\n"
+                                         "Figuras jugadas: 3-2,2-2-1\r\n\r\n"
+                                         "Filtro DISTANCIAS:\r\n"
+                                         "Distancia entre números 1 y 2(Mín-Máx): 1-20\r\n"
+                                         "Distancia entre números 2 y 3(Mín-Máx): 2-21\r\n"
+                                         "Distancia entre números 3 y 4(Mín-Máx): 3-22\r\n"
+                                         "Distancia entre números 4 y 5(Mín-Máx): 4-23\r\n"
+                                         "Distancias ordenadas: Si\r\n"
+                                         "Distancia general números del 1 al 5(Mín-Máx): 10-50\r\n\r\n"
+                                         "Filtro SUMAS:\r\n"
+                                         "Intervalo 1(Suma Mín-Máx): 15-200\r\n"
+                                         "Intervalo 2(Suma Mín-Máx): 16-201\r\n"
+                                         "Intervalo 3(Suma Mín-Máx): 17-202\r\n"
+                                         "Intervalo 4(Suma Mín-Máx): 18-203\r\n"
+                                         "Intervalo 5(Suma Mín-Máx): 19-204\r\n"
+                                         "Intervalo 6(Suma Mín-Máx): 20-205\r\n\r\n"
+                                         "Filtro TERMINACIONES:\r\n"
+                                         "Terminados en 0: 0,1\r\n"
+                                         "Terminados en 1: \r\n"
+                                         "Terminados en 2: \r\n"
+                                         "Terminados en 3: \r\n"
+                                         "Terminados en 4: \r\n"
+                                         "Terminados en 5: \r\n"
+                                         "Terminados en 6: \r\n"
+                                         "Terminados en 7: \r\n"
+                                         "Terminados en 8: \r\n"
+                                         "Terminados en 9: 2\r\n"
+                                         "Figuras jugadas: 5-0,1-1-1-1-1\r\n"
+                                         "Suma de Terminaciones: 3-40\r\n\r\n\r\n"));
+        // "No" con las distancias sin ordenar.
+        a.DistanciasOrdenadas = 0;
+        QVERIFY(TextoInformeResumen(s).contains(QStringLiteral("\r\nDistancias ordenadas: No\r\n")));
+    }
+
     // Sin filtros termina tras la línea de claves (o las de la base desde fichero); sin claves "NUMEROS
     // CLAVE:".
     void resumenSinFiltros() {

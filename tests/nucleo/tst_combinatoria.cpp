@@ -87,6 +87,26 @@ class tst_combinatoria : public QObject {
         QCOMPARE(Formato::dinero(3162510), QStringLiteral("4743765,00 Euros"));
         QCOMPARE(Formato::leerCuenta(QStringLiteral("3.162.510")), std::int64_t(3162510));
     }
+
+    // Lo que hacen los dos programas al arrancar: el español manda aunque el escritorio esté en inglés o
+    // en el idioma C.
+    void idiomaFijadoAlArrancar_data() {
+        QTest::addColumn<QLocale>("escritorio");
+        QTest::newRow("inglés") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("C") << QLocale::c();
+    }
+    void idiomaFijadoAlArrancar() {
+        QFETCH(QLocale, escritorio);
+        QLocale::setDefault(escritorio);
+        QCOMPARE(Formato::cuenta(8568), QStringLiteral("8,568"));
+        Formato::fijarIdiomaEspanol();
+        QCOMPARE(Formato::cuenta(8568), QStringLiteral("8.568"));
+        QCOMPARE(Formato::leerCuenta(QStringLiteral("8.568")), std::int64_t(8568));
+        QCOMPARE(Formato::dinero(578), QStringLiteral("867,00 Euros"));
+        QCOMPARE(Formato::dinero(823), QStringLiteral("1234,50 Euros")); // "0.00": sin separador de miles
+        QCOMPARE(Formato::fecha(QDate(2026, 3, 7)), QStringLiteral("07/03/2026"));
+        QCOMPARE(QLocale().toString(12.5, 'f', 2), QStringLiteral("12,50"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_combinatoria)

@@ -9,8 +9,11 @@
 #include "filtros/frmFiltroDISTANCIAS.h"
 #include "filtros/frmFiltroGRUPOS.h"
 #include "filtros/frmFiltroGRURELACIONADOS.h"
+#include "filtros/frmFiltroPARESIMPARES.h"
 #include "filtros/frmFiltroPOSICIONES.h"
+#include "filtros/frmFiltroSEGUIDOS.h"
 #include "filtros/frmFiltroSUMAS.h"
+#include "filtros/frmFiltroTERMINACIONES.h"
 #include "frmPrincipal.h"
 #include "nucleo/Mensaje.h"
 #include "sesion/Sesion.h"
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -70,6 +74,9 @@ class PruebaDialogosFiltro : public QObject {
                                 QStringLiteral("frmFiltroDECENAS"),
                                 QStringLiteral("frmFiltroDISTANCIAS"),
                                 QStringLiteral("frmFiltroSUMAS"),
+                                QStringLiteral("frmFiltroSEGUIDOS"),
+                                QStringLiteral("frmFiltroTERMINACIONES"),
+                                QStringLiteral("frmFiltroPARESIMPARES"),
                                 QStringLiteral("frmFiltroGRUPOS"),
                                 QStringLiteral("frmFiltroGRURELACIONADOS"),
                                 QStringLiteral("frmFiltroPOSICIONES")};
@@ -146,8 +153,9 @@ class PruebaDialogosFiltro : public QObject {
         caja->setFocus();
         QTest::keyClick(caja, Qt::Key_X);
         QCOMPARE(caja->text(), QStringLiteral("0"));
-        QVERIFY(sesion.filtroEncendido[FiltroSumas]); // hasta una tecla rechazada lo enciende
+        QVERIFY(!sesion.filtroEncendido[FiltroSumas]); // una tecla rechazada no cambia la caja
         QTest::keyClick(caja, Qt::Key_Backspace);
+        QVERIFY(sesion.filtroEncendido[FiltroSumas]);
         QTest::keyClicks(caja, QStringLiteral("2a0-5"));
         QCOMPARE(caja->text(), QStringLiteral("205"));
         dialogo.txtSumaMaxima[0]->setText(QStringLiteral("260"));
@@ -155,6 +163,149 @@ class PruebaDialogosFiltro : public QObject {
         QVERIFY(!dialogo.isVisible());
         QCOMPARE(sesion.ajustesFiltros.SumaMinima[0], 205);
         QCOMPARE(sesion.ajustesFiltros.SumaMaxima[0], 260);
+    }
+
+    // Tab, las flechas y una tecla rechazada no cambian la caja y dejan el filtro apagado; Escape tampoco
+    // cierra el diálogo (ni guarda lo escrito); una cifra, Retroceso o Supr sí lo encienden.
+    void tabYEscapeEnLasCajasNumericas_data() {
+        QTest::addColumn<int>("filtro");
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("enciende");
+        const struct {
+            int filtro;
+            const char* caja;
+        } cajas[] = {{FiltroDistancias, "txtDistancia12Min"},
+                     {FiltroSumas, "txtSumaMinima(0)"},
+                     {FiltroTerminaciones, "txtSumaTerminacionesMinimo"}};
+        const struct {
+            const char* nombre;
+            int tecla;
+            bool enciende;
+        } teclas[] = {{"Tab", Qt::Key_Tab, false},
+                      {"Mayús+Tab", Qt::Key_Backtab, false},
+                      {"flecha", Qt::Key_Right, false},
+                      {"letra", Qt::Key_A, false},
+                      {"Escape", Qt::Key_Escape, true},
+                      {"cifra", Qt::Key_7, true},
+                      {"Retroceso", Qt::Key_Backspace, true},
+                      {"Supr", Qt::Key_Delete, true}};
+        for (const auto& c : cajas)
+            for (const auto& t : teclas)
+                QTest::addRow("%s en %s", t.nombre, c.caja)
+                    << c.filtro << QString::fromLatin1(c.caja) << t.tecla << t.enciende;
+    }
+    void tabYEscapeEnLasCajasNumericas() {
+        QFETCH(int, filtro);
+        QFETCH(QString, caja);
+        QFETCH(int, tecla);
+        QFETCH(bool, enciende);
+        const AjustesFiltros antes = sesion.ajustesFiltros;
+        std::unique_ptr<DialogoFiltro> dialogo;
+        if (filtro == FiltroDistancias) dialogo = std::make_unique<frmFiltroDISTANCIAS>(sesion, interaccion);
+        if (filtro == FiltroSumas) dialogo = std::make_unique<frmFiltroSUMAS>(sesion, interaccion);
+        if (filtro == FiltroTerminaciones)
+            dialogo = std::make_unique<frmFiltroTERMINACIONES>(sesion, interaccion);
+        dialogo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
+        auto* linea = dialogo->findChild<QLineEdit*>(caja);
+        QVERIFY(linea);
+        linea->setFocus();
+        linea->setCursorPosition(0);
+        // El jugador escribe un valor válido que luego quiere abandonar con Escape.
+        linea->setText(QStringLiteral("1"));
+        QTest::keyClick(linea, static_cast<Qt::Key>(tecla),
+                        tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(sesion.filtroEncendido[static_cast<std::size_t>(filtro)], enciende);
+        if (tecla == Qt::Key_Escape) {
+            QVERIFY(dialogo->isVisible());
+            QVERIFY(sesion.ajustesFiltros == antes);
+            // Escape con el foco fuera de las cajas tampoco cierra.
+            dialogo->cmdVolver->setFocus();
+            QTest::keyClick(dialogo->cmdVolver, Qt::Key_Escape);
+            QVERIFY(dialogo->isVisible());
+            QVERIFY(sesion.ajustesFiltros == antes);
+        }
+        QVERIFY(interaccion.mostrados.isEmpty());
+    }
+
+    // SEGUIDOS: el selector solo deja elegir de 1 a 5; las figuras se guardan al cerrar.
+    void seguidosSelectorDeUnoACincoYFigurasAlCerrar() {
+        frmFiltroSEGUIDOS dialogo(sesion, interaccion);
+        dialogo.show();
+        QList<bool> habilitadas;
+        vigilante.alVerPermitida = [&habilitadas](QWidget* ventana) {
+            auto* selector = qobject_cast<frmAciertos*>(ventana);
+            if (!selector) return;
+            habilitadas.clear();
+            for (auto* etiqueta : selector->lblAciertos)
+                habilitadas << etiqueta->isEnabled();
+            QTest::mouseClick(selector->lblAciertos[0], Qt::LeftButton); // apagada: no cuenta
+            QTest::mouseClick(selector->lblAciertos[2], Qt::LeftButton);
+            QTest::mouseClick(selector->cmdVolver, Qt::LeftButton);
+        };
+        QTest::mouseClick(dialogo.cmdModificar, Qt::LeftButton);
+        QCOMPARE(habilitadas, (QList<bool>{false, true, true, true, true, true}));
+        QCOMPARE(TextoAciertos(sesion.ajustesFiltros.NumerosSeguidos), QStringLiteral("2"));
+        QCOMPARE(dialogo.txtNumero->text(), QStringLiteral("2"));
+        QVERIFY(sesion.filtroEncendido[FiltroSeguidos]);
+
+        QCheckBox* casilla = dialogo.chkFigura[4];
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(casilla->width() / 2, casilla->height() / 2));
+        QCOMPARE(sesion.ajustesFiltros.FigurasSeguidos[5], 0);
+        QTest::mouseClick(dialogo.cmdVolver, Qt::LeftButton);
+        QVERIFY(!dialogo.isVisible());
+        QCOMPARE(sesion.ajustesFiltros.FigurasSeguidos[5], 1);
+        QVERIFY(interaccion.mostrados.isEmpty());
+    }
+
+    // TERMINACIONES: las comprobaciones 53, 54 y 55 en la ventana; las sumas se guardan al cerrar.
+    void terminacionesComprobacionesYSumasAlCerrar_data() {
+        QTest::addColumn<QString>("minimo");
+        QTest::addColumn<QString>("maximo");
+        QTest::addColumn<int>("mensaje");
+        QTest::newRow("mínimo en blanco") << QString() << QStringLiteral("30") << 53;
+        QTest::newRow("máximo en blanco") << QStringLiteral("5") << QString() << 54;
+        QTest::newRow("máximo menor que el mínimo") << QStringLiteral("30") << QStringLiteral("29") << 55;
+        QTest::newRow("correctas") << QStringLiteral("5") << QStringLiteral("30") << 0;
+    }
+    void terminacionesComprobacionesYSumasAlCerrar() {
+        QFETCH(QString, minimo);
+        QFETCH(QString, maximo);
+        QFETCH(int, mensaje);
+        frmFiltroTERMINACIONES dialogo(sesion, interaccion);
+        dialogo.show();
+        QCOMPARE(dialogo.txtSumaTerminacionesMinimo->text(), QStringLiteral("0"));
+        QCOMPARE(dialogo.txtSumaTerminacionesMaximo->text(), QStringLiteral("45"));
+        dialogo.txtSumaTerminacionesMinimo->setText(minimo);
+        dialogo.txtSumaTerminacionesMaximo->setText(maximo);
+        QTest::mouseClick(dialogo.cmdVolver, Qt::LeftButton);
+        if (mensaje) {
+            QVERIFY(dialogo.isVisible());
+            QCOMPARE(interaccion.ultimo(), Mensaje(mensaje));
+            QCOMPARE(sesion.ajustesFiltros.SumaTerminacionesMinimo, 0);
+            QCOMPARE(sesion.ajustesFiltros.SumaTerminacionesMaximo, 45);
+            QVERIFY(!dialogo.close()); // el marco, con las mismas comprobaciones
+            return;
+        }
+        QVERIFY(!dialogo.isVisible());
+        QVERIFY(interaccion.mostrados.isEmpty());
+        QCOMPARE(sesion.ajustesFiltros.SumaTerminacionesMinimo, 5);
+        QCOMPARE(sesion.ajustesFiltros.SumaTerminacionesMaximo, 30);
+    }
+
+    // PARESIMPARES: cada casilla se guarda en el momento y enciende el filtro, sin esperar al cierre.
+    void paresImparesSeGuardaAlMomento() {
+        frmFiltroPARESIMPARES dialogo(sesion, interaccion);
+        dialogo.show();
+        QCheckBox* casilla = dialogo.chkParesImpares[3];
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(casilla->width() / 2, casilla->height() / 2));
+        QCOMPARE(sesion.ajustesFiltros.ParesActivos[3], 1);
+        QVERIFY(sesion.filtroEncendido[FiltroParesImpares]);
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(casilla->width() / 2, casilla->height() / 2));
+        QCOMPARE(sesion.ajustesFiltros.ParesActivos[3], 0);
+        QVERIFY(dialogo.isVisible());
+        QVERIFY(dialogo.close());
     }
 
     void paginasDeGruposYNumerosFueraDeLaBase() {

@@ -56,13 +56,14 @@ QByteArray Documento(const char* version, const char* novedades) {
 // Servidor HTTP mínimo: a cada conexión le da 'respuesta' (o nada, si está vacía) y la cierra.
 class ServidorLocal : public QTcpServer {
   public:
-    explicit ServidorLocal(QByteArray cuerpo, bool callado = false) {
-        connect(this, &QTcpServer::newConnection, this, [this, cuerpo, callado] {
+    explicit ServidorLocal(QByteArray cuerpo, bool callado = false, QByteArray estado = "200 OK") {
+        connect(this, &QTcpServer::newConnection, this, [this, cuerpo, callado, estado] {
             QTcpSocket* conexion = nextPendingConnection();
             if (callado) return;
-            connect(conexion, &QTcpSocket::readyRead, conexion, [conexion, cuerpo] {
+            connect(conexion, &QTcpSocket::readyRead, conexion, [conexion, cuerpo, estado] {
                 conexion->readAll();
-                conexion->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n"
+                conexion->write("HTTP/1.1 " + estado +
+                                "\r\nContent-Type: text/xml\r\nConnection: close\r\n"
                                 "Content-Length: " +
                                 QByteArray::number(cuerpo.size()) + "\r\n\r\n" + cuerpo);
                 conexion->disconnectFromHost();
@@ -272,6 +273,39 @@ class PruebaComprobarVersion : public QObject {
             QVERIFY(r.datos.size() > TamanoMaximoVersion);
             QVERIFY(r.datos.size() < cuerpo.size());
         }
+    }
+
+    // Un estado HTTP de error es un fallo de la comprobación aunque el cuerpo sea un documento válido:
+    // la fuente da el error de la red y la ventana lo dice en rojo, sin novedades.
+    void estadoHttpDeError_data() {
+        QTest::addColumn<QByteArray>("estado");
+        QTest::addColumn<int>("error");
+        QTest::newRow("404") << QByteArray("404 Not Found") << int(QNetworkReply::ContentNotFoundError);
+        QTest::newRow("500") << QByteArray("500 Internal Server Error")
+                             << int(QNetworkReply::InternalServerError);
+    }
+    void estadoHttpDeError() {
+        QFETCH(QByteArray, estado);
+        QFETCH(int, error);
+        ServidorLocal servidor(Documento("9.9.9", "Falsa"), false, estado);
+        QVERIFY(servidor.isListening());
+        FuenteVersionRed fuente(8000);
+        const RespuestaVersion r = Traer(fuente, servidor.direccion());
+        QCOMPARE(r.error, error);
+        QVERIFY(r.datos.isEmpty());
+
+        const QString web = QStringLiteral("http://127.0.0.1:%1").arg(servidor.serverPort());
+        vigilante.permitidas = {QStringLiteral("frmComprobarVersion")};
+        frmComprobarVersion ventana(web, std::make_unique<FuenteVersionRed>(8000));
+        ventana.show();
+        QTest::mouseClick(ventana.cmdComprobar, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !ventana.comprobando(); }, 10000));
+        QCOMPARE(
+            ventana.txtEstado->toPlainText(),
+            QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión a internet (%1).")
+                .arg(error));
+        QVERIFY(ventana.txtNovedades->toPlainText().isEmpty());
+        QCOMPARE(ventana.colorEstado(), QColor(0xC0, 0, 0));
     }
 };
 

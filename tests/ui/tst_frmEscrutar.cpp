@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <memory>
 
 namespace {
@@ -169,7 +170,15 @@ class PruebaEscrutar : public QObject {
         QVERIFY(!ventana->optModo[0]->isEnabled());
         QVERIFY(ventana->cmdDesdeFichero->isEnabled());
         QCOMPARE(ventana->cmdDesdeFichero->toolTip(), QStringLiteral("Abrir una combinación en ASCII"));
-        QVERIFY(ventana->txtPremios->toPlainText().isEmpty());
+        // Sin apuestas el resumen ya está: 0 boletos, 0 apuestas, 0,00 y "-" en cada cuenta.
+        QCOMPARE(ventana->txtPremios->toPlainText(),
+                 QStringLiteral("Boletos : 0\nApuestas: 0\nImporte : 0,00\n"
+                                "Categ. 1ª (5+1) : -\nCateg. 2ª (5+0) : -\nCateg. 3ª (4+1) : -\n"
+                                "Categ. 4ª (4+0) : -\nCateg. 5ª (3+1) : -\nCateg. 6ª (3+0) : -\n"
+                                "Categ. 7ª (2+1) : -\nCateg. 8ª (2+0) : -\n-----------------\n"
+                                "Sin premio (1+1): -\nSin premio (1+0): -\nSin premio (0+1): -\n"
+                                "Sin premio (0+0): -\n-----------------\nReintegros (x+1): -"));
+        QVERIFY(interaccion->mostrados.isEmpty());
 
         const QString ruta = Datos("escrutar_trece.txt");
         interaccion->rutas = {ruta};
@@ -203,6 +212,48 @@ class PruebaEscrutar : public QObject {
         QTest::mouseClick(ventana->cmdAnterior, Qt::LeftButton);
         QCOMPARE(ventana->boletoActual(), 2);
         CapturarSiSePide(*ventana, "escrutador-fichero.png");
+    }
+
+    // Colores de un boleto con aciertos conocidos (ganadora 1 2 3 4 5 + 6): celda acertada en blanco,
+    // fallada en rosa; las dos de premios en gris (0-1 aciertos), amarillo (2-3) o verde (4-5); las
+    // columnas vacías del último boleto, en blanco y sin texto.
+    void coloresDelBoleto() {
+        auto ventana = abrir(0);
+        interaccion->rutas = {Datos("escrutar_trece.txt")};
+        QTest::mouseClick(ventana->cmdDesdeFichero, Qt::LeftButton);
+        QCOMPARE(ventana->boletoActual(), 1);
+        const auto fondo = [](QLabel* celda) {
+            static const QRegularExpression color(QStringLiteral("background: (#[0-9a-f]{6})"));
+            return color.match(celda->styleSheet()).captured(1);
+        };
+        const QString blanco = QColor(Qt::white).name(), rosa = QColor(255, 192, 192).name();
+        const QString gris = QColor(224, 224, 224).name(), amarillo = QColor(255, 255, 128).name();
+        const QString verde = QColor(192, 255, 192).name();
+        // Por columna: acierto (B) o fallo (R) de los cinco números y la clave, y el color de los premios.
+        const struct {
+            const char* celdas;
+            QString premios;
+        } boleto[6] = {{"BBBBBB", verde}, {"BBBBRR", verde}, {"BBRRRB", amarillo},
+                       {"BRRRRB", gris},  {"RRRRRR", gris},  {"BBBBRR", verde}};
+        for (int c = 0; c < 6; ++c) {
+            for (int r = 0; r < 6; ++r)
+                QCOMPARE(fondo(ventana->lblColumna[static_cast<std::size_t>(6 * c + r)]),
+                         boleto[c].celdas[r] == 'B' ? blanco : rosa);
+            QCOMPARE(fondo(ventana->lblAciertosN[c]), boleto[c].premios);
+            QCOMPARE(fondo(ventana->lblAciertosE[c]), boleto[c].premios);
+        }
+        QTest::mouseClick(ventana->cmdUltimo, Qt::LeftButton);
+        QCOMPARE(fondo(ventana->lblAciertosN[0]), verde); // la 13: 01 02 03 04 05 + 07
+        QCOMPARE(fondo(ventana->lblColumna[5]), rosa);
+        for (int c = 1; c < 6; ++c) {
+            for (int r = 0; r < 6; ++r) {
+                QLabel* celda = ventana->lblColumna[static_cast<std::size_t>(6 * c + r)];
+                QCOMPARE(fondo(celda), blanco);
+                QVERIFY(celda->text().isEmpty());
+            }
+            QCOMPARE(fondo(ventana->lblAciertosN[c]), blanco);
+            QCOMPARE(fondo(ventana->lblAciertosE[c]), blanco);
+        }
     }
 
     void numeroDeBoletoFueraDeRango() {

@@ -177,6 +177,26 @@ class PruebaGarantias : public QObject {
         QVERIFY(ventana.txtResumen->toPlainText().isEmpty());
     }
 
+    // Los resultados se quedan al cambiar la lista, y el informe lleva la entrada con la que se calcularon.
+    void elInformeLlevaLaEntradaDelCalculo() {
+        frmGarantiasTOTAL ventana(*sesion, *interaccion);
+        ventana.show();
+        ventana.cboTipoGarantias->setCurrentIndex(0); // "Todas"
+        QTest::mouseClick(ventana.cmdCalcularGarantias, Qt::LeftButton);
+        const TablaGarantias tabla = ventana.tabla();
+        QVERIFY(tabla.resultados[5] + tabla.resultados[4] + tabla.resultados[3] > 0);
+        ventana.cboTipoGarantias->setCurrentIndex(2); // "si 2 Aciertos"
+        QCOMPARE(ventana.tabla(), tabla);
+        QTest::mouseClick(ventana.cmdVerInformeTabulado, Qt::LeftButton);
+        QFile informe(Carpetas::fichero(NombreInformeGarantias()));
+        QVERIFY(informe.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(informe.readAll());
+        QCOMPARE(texto, TextoInformeGarantias(tabla, 0, ventana.lbltitulo[0]->text(),
+                                              sesion->SistemaReducido.filas()));
+        QVERIFY(texto != TextoInformeGarantias(tabla, 2, ventana.lbltitulo[0]->text(),
+                                               sesion->SistemaReducido.filas()));
+    }
+
     void laParadaDejaSuTexto() {
         frmGarantiasTOTAL ventana(*sesion, *interaccion);
         ventana.show();

@@ -16,14 +16,92 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <memory>
+
+namespace {
+
+// Motor de pintado que anota, en unidades del dispositivo, cada rectángulo relleno y cada texto.
+class MotorRegistro : public QPaintEngine {
+  public:
+    MotorRegistro() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& estado) override {
+        if (estado.state() & QPaintEngine::DirtyTransform) matriz_ = estado.transform();
+    }
+    void drawRects(const QRectF* rectangulos, int cuantos) override {
+        for (int i = 0; i < cuantos; ++i)
+            rellenos.push_back(matriz_.mapRect(rectangulos[i]));
+    }
+    void drawTextItem(const QPointF& punto, const QTextItem& texto) override {
+        textos.push_back({matriz_.map(punto), texto.text()});
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    std::vector<QRectF> rellenos;
+    std::vector<std::pair<QPointF, QString>> textos;
+
+  private:
+    QTransform matriz_;
+};
+
+// Hoja que registra lo pintado, con los puntos por pulgada y el tamaño de la impresora que imita.
+class HojaRegistro : public QPaintDevice {
+  public:
+    HojaRegistro(int dpi, int ancho, int alto) : dpi_(dpi), ancho_(ancho), alto_(alto) {}
+    QPaintEngine* paintEngine() const override { return &motor; }
+    mutable MotorRegistro motor;
+
+  protected:
+    int metric(PaintDeviceMetric medida) const override {
+        switch (medida) {
+        case PdmWidth:
+            return ancho_;
+        case PdmHeight:
+            return alto_;
+        case PdmWidthMM:
+            return ancho_ * 254 / (10 * dpi_);
+        case PdmHeightMM:
+            return alto_ * 254 / (10 * dpi_);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi_;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+  private:
+    int dpi_, ancho_, alto_;
+};
+
+} // namespace
 
 class PruebaImprimirVentana : public QObject {
     Q_OBJECT
@@ -196,6 +274,97 @@ class PruebaImprimirVentana : public QObject {
         v->cmdImprimirResumen->pulsada();
         QVERIFY(tamano(pdf) > 0);
         QCOMPARE(interaccion->mostrados.size(), 2);
+    }
+
+    // La línea "Combinación" lleva el texto de la principal también con una base de fichero, y la fecha
+    // va en "dd/mm/aaaa".
+    void elResumenDeUnaBaseDeFichero() {
+        calcularPequeno();
+        sesion->origen = OrigenBase::DesdeFichero;
+        sesion->ficheroAscii = QStringLiteral("/datos/jugadas.txt");
+        frmImprimir v(*sesion, *interaccion);
+        v.publicFormOrigen = 0;
+        v.publicApuestasImprimir = static_cast<std::int32_t>(sesion->totalReducidas());
+        v.show();
+        const QStringList lineas = v.LineasDelResumen();
+        QCOMPARE(lineas.first(), QStringLiteral("RESUMEN (") +
+                                     QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                                     QStringLiteral("): "));
+        QVERIFY2(lineas.contains(QStringLiteral("Combinación ...... : 8 Números")),
+                 qPrintable(lineas.join(QLatin1Char('\n'))));
+        // Desde el escrutador (origen 1) no hay línea de combinación.
+        v.publicFormOrigen = 1;
+        QVERIFY(!v.LineasDelResumen().join(QString()).contains(QStringLiteral("Combinación ......")));
+    }
+
+    // Geometría de la hoja: la impresora queda con la orientación elegida y la hoja entera, y la primera
+    // cruz cae, en unidades del dispositivo, en su sitio en twips más los dos márgenes.
+    void geometriaDeLaHojaImpresa_data() {
+        QTest::addColumn<int>("orientacion");
+        QTest::addColumn<int>("izquierdo");
+        QTest::addColumn<int>("superior");
+        for (const int orientacion : {0, 1})
+            for (const auto& margenes : {std::pair{0, 0}, std::pair{-200, 750}})
+                QTest::addRow("%s, márgenes %d y %d", orientacion == 0 ? "Horizontal" : "Vertical",
+                              margenes.first, margenes.second)
+                    << orientacion << margenes.first << margenes.second;
+    }
+    void geometriaDeLaHojaImpresa() {
+        QFETCH(int, orientacion);
+        QFETCH(int, izquierdo);
+        QFETCH(int, superior);
+        auto v = ventanaTrece(6, rutaPdf("geometria.pdf"));
+        v->cboOrientacion->setCurrentIndex(orientacion);
+        QPrinter impresora(QPrinter::HighResolution);
+        QCOMPARE(v->PrepararImpresora(impresora), QString());
+        QCOMPARE(impresora.pageLayout().orientation(),
+                 orientacion == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QVERIFY(impresora.fullPage());
+        QCOMPARE(impresora.width() > impresora.height(), orientacion == 1);
+
+        const int dpi = impresora.logicalDpiX();
+        HojaRegistro hoja(dpi, impresora.width(), impresora.height());
+        const std::vector<ElementoBoleto> elementos = DisponerBoleto(trece, 13, 1, OpcionesBoleto{});
+        {
+            QPainter pintor(&hoja);
+            PintarHojaBoleto(pintor, izquierdo, superior, elementos);
+        }
+        const auto cruz = std::find_if(elementos.begin(), elementos.end(), [](const ElementoBoleto& e) {
+            return e.tipo == TipoElemento::CruzNumero;
+        });
+        QVERIFY(cruz != elementos.end());
+        const double escala = dpi / 1440.0;
+        const QRectF esperada((cruz->izquierda + izquierdo) * escala, (cruz->arriba + superior) * escala,
+                              cruz->ancho * escala, cruz->alto * escala);
+        // Cada cruz, barra o cuadro es un rectángulo relleno, en el orden de los elementos.
+        const auto rellenoAntes = std::count_if(elementos.begin(), cruz, [](const ElementoBoleto& e) {
+            return e.tipo != TipoElemento::TextoApuesta && e.tipo != TipoElemento::TextoClave &&
+                   e.tipo != TipoElemento::NombreBase && e.tipo != TipoElemento::Contador &&
+                   e.tipo != TipoElemento::Web;
+        });
+        const auto textoAntes = (cruz - elementos.begin()) - rellenoAntes;
+        QVERIFY(static_cast<std::ptrdiff_t>(hoja.motor.rellenos.size()) > rellenoAntes);
+        const QRectF pintada = hoja.motor.rellenos[static_cast<std::size_t>(rellenoAntes)];
+        QVERIFY2(std::abs(pintada.left() - esperada.left()) < 0.5 &&
+                     std::abs(pintada.top() - esperada.top()) < 0.5 &&
+                     std::abs(pintada.width() - esperada.width()) < 0.5 &&
+                     std::abs(pintada.height() - esperada.height()) < 0.5,
+                 qPrintable(QStringLiteral("pintada %1,%2 %3x%4; esperada %5,%6 %7x%8")
+                                .arg(pintada.left())
+                                .arg(pintada.top())
+                                .arg(pintada.width())
+                                .arg(pintada.height())
+                                .arg(esperada.left())
+                                .arg(esperada.top())
+                                .arg(esperada.width())
+                                .arg(esperada.height())));
+        // Su "X" se escribe dentro de la casilla.
+        QVERIFY(static_cast<std::ptrdiff_t>(hoja.motor.textos.size()) > textoAntes);
+        const auto& texto = hoja.motor.textos[static_cast<std::size_t>(textoAntes)];
+        QCOMPARE(texto.second, cruz->texto);
+        QVERIFY(esperada.adjusted(-1, -1, 1, 1).contains(texto.first));
+        // La cruz cae dentro de la hoja con los márgenes de esta fila.
+        QVERIFY(QRectF(0, 0, impresora.width(), impresora.height()).contains(esperada.center()));
     }
 
     void rechazosDeBoletosSinImprimir() {

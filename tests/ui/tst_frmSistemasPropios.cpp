@@ -4,6 +4,7 @@
 #include "InteraccionFalsa.h"
 #include "ficheros/LecturaApuestas.h"
 #include "frmPrincipal.h"
+#include "impresion/frmImprimir.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Progreso.h"
 #include "sesion/Sesion.h"
@@ -152,6 +153,39 @@ class PruebaSistemasPropios : public QObject {
         QCOMPARE(interaccion->documentosAbiertos.size(), 1);
         QCOMPARE(Leer(interaccion->documentosAbiertos.first()), esperado);
         QCOMPARE(interaccion->mostrados.size(), 0);
+    }
+
+    // "Imprimir" da a la ventana de impresión el sistema trasladado (origen 2), no las apuestas de la
+    // principal.
+    void imprimirLlevaElSistemaTrasladado() {
+        QCOMPARE(CalculoPequeno(*sesion, 9, {3}, 1), ResultadoCalculo::Estado::Hecho);
+        auto v = abrir();
+        cargar(*v, "sistema_seis.txt");
+        interaccion->rutas << Datos("sistema_destino.xml");
+        pulsar(v->cmdCargarNumerosXML);
+        vigilante.permitidas << QStringLiteral("frmImprimir");
+        int origen = -1;
+        std::int32_t apuestas = -1;
+        TablaApuestas tabla(6);
+        QString boletos;
+        vigilante.alVerPermitida = [&](QWidget* w) {
+            auto* imprimir = qobject_cast<frmImprimir*>(w);
+            if (!imprimir || origen >= 0) return;
+            origen = imprimir->publicFormOrigen;
+            apuestas = imprimir->publicApuestasImprimir;
+            if (imprimir->publicTablaOrigen) tabla = *imprimir->publicTablaOrigen;
+            boletos = imprimir->lblBoletos->text();
+            QTest::mouseClick(imprimir->cmdVolver, Qt::LeftButton);
+        };
+        pulsar(v->cmdImprimir);
+        QCOMPARE(origen, 2);
+        QCOMPARE(apuestas, 10);
+        const TablaApuestas esperado = Esperado({0, 10, 20, 30, 40, 50, 54}, 7);
+        QCOMPARE(tabla, esperado);
+        QVERIFY(!(tabla == sesion->SistemaReducido));
+        QCOMPARE(boletos, QStringLiteral("2 (10 Apuestas)"));
+        QCOMPARE(QApplication::activeModalWidget(), v.get());
+        QVERIFY(interaccion->mostrados.isEmpty());
     }
 
     void ordenElegidoConLosCombos() {

@@ -1,5 +1,7 @@
 #include "Analisis.h"
 
+#include "nucleo/Formato.h"
+
 #include <QLocale>
 #include <algorithm>
 
@@ -58,8 +60,7 @@ QString Linea(const QString& etiqueta, std::int64_t cuenta, std::int64_t total) 
 QString TextoInformeAnalisis(const CuentasAnalisis& cuentas) {
     const QString salto = QStringLiteral("\r\n");
     QString texto = QStringLiteral("ANALISIS") + salto + salto;
-    texto += QStringLiteral("Apuestas analizadas : ") + QLocale().toString(qint64{cuentas.apuestas}) + salto +
-             salto;
+    texto += QStringLiteral("Apuestas analizadas : ") + Formato::cuenta(cuentas.apuestas) + salto + salto;
     const QString cabecera = QStringLiteral("%1%2%3")
                                  .arg(QString(), 8)
                                  .arg(QStringLiteral("Apariciones"), 14)

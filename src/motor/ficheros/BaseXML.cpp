@@ -3,6 +3,7 @@
 #include "ArbolXML.h"
 #include "DialogosFichero.h"
 #include "PasosXML.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Version.h"
@@ -285,7 +286,7 @@ QString EscribirBaseXML(const Sesion& s) {
     e.linea(QStringLiteral("<XML>"));
     e.linea(QStringLiteral("<BASE>"));
     e.elemento(QStringLiteral("DatosGeneracionFicheroXML"),
-               {{"fecha", idioma.toString(QDate::currentDate(), QLocale::ShortFormat)},
+               {{"fecha", Formato::fecha(QDate::currentDate())},
                 {"hora", idioma.toString(QTime::currentTime(), QLocale::ShortFormat)}},
                true);
     e.elemento(QStringLiteral("Programa"),

@@ -34,4 +34,12 @@ std::int64_t leerCuenta(const QString& texto) {
     return ok ? v : 0;
 }
 
+QString fecha(const QDate& dia) {
+    return QLocale().toString(dia, QStringLiteral("dd/MM/yyyy"));
+}
+
+void fijarIdiomaEspanol() {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
 } // namespace Formato

@@ -1,6 +1,8 @@
-// Cuentas con separador de miles y dinero ("15,00 Euros") según el idioma del usuario.
+// Cuentas con separador de miles y dinero ("15,00 Euros") con las convenciones españolas, que los dos
+// programas fijan al arrancar sea cual sea el idioma del escritorio.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
 
@@ -10,4 +12,8 @@ QString cuenta(std::int64_t valor);
 QString dinero(std::int64_t apuestas);
 // Lee una cuenta mostrada con separadores; 0 si no es un número.
 std::int64_t leerCuenta(const QString& texto);
+// Fecha corta "dd/mm/aaaa".
+QString fecha(const QDate& dia);
+// Español de España como idioma por defecto de todo el programa ("8.568", "10,50", "13/12/2026").
+void fijarIdiomaEspanol();
 } // namespace Formato

@@ -70,6 +70,9 @@ void frmEscrutar::Activar() {
         optModo[1]->setChecked(true);
         HabilitarControles(true);
         PintarGanadora();
+        // Sin apuestas el resumen ya se sabe: 0 boletos, 0 apuestas, 0,00 y "-" en cada categoría.
+        resultado_ = ResultadoEscrutinio{};
+        txtPremios->setPlainText(TextoPremios(resultado_));
     }
 }
 

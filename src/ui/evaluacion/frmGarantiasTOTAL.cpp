@@ -336,7 +336,10 @@ void frmGarantiasTOTAL::Calcular() {
         interaccion_.error(fallo);
         return;
     }
-    if (completo) Mostrar();
+    if (completo) {
+        aciertosCalculados_ = aciertos;
+        Mostrar();
+    }
 }
 
 void frmGarantiasTOTAL::Detener() {
@@ -345,7 +348,7 @@ void frmGarantiasTOTAL::Detener() {
 }
 
 void frmGarantiasTOTAL::Mostrar() {
-    const int aciertos = cboTipoGarantias->currentIndex();
+    const int aciertos = aciertosCalculados_;
     const std::array<double, 6> porcentajes = PorcentajesGarantias(tabla_);
     for (int b = 5; b >= 0; --b) {
         lblApu[b]->setText(QString::number(tabla_.resultados[b]));
@@ -364,8 +367,8 @@ void frmGarantiasTOTAL::VerInformeTabulado() {
         interaccion_.error(Mensaje(61));
         return;
     }
-    const QString texto = TextoInformeGarantias(tabla_, cboTipoGarantias->currentIndex(),
-                                                lbltitulo[sistema_]->text(), sesion_.SistemaReducido.filas());
+    const QString texto = TextoInformeGarantias(tabla_, aciertosCalculados_, lbltitulo[sistema_]->text(),
+                                                sesion_.SistemaReducido.filas());
     const QString ruta = Carpetas::fichero(NombreInformeGarantias());
     const QString fallo = EscribirFicheroSeguro(ruta, texto.toUtf8());
     if (!fallo.isEmpty() || !interaccion_.abrirDocumento(ruta))

@@ -74,6 +74,9 @@ class frmGarantiasTOTAL : public VentanaModal {
     TablaGarantias tabla_;
     std::int64_t totalSistema_ = 0;
     int sistema_ = SistemaTotal;
+    // La entrada de la lista con la que se calcularon los resultados que se ven (el informe la usa aunque
+    // el jugador haya elegido otra después).
+    int aciertosCalculados_ = 5;
     bool calculando_ = false;
     ProgresoVentana* progreso_ = nullptr;
 };

@@ -99,6 +99,8 @@ QLineEdit* DialogoFiltro::crearCajaNumerica(const QString& nombre, int longitud)
     caja->setAlignment(Qt::AlignCenter);
     caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QString(longitud + 1, QLatin1Char('0'))) + 14);
     new FiltroTeclas(caja, 1);
+    // Lo pegado también es escribir en la caja.
+    connect(caja, &QLineEdit::textEdited, this, &DialogoFiltro::encenderFiltro);
     // Instalado después del filtro de teclas, este ve antes cada tecla, también las que se rechazan.
     caja->installEventFilter(this);
     cajasNumericas_.append(caja);
@@ -108,10 +110,28 @@ QLineEdit* DialogoFiltro::crearCajaNumerica(const QString& nombre, int longitud)
 bool DialogoFiltro::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress && cajasNumericas_.contains(objeto)) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (!tecla->text().isEmpty() || tecla->key() == Qt::Key_Backspace || tecla->key() == Qt::Key_Escape)
+        // Escape es una tecla de la caja: enciende el filtro como las demás y no cierra el diálogo,
+        // que guardaría lo que el jugador quería dejar.
+        if (tecla->key() == Qt::Key_Escape) {
             encenderFiltro();
+            return true;
+        }
+        // Solo las teclas que cambian el contenido encienden el filtro; Tab, flechas o una tecla
+        // rechazada no.
+        const QString texto = tecla->text();
+        const bool cifra = texto.size() == 1 && FiltroTeclas::Admite(QString(), texto.at(0), 1);
+        if (cifra || tecla->key() == Qt::Key_Backspace || tecla->key() == Qt::Key_Delete) encenderFiltro();
     }
     return VentanaModal::eventFilter(objeto, evento);
+}
+
+void DialogoFiltro::keyPressEvent(QKeyEvent* evento) {
+    // Escape fuera de las cajas tampoco cierra: el diálogo se cierra con "&Volver" o desde el marco.
+    if (evento->key() == Qt::Key_Escape || evento->matches(QKeySequence::Cancel)) {
+        evento->accept();
+        return;
+    }
+    VentanaModal::keyPressEvent(evento);
 }
 
 QGroupBox* DialogoFiltro::crearFiguras(std::array<QCheckBox*, 7>& casillas) {

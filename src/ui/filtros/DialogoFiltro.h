@@ -13,6 +13,7 @@ class Interaccion;
 class Sesion;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -26,7 +27,7 @@ class DialogoFiltro : public VentanaModal {
   public Q_SLOTS:
     // "&Volver": comprobaciones, lo que se guarda al cerrar y cierre.
     void volver();
-    // El marco y Escape: lo mismo que "&Volver" si el diálogo deja cerrarse desde el marco.
+    // El marco: lo mismo que "&Volver" si el diálogo deja cerrarse desde el marco.
     void reject() override;
 
   protected:
@@ -35,6 +36,7 @@ class DialogoFiltro : public VentanaModal {
     // Lo que se guarda al cerrar (tras pasar las comprobaciones).
     virtual void guardarAlCerrar() {}
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
     AjustesFiltros& ajustes();
     void encenderFiltro();
@@ -43,7 +45,8 @@ class DialogoFiltro : public VentanaModal {
 
     QLineEdit* crearCajaAciertos(const QString& nombre);
     QPushButton* crearBoton(const QString& texto, const QString& nombre);
-    // Caja de solo cifras (Retroceso y Escape también) con pitido; cada tecla enciende el filtro.
+    // Caja de solo cifras (Retroceso y Escape también) con pitido; cada tecla que cambia el contenido
+    // (y Escape) enciende el filtro.
     QLineEdit* crearCajaNumerica(const QString& nombre, int longitud);
     // Marco "FIGURAS" con las siete filas "1." ... "7."; cada clic enciende el filtro.
     QGroupBox* crearFiguras(std::array<QCheckBox*, 7>& casillas);

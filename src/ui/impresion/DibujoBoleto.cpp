@@ -57,6 +57,16 @@ void DibujarBoleto(QPainter& pintor, const std::vector<ElementoBoleto>& elemento
     pintor.restore();
 }
 
+void PintarHojaBoleto(QPainter& pintor, int margenIzquierdo, int margenSuperior,
+                      const std::vector<ElementoBoleto>& elementos) {
+    const QPaintDevice* hoja = pintor.device();
+    pintor.save();
+    pintor.scale(hoja->logicalDpiX() / 1440.0, hoja->logicalDpiY() / 1440.0);
+    pintor.translate(margenIzquierdo, margenSuperior);
+    DibujarBoleto(pintor, elementos);
+    pintor.restore();
+}
+
 VistaBoleto::VistaBoleto(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("picREVBoleto"));
     setMinimumSize(sizeHint());

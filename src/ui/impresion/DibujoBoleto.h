@@ -11,6 +11,10 @@ class QPainter;
 
 // Dibuja los elementos con el pintor ya escalado a twips y con el origen en la esquina del boleto.
 void DibujarBoleto(QPainter& pintor, const std::vector<ElementoBoleto>& elementos);
+// Una hoja impresa: pasa de twips a las unidades del dispositivo del pintor (por sus puntos por pulgada),
+// desplaza el boleto con los dos márgenes, también en twips, y lo dibuja.
+void PintarHojaBoleto(QPainter& pintor, int margenIzquierdo, int margenSuperior,
+                      const std::vector<ElementoBoleto>& elementos);
 
 class VistaBoleto : public QWidget {
     Q_OBJECT

@@ -446,14 +446,9 @@ void frmImprimir::ImprimirBoletos(std::int64_t primero, std::int64_t ultimo) {
         // Mientras se envían las hojas, nada puede empezar otro trabajo ni cerrar la ventana.
         setEnabled(false);
         const OpcionesBoleto opciones = Opciones();
-        const double escalaX = impresora.logicalDpiX() / 1440.0;
-        const double escalaY = impresora.logicalDpiY() / 1440.0;
         for (std::int64_t boleto = primero; boleto <= ultimo; ++boleto) {
-            pintor.save();
-            pintor.scale(escalaX, escalaY);
-            pintor.translate(sesion_.impresion.margenIzquierdo, sesion_.impresion.margenSuperior);
-            DibujarBoleto(pintor, DisponerBoleto(Tabla(), publicApuestasImprimir, boleto, opciones));
-            pintor.restore();
+            PintarHojaBoleto(pintor, sesion_.impresion.margenIzquierdo, sesion_.impresion.margenSuperior,
+                             DisponerBoleto(Tabla(), publicApuestasImprimir, boleto, opciones));
             ++hojasImpresas_;
             if (boleto < ultimo && !impresora.newPage()) {
                 fallo = QStringLiteral("no se pudo empezar una hoja nueva");
@@ -470,6 +465,16 @@ void frmImprimir::ImprimirBoletos(std::int64_t primero, std::int64_t ultimo) {
     }
 }
 
+QStringList frmImprimir::LineasDelResumen() const {
+    // El mismo texto que la ventana principal pone sobre la rejilla, también con la base de un fichero.
+    const QString combinacion = publicFormOrigen == 0
+                                    ? QString::number(sesion_.numerosMarcados()) + QStringLiteral(" Números")
+                                    : QString();
+    return LineasResumen(Formato::fecha(QDate::currentDate()), VersionPrograma(), DireccionWebPrograma(),
+                         txtNombreQuinielaBase->text(), combinacion, apuestasPorBoleto_, boletos(),
+                         publicApuestasImprimir);
+}
+
 void frmImprimir::ImprimirResumen() {
     hojasImpresas_ = 0;
     const QString inicio = Mensaje(45) + QStringLiteral(" (");
@@ -482,16 +487,7 @@ void frmImprimir::ImprimirResumen() {
         interaccion_.error(inicio + fallo + QStringLiteral(")"));
         return;
     }
-    const QString combinacion =
-        publicFormOrigen == 0
-            ? (sesion_.origen == OrigenBase::DesdeFichero
-                   ? QStringLiteral("Desde fichero ") + NombreDeRuta(sesion_.ficheroAscii)
-                   : QString::number(sesion_.numerosMarcados()) + QStringLiteral(" Números"))
-            : QString();
-    const QStringList lineas =
-        LineasResumen(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), VersionPrograma(),
-                      DireccionWebPrograma(), txtNombreQuinielaBase->text(), combinacion, apuestasPorBoleto_,
-                      boletos(), publicApuestasImprimir);
+    const QStringList lineas = LineasDelResumen();
     pintor.scale(impresora.logicalDpiX() / 1440.0, impresora.logicalDpiY() / 1440.0);
     QFont letra(QStringLiteral("Courier New"));
     letra.setStyleHint(QFont::Monospace);

@@ -48,6 +48,11 @@ class frmImprimir : public VentanaModal {
     std::int64_t boletos() const;
     // Hojas enviadas en la última impresión (0 si se rechazó o falló al empezar).
     int hojasImpresas() const { return hojasImpresas_; }
+    // Las líneas de la hoja de resumen, tal como se imprimen.
+    QStringList LineasDelResumen() const;
+    // Deja la impresora elegida (o el PDF de 'ficheroPdf') con la orientación y la hoja entera; vacío o el
+    // motivo por el que no se puede imprimir.
+    QString PrepararImpresora(QPrinter& impresora) const;
 
     QLineEdit* txtNombreQuinielaBase = nullptr;
     QLabel* lblBoletos = nullptr;
@@ -90,8 +95,6 @@ class frmImprimir : public VentanaModal {
     void PintarVista();
     // Márgenes de las cajas: los que no son números vuelven a "1000"; se guardan en la sesión.
     void ValidarMargenes();
-    // Prepara la impresora; vacío si se puede imprimir, o la descripción del fallo.
-    QString PrepararImpresora(QPrinter& impresora) const;
     // Imprime los boletos f..l, uno por hoja.
     void ImprimirBoletos(std::int64_t primero, std::int64_t ultimo);
     void ErrorCaja(const QString& texto, QLineEdit* caja);
