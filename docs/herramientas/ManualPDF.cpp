@@ -31,6 +31,8 @@ const QString FamiliaTexto = QStringLiteral("DejaVu Sans");
 const QString FamiliaFija = QStringLiteral("DejaVu Sans Mono");
 // Los márgenes de los párrafos se dan en puntos; el PDF mide en sus propios puntos por pulgada.
 qreal PuntosADispositivo = 1.0;
+// Margen interior de cada página del texto, en puntos.
+constexpr qreal MargenPagina = 4;
 qreal pt(qreal puntos) {
     return puntos * PuntosADispositivo;
 }
@@ -202,7 +204,9 @@ bool CargarImagenes(QTextDocument& documento, const QString& carpeta, qreal anch
 
 void Preparar(QTextDocument& documento, QPdfWriter& escritor, const Pagina& pagina) {
     documento.documentLayout()->setPaintDevice(&escritor);
-    documento.setDocumentMargin(0);
+    // Un poco de margen en cada página: los acentos de una línea al principio de página no asoman en la
+    // anterior.
+    documento.setDocumentMargin(pt(MargenPagina));
     documento.setPageSize(pagina.cuerpo.size());
 }
 
@@ -256,14 +260,14 @@ QList<Titulo> Titulos(QTextDocument& documento, const Pagina& pagina) {
 }
 
 // Portada e índice; 'primera' es el número de la primera página del contenido.
-void ComponerPortada(QTextDocument& portada, const QString& version, const QList<Titulo>& titulos,
-                     int primera) {
+void ComponerPortada(QTextDocument& portada, const QString& version, const QImage& imagen,
+                     qreal anchoImagen96, const QList<Titulo>& titulos, int primera) {
     portada.clear();
     portada.setDefaultFont(QFont(FamiliaTexto, 10));
     QTextCursor cursor(&portada);
     QTextBlockFormat centro;
     centro.setAlignment(Qt::AlignHCenter);
-    centro.setTopMargin(pt(200));
+    centro.setTopMargin(pt(140));
     QTextCharFormat grande;
     grande.setFontPointSize(40);
     grande.setFontWeight(QFont::Bold);
@@ -286,6 +290,18 @@ void ComponerPortada(QTextDocument& portada, const QString& version, const QList
     cursor.insertText(
         QStringLiteral("El Gordo de la Primitiva: cinco números del 1 al 54 y un número clave del 0 al 9"),
         tenue);
+    // La ventana principal, tal como la capturó el programa, ilustra la portada.
+    if (!imagen.isNull()) {
+        portada.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("portada.png")), imagen);
+        QTextBlockFormat conImagen = centroSinMargen;
+        conImagen.setTopMargin(pt(40));
+        cursor.insertBlock(conImagen);
+        QTextImageFormat formato;
+        formato.setName(QStringLiteral("portada.png"));
+        formato.setWidth(anchoImagen96);
+        formato.setHeight(imagen.height() * anchoImagen96 / imagen.width());
+        cursor.insertImage(formato);
+    }
 
     QTextBlockFormat indice;
     indice.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -426,16 +442,17 @@ int main(int argc, char* argv[]) {
     DarFormatoTitulos(contenido);
     DarFormatoBloques(contenido);
     DarFormatoTablas(contenido.rootFrame());
-    const qreal anchoCuerpo96 = pagina.cuerpo.width() * 96.0 / pagina.resolucion;
+    const qreal anchoCuerpo96 = (pagina.cuerpo.width() - 2 * pt(MargenPagina)) * 96.0 / pagina.resolucion;
     if (!CargarImagenes(contenido, carpetaImagenes, anchoCuerpo96)) return 1;
     TitulosConSuTexto(contenido, pagina);
     const QList<Titulo> titulos = Titulos(contenido, pagina);
 
     // El índice ocupa sus propias páginas: se compone hasta que su número de páginas no cambia.
+    const QImage imagenPortada(QDir(carpetaImagenes).filePath(QStringLiteral("principal.png")));
     QTextDocument portada;
     int paginasPortada = 2;
     for (int intento = 0; intento < 4; ++intento) {
-        ComponerPortada(portada, version, titulos, paginasPortada + 1);
+        ComponerPortada(portada, version, imagenPortada, anchoCuerpo96 * 0.9, titulos, paginasPortada + 1);
         Preparar(portada, *escritor, pagina);
         if (portada.pageCount() == paginasPortada) break;
         paginasPortada = portada.pageCount();
