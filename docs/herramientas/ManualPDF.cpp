@@ -443,7 +443,11 @@ int main(int argc, char* argv[]) {
     DarFormatoBloques(contenido);
     DarFormatoTablas(contenido.rootFrame());
     const qreal anchoCuerpo96 = (pagina.cuerpo.width() - 2 * pt(MargenPagina)) * 96.0 / pagina.resolucion;
-    if (!CargarImagenes(contenido, carpetaImagenes, anchoCuerpo96)) return 1;
+    if (!CargarImagenes(contenido, carpetaImagenes, anchoCuerpo96)) {
+        escritor.reset();
+        QFile::remove(temporal);
+        return 1;
+    }
     TitulosConSuTexto(contenido, pagina);
     const QList<Titulo> titulos = Titulos(contenido, pagina);
 

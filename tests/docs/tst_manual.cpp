@@ -3,7 +3,10 @@
 // título de nivel 1 por capítulo).
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 class PruebaManual : public QObject {
@@ -39,6 +42,43 @@ class PruebaManual : public QObject {
                                                    .size());
         QVERIFY2(paginas >= capitulos + 2, qPrintable(QString::number(paginas)));
         QVERIFY2(paginas <= 150, qPrintable(QString::number(paginas)));
+    }
+
+    // La herramienta que compone el manual: una imagen que falta hace fallar la compilación sin tocar el
+    // PDF anterior; con todo en su sitio, el PDF nuevo lo sustituye entero.
+    void laHerramientaFallaSiFaltaUnaImagen() {
+        QTemporaryDir carpeta;
+        const QDir dir(carpeta.path());
+        const QString capitulo = dir.filePath(QStringLiteral("010-prueba.md"));
+        const QString salida = dir.filePath(QStringLiteral("manual.pdf"));
+        auto escribir = [](const QString& ruta, const QByteArray& texto) {
+            QFile f(ruta);
+            return f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size();
+        };
+        QVERIFY(escribir(salida, "anterior"));
+        QVERIFY(escribir(capitulo, "# Prueba\n\nTexto.\n\n![Una ventana](ventana.png)\n"));
+        auto componer = [&] {
+            QProcess herramienta;
+            herramienta.start(QStringLiteral(SORTIVEX_MANUAL_HERRAMIENTA),
+                              {QStringLiteral("--salida"), salida, QStringLiteral("--imagenes"),
+                               carpeta.path(), QStringLiteral("--version"), QStringLiteral("9.9"), capitulo});
+            herramienta.waitForFinished(60000);
+            return herramienta.exitStatus() == QProcess::NormalExit ? herramienta.exitCode() : -1;
+        };
+        QCOMPARE(componer(), 1);
+        QCOMPARE(leer(salida), QByteArray("anterior"));
+        QVERIFY(!QFile::exists(salida + QStringLiteral(".parcial")));
+
+        QImage imagen(40, 30, QImage::Format_RGB32);
+        imagen.fill(Qt::red);
+        QVERIFY(imagen.save(dir.filePath(QStringLiteral("ventana.png"))));
+        QCOMPARE(componer(), 0);
+        const QByteArray pdf = leer(salida);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        // Portada, índice y el capítulo.
+        QCOMPARE(
+            QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))),
+            3);
     }
 
     void cadaCapituloTieneSuNumeroYUnSoloTitulo() {
