@@ -1,6 +1,7 @@
 // sortivex-cli: el motor sin ventanas, para guiones y comprobaciones.
 #include "Argumentos.h"
 #include "Consola.h"
+#include "OrdenHistorico.h"
 #include "Ordenes.h"
 #include "nucleo/Formato.h"
 #include "nucleo/Version.h"
@@ -13,7 +14,14 @@ int main(int argc, char* argv[]) {
     // Las cifras de los textos, en español como en el programa; el JSON va con números sin formato.
     Formato::fijarIdiomaEspanol();
     QCoreApplication::setApplicationName(QStringLiteral("sortivex"));
-    const LecturaArgumentos lectura = LeerArgumentos(app.arguments().mid(1));
+    // "historico" lleva sus propias acciones y opciones.
+    const QStringList argumentos = app.arguments().mid(1);
+    if (!argumentos.isEmpty() && argumentos.first() == QStringLiteral("historico") &&
+        !argumentos.contains(QStringLiteral("--help")) && !argumentos.contains(QStringLiteral("-h"))) {
+        BarraConsola barra;
+        return OrdenHistorico(argumentos.mid(1), barra);
+    }
+    const LecturaArgumentos lectura = LeerArgumentos(argumentos);
     if (!lectura.valida) {
         QTextStream(stderr) << "sortivex-cli: " << lectura.error << "\n" << TextoUso();
         return 2;

@@ -84,6 +84,7 @@ frmPrincipal::frmPrincipal(Sesion& sesion, Interaccion& interaccion, QWidget* pa
 
     panelEspera = new PanelEspera(central);
     Conectar();
+    ConectarHistorico();
     Cargar();
 
     // Ventana de tamaño fijo y sin maximizar, centrada por el sistema de ventanas.
@@ -144,6 +145,7 @@ void frmPrincipal::Conectar() {
     connect(panelFiltros, &PanelFiltros::interruptorCambiado, this, [this](int i, bool encendido) {
         sesion_.filtroEncendido[static_cast<std::size_t>(i)] = encendido;
         sesion_.BaseGuardada = false;
+        PintarHistorico();
     });
     connect(panelFiltros, &PanelFiltros::rotuloPulsado, this, &frmPrincipal::PulsarRotuloFiltro);
     connect(panelFiltros, &PanelFiltros::desactivarPulsado, this, &frmPrincipal::DesactivarFiltros);
@@ -197,6 +199,7 @@ void frmPrincipal::RefrescarDesdeSesion() {
     PintarOpciones();
     PintarRejilla();
     PintarContadores();
+    PintarHistorico();
 }
 
 void frmPrincipal::PintarFicheros() {
@@ -393,6 +396,7 @@ void frmPrincipal::DesactivarFiltros() {
         sesion_.BaseGuardada = false;
     sesion_.filtroEncendido.fill(false);
     panelFiltros->pintarInterruptores(sesion_.filtroEncendido);
+    PintarHistorico();
 }
 
 void frmPrincipal::PulsarRotuloFiltro(int indice) {

@@ -27,6 +27,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class EstadoHistorico;
 
 class frmPrincipal : public QMainWindow {
     Q_OBJECT
@@ -76,6 +77,14 @@ class frmPrincipal : public QMainWindow {
     void VerInformeEliminadas();
     void MostrarDialogoFiltro(int indice);
     void LeerConfiguracionImpresion();
+
+    // Histórico de sorteos (frmPrincipalHistorico.cpp): la ventana y la columna "Histórico" de los filtros.
+    void HistoricoSorteos();
+    void PintarHistorico();
+    QString TextoResumenHistorico() const;
+    EstadoHistorico* historico = nullptr;
+    QAction* accHistorico = nullptr;
+    ImagenBoton* imgHistorico = nullptr;
 
     // Deshabilita o habilita todo lo que puede empezar otro trabajo (durante un cálculo).
     void HabilitarOrdenes(bool habilitar);
@@ -192,6 +201,7 @@ class frmPrincipal : public QMainWindow {
     QGroupBox* CrearPanelOpciones();
     QGroupBox* CrearPanelContadores();
     void Conectar();
+    void ConectarHistorico();
 
     // Arranque de la ventana.
     void Cargar();

@@ -125,7 +125,7 @@ void frmPrincipal::ImprimirInformeApuestas() {
 
 void frmPrincipal::VerResumenFiltros() {
     if (sesion_.CalculoEnCurso) return;
-    InformeResumen(sesion_, interaccion_);
+    InformeResumen(sesion_, interaccion_, TextoResumenHistorico());
 }
 
 void frmPrincipal::VerInformeEliminadas() {

@@ -20,6 +20,7 @@
 #include "filtros/frmFiltroSUMAS.h"
 #include "filtros/frmFiltroTERMINACIONES.h"
 #include "frmPrincipal.h"
+#include "historico/EstadoHistorico.h"
 #include "impresion/ConfigImpresion.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
@@ -62,12 +63,16 @@ void frmPrincipal::Garantias() {
 void frmPrincipal::Escrutador() {
     frmEscrutar ventana(sesion_, interaccion_, this);
     ventana.ApuestasATRATAR = sesion_.totalReducidas();
+    ventana.historico = historico;
     ventana.exec();
 }
 
 void frmPrincipal::Analisis() {
-    if (!HayReducidas()) return;
+    // Sin apuestas, el análisis abre con el histórico si hay sorteos en el periodo.
+    const bool hayHistorico = historico && !historico->delPeriodo().empty();
+    if (!(hayHistorico && sesion_.apuestasReducidas == 0) && !HayReducidas()) return;
     frmAnalisis ventana(sesion_, interaccion_, this);
+    ventana.historico = historico;
     ventana.publicApuestasAnalizar = static_cast<std::int32_t>(sesion_.totalReducidas());
     ventana.exec();
 }
@@ -142,6 +147,7 @@ void frmPrincipal::MostrarDialogoFiltro(int indice) {
         return;
     }
     dialogo->exec();
+    PintarHistorico();
 }
 
 void frmPrincipal::LeerConfiguracionImpresion() {

@@ -338,8 +338,8 @@ bool InformeEliminadas(const Sesion& s, Interaccion& interaccion) {
     return Escribir(NombreInformeEliminadas(), TextoInformeEliminadas(s), interaccion);
 }
 
-bool InformeResumen(const Sesion& s, Interaccion& interaccion) {
-    return Escribir(NombreInformeResumen(), TextoInformeResumen(s), interaccion);
+bool InformeResumen(const Sesion& s, Interaccion& interaccion, const QString& anexo) {
+    return Escribir(NombreInformeResumen(), TextoInformeResumen(s) + anexo, interaccion);
 }
 
 bool InformeApuestas(const Sesion& s, Interaccion& interaccion, Progreso& progreso) {

@@ -24,7 +24,8 @@ bool EscribirInformeApuestas(QIODevice& destino, const Sesion& sesion, Progreso&
 
 // Las órdenes: escriben el fichero con QSaveFile y lo abren; Mensaje(8) si algo falla.
 bool InformeEliminadas(const Sesion& sesion, Interaccion& interaccion);
-bool InformeResumen(const Sesion& sesion, Interaccion& interaccion);
+// 'anexo' (líneas con CR LF) va al final del resumen: el histórico de sorteos, si lo hay.
+bool InformeResumen(const Sesion& sesion, Interaccion& interaccion, const QString& anexo = {});
 // cmdImprimirInformeApuestas: Mensaje(2) sin reducidas; aviso con dos o más claves marcadas.
 // Antes de escribir pone el título "Guardando por favor espere ..." en 'progreso'.
 bool InformeApuestas(const Sesion& sesion, Interaccion& interaccion, Progreso& progreso);

@@ -2,6 +2,7 @@
 
 #include "EstiloEvaluacion.h"
 #include "ficheros/DialogosFichero.h"
+#include "historico/EstadoHistorico.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
@@ -9,6 +10,7 @@
 #include "sesion/Sesion.h"
 #include "widgets/ImagenBoton.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -110,12 +112,26 @@ frmAnalisis::frmAnalisis(Sesion& sesion, Interaccion& interaccion, QWidget* padr
     }
     pie->addWidget(cmdVerAnalisis);
     pie->addStretch();
+    cboOrigen = new QComboBox(this);
+    cboOrigen->setObjectName(QStringLiteral("cboOrigen"));
+    cboOrigen->addItems({QStringLiteral("Apuestas actuales"), QStringLiteral("Histórico de sorteos")});
+    cboOrigen->setToolTip(
+        QStringLiteral("Qué se analiza: las apuestas actuales o los sorteos del histórico"));
+    pie->addWidget(cboOrigen);
+    cmdAusencias = new QPushButton(QStringLiteral("Sin salir"), this);
+    cmdAusencias->setObjectName(QStringLiteral("cmdAusencias"));
+    cmdAusencias->setAutoDefault(false);
+    cmdAusencias->setToolTip(QStringLiteral("Muestra cuántos sorteos lleva cada número sin salir"));
+    cmdAusencias->setVisible(false);
+    pie->addWidget(cmdAusencias);
     pie->addWidget(cmdSwitch);
     pie->addWidget(cmdVolver);
     capa->addLayout(pie);
     capa->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdSwitch, &QPushButton::clicked, this, &frmAnalisis::Cambiar);
+    connect(cboOrigen, &QComboBox::activated, this, &frmAnalisis::ElegirOrigen);
+    connect(cmdAusencias, &QPushButton::clicked, this, &frmAnalisis::CambiarAusencias);
     connect(cmdVerAnalisis, &ImagenBoton::pulsada, this, &frmAnalisis::VerAnalisis);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
 }
@@ -126,10 +142,42 @@ void frmAnalisis::showEvent(QShowEvent* evento) {
 }
 
 void frmAnalisis::Activar() {
-    cuentas_ = ContarAnalisis(sesion_.SistemaReducido, publicApuestasAnalizar);
+    // Sin apuestas actuales, solo queda el histórico.
+    const bool hayHistorico = historico && !historico->delPeriodo().empty();
+    if (publicApuestasAnalizar <= 0 && hayHistorico) origen_ = 1;
+    if (!hayHistorico) origen_ = 0;
+    cboOrigen->setVisible(hayHistorico);
+    cboOrigen->setCurrentIndex(origen_);
+    if (origen_ == 1) {
+        historico_ = AnalizarHistorico(historico->delPeriodo());
+        cuentas_ = historico_.cuentas;
+        lblApuestas->setText(QStringLiteral("Sorteos analizados : ") + Formato::cuenta(cuentas_.apuestas) +
+                             QStringLiteral(" (") + TextoPeriodo(historico->periodo()) + QStringLiteral(")"));
+    } else {
+        cuentas_ = ContarAnalisis(sesion_.SistemaReducido, publicApuestasAnalizar);
+        lblApuestas->setText(QStringLiteral("Apuestas analizadas : ") + Formato::cuenta(cuentas_.apuestas));
+    }
     porcentajes_ = false;
+    ausencias_ = false;
     cmdSwitch->setText(QStringLiteral("%"));
-    lblApuestas->setText(QStringLiteral("Apuestas analizadas : ") + Formato::cuenta(cuentas_.apuestas));
+    cmdAusencias->setVisible(origen_ == 1);
+    cmdAusencias->setText(QStringLiteral("Sin salir"));
+    Mostrar();
+}
+
+void frmAnalisis::ElegirOrigen(int origen) {
+    if (origen == 0 && publicApuestasAnalizar <= 0) {
+        interaccion_.error(Mensaje(2));
+        cboOrigen->setCurrentIndex(origen_);
+        return;
+    }
+    origen_ = origen;
+    Activar();
+}
+
+void frmAnalisis::CambiarAusencias() {
+    ausencias_ = !ausencias_;
+    cmdAusencias->setText(ausencias_ ? QStringLiteral("Veces") : QStringLiteral("Sin salir"));
     Mostrar();
 }
 
@@ -141,19 +189,30 @@ void frmAnalisis::Cambiar() {
 }
 
 void frmAnalisis::Mostrar() {
-    const auto pintar = [this](QLabel* celda, std::int32_t cuenta) {
-        celda->setText(TextoCeldaAnalisis(cuenta, cuentas_.apuestas, porcentajes_));
+    const auto pintar = [this](QLabel* celda, std::int32_t cuenta, int ausencia) {
+        const bool sinSalir = origen_ == 1 && ausencias_;
+        celda->setText(sinSalir ? TextoAusencia(ausencia)
+                                : TextoCeldaAnalisis(cuenta, cuentas_.apuestas, porcentajes_));
         celda->setStyleSheet(cuenta > 0 ? EstiloLlena : EstiloVacia);
+        celda->setToolTip(
+            origen_ == 1
+                ? QStringLiteral("%1 veces; sorteos sin salir: %2").arg(cuenta).arg(TextoAusencia(ausencia))
+                : QString());
     };
     for (int numero = 1; numero <= 54; ++numero)
-        pintar(lblN[numero - 1], cuentas_.numeros[static_cast<std::size_t>(numero)]);
+        pintar(lblN[numero - 1], cuentas_.numeros[static_cast<std::size_t>(numero)],
+               historico_.ausenciaNumero[static_cast<std::size_t>(numero)]);
     for (int clave = 0; clave < 10; ++clave)
-        pintar(lblC[clave], cuentas_.claves[static_cast<std::size_t>(clave)]);
+        pintar(lblC[clave], cuentas_.claves[static_cast<std::size_t>(clave)],
+               historico_.ausenciaClave[static_cast<std::size_t>(clave)]);
 }
 
 void frmAnalisis::VerAnalisis() {
     const QString ruta = Carpetas::fichero(NombreInformeAnalisis());
-    const QString fallo = EscribirFicheroSeguro(ruta, TextoInformeAnalisis(cuentas_).toUtf8());
+    const QString texto = origen_ == 1
+                              ? TextoInformeAnalisisHistorico(historico_, TextoPeriodo(historico->periodo()))
+                              : TextoInformeAnalisis(cuentas_);
+    const QString fallo = EscribirFicheroSeguro(ruta, texto.toUtf8());
     if (!fallo.isEmpty() || !interaccion_.abrirDocumento(ruta))
         interaccion_.error(
             Mensaje(8) + (fallo.isEmpty() ? QString() : QStringLiteral(" (") + fallo + QStringLiteral(")")));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "evaluacion/Analisis.h"
+#include "historico/AnalisisHistorico.h"
 #include "widgets/VentanaModal.h"
 
 #include <array>
@@ -11,7 +12,9 @@
 class Sesion;
 class Interaccion;
 class ImagenBoton;
+class QComboBox;
 class QLabel;
+class EstadoHistorico;
 class QPushButton;
 
 class frmAnalisis : public VentanaModal {
@@ -28,6 +31,17 @@ class frmAnalisis : public VentanaModal {
     void VerAnalisis();
 
     bool verPorcentajes() const { return porcentajes_; }
+
+    // Origen de las cuentas: 0 las apuestas actuales, 1 los sorteos del periodo del histórico (con los
+    // sorteos que lleva cada número sin salir).
+    EstadoHistorico* historico = nullptr;
+    void ElegirOrigen(int origen);
+    void CambiarAusencias();
+    int origen() const { return origen_; }
+    bool verAusencias() const { return ausencias_; }
+    const AnalisisHistorico& analisisHistorico() const { return historico_; }
+    QComboBox* cboOrigen = nullptr;
+    QPushButton* cmdAusencias = nullptr;
     const CuentasAnalisis& cuentas() const { return cuentas_; }
 
     QLabel* lblApuestas = nullptr;
@@ -47,4 +61,7 @@ class frmAnalisis : public VentanaModal {
     Interaccion& interaccion_;
     CuentasAnalisis cuentas_;
     bool porcentajes_ = false;
+    int origen_ = 0;
+    bool ausencias_ = false;
+    AnalisisHistorico historico_;
 };

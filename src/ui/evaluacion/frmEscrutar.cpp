@@ -8,6 +8,8 @@
 #include "ficheros/DialogosFichero.h"
 #include "ficheros/Informes.h"
 #include "ficheros/LecturaApuestas.h"
+#include "historico/EstadoHistorico.h"
+#include "historico/frmEscrutinioHistorico.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Formato.h"
@@ -20,6 +22,7 @@
 #include "widgets/ImagenBoton.h"
 #include "widgets/RejillaNumeros.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -286,6 +289,7 @@ void frmEscrutar::HabilitarControles(bool habilitar) {
          std::initializer_list<QWidget*>{cmdAlAzar, chkNumeros, chkClave, txtIrBoleto, txtPremios,
                                          cmdEscrutar, cmdImprimir, cmdPDF, cmdVerResumenNotePad, cmdVolver})
         control->setEnabled(habilitar);
+    cmdHistorico->setEnabled(habilitar);
     optModo[0]->setEnabled(habilitar && ApuestasATRATAR > 0);
     optModo[1]->setEnabled(habilitar);
     // El título del modo no elegido se ve apagado (sin dejar de poder elegirse).
@@ -442,5 +446,26 @@ void frmEscrutar::Imprimir() {
     ventana.publicFormOrigen = 1;
     ventana.publicApuestasImprimir = static_cast<std::int32_t>(apuestasATratar().filas());
     ventana.publicTablaOrigen = &apuestasATratar();
+    ventana.exec();
+}
+
+void frmEscrutar::Historico() {
+    if (ocupado_) return;
+    if (apuestasATratar().filas() == 0) {
+        interaccion_.aviso(QStringLiteral("No hay apuestas que escrutar"));
+        return;
+    }
+    const Sorteos sorteos = historico ? historico->delPeriodo() : Sorteos{};
+    if (sorteos.empty()) {
+        interaccion_.aviso(
+            QStringLiteral("No hay sorteos en el histórico para el periodo elegido (menú Utilidades, "
+                           "\"Histórico de sorteos\")"));
+        return;
+    }
+    // Con el sistema total y miles de sorteos el escrutinio tarda alrededor de un segundo.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frmEscrutinioHistorico ventana(apuestasATratar(), sorteos, TextoPeriodo(historico->periodo()),
+                                   interaccion_, this);
+    QApplication::restoreOverrideCursor();
     ventana.exec();
 }

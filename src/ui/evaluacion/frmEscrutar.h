@@ -22,6 +22,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class EstadoHistorico;
 
 class frmEscrutar : public VentanaModal {
     Q_OBJECT
@@ -44,6 +45,10 @@ class frmEscrutar : public VentanaModal {
     void InformeDetallado();
     void VerResumenNotePad();
     void Imprimir();
+    // Las apuestas a tratar contra cada sorteo del periodo del histórico (frmEscrutinioHistorico).
+    void Historico();
+    EstadoHistorico* historico = nullptr;
+    QPushButton* cmdHistorico = nullptr;
 
     // Modo 0: "Combinación actual"; modo 1: "Combinación nueva".
     int modo() const { return modo_; }

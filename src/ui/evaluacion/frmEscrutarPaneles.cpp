@@ -293,6 +293,10 @@ QWidget* frmEscrutar::CrearPremios() {
     fila->addWidget(cmdPDF);
     fila->addWidget(cmdVerResumenNotePad);
     capa->addWidget(cmdEscrutar);
+    cmdHistorico = Boton(QStringLiteral("&Histórico"), marco, "cmdHistorico");
+    cmdHistorico->setToolTip(QStringLiteral("Escruta las apuestas contra cada sorteo del histórico"));
+    capa->addWidget(cmdHistorico);
+    connect(cmdHistorico, &QPushButton::clicked, this, &frmEscrutar::Historico);
     capa->addLayout(fila);
     capa->addSpacing(6);
     capa->addWidget(cmdVolver);

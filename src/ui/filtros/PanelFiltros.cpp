@@ -1,5 +1,6 @@
 #include "PanelFiltros.h"
 
+#include "historico/FiltrosHistorico.h"
 #include "nucleo/Formato.h"
 #include "widgets/EtiquetaPulsable.h"
 #include "widgets/ImagenBoton.h"
@@ -18,6 +19,18 @@ PanelFiltros::PanelFiltros(QWidget* padre) : QGroupBox(QStringLiteral("Filtros")
     cabecera->setStyleSheet(QStringLiteral("color: rgb(110, 80, 50);"));
     cabecera->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     capa->addWidget(cabecera, 0, 2);
+    auto* cabeceraHistorico = new QLabel(QStringLiteral("Histórico"), this);
+    cabeceraHistorico->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cabeceraHistorico->setStyleSheet(cabecera->styleSheet());
+    cabeceraHistorico->setToolTip(QStringLiteral("Sorteos del histórico que habría dejado pasar el filtro"));
+    capa->addWidget(cabeceraHistorico, 0, 3);
+    auto etiquetaHistorico = [this](const QString& nombre) {
+        auto* l = new QLabel(QStringLiteral("-"), this);
+        l->setObjectName(nombre);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 8);
+        return l;
+    };
     for (int i = 0; i < NumeroFiltros; ++i) {
         chkFiltros[i] = new QCheckBox(this);
         chkFiltros[i]->setObjectName(QStringLiteral("chkFiltros(%1)").arg(i));
@@ -34,12 +47,20 @@ PanelFiltros::PanelFiltros(QWidget* padre) : QGroupBox(QStringLiteral("Filtros")
         capa->addWidget(chkFiltros[i], i + 1, 0);
         capa->addWidget(lblFiltro[i], i + 1, 1);
         capa->addWidget(lblNumeroELiminadas[i], i + 1, 2);
+        lblHistorico[i] = etiquetaHistorico(QStringLiteral("lblHistorico(%1)").arg(i));
+        capa->addWidget(lblHistorico[i], i + 1, 3);
         connect(chkFiltros[i], &QCheckBox::toggled, this,
                 [this, i](bool encendido) { Q_EMIT interruptorCambiado(i, encendido); });
         connect(lblFiltro[i], &EtiquetaPulsable::pulsada, this, [this, i] { Q_EMIT rotuloPulsado(i); });
         connect(lblFiltro[i], &EtiquetaPulsable::ratonEncima, this, [this, i] { resaltarRotulo(i); });
     }
     capa->setColumnStretch(1, 1);
+    auto* rotuloTodos = new QLabel(QStringLiteral("Todos juntos"), this);
+    rotuloTodos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    capa->addWidget(rotuloTodos, NumeroFiltros + 1, 1, 1, 2);
+    lblHistoricoTodos = etiquetaHistorico(QStringLiteral("lblHistoricoTodos"));
+    capa->addWidget(lblHistoricoTodos, NumeroFiltros + 1, 3);
+    pintarHistorico(CuotasHistorico{});
 
     auto* pie = new QHBoxLayout;
     imgDesactivarFiltros =
@@ -56,7 +77,7 @@ PanelFiltros::PanelFiltros(QWidget* padre) : QGroupBox(QStringLiteral("Filtros")
     pie->addStretch();
     pie->addWidget(cmdVerResumenFiltros);
     pie->addWidget(cmdVerInformeEliminadas);
-    capa->addLayout(pie, NumeroFiltros + 2, 0, 1, 3);
+    capa->addLayout(pie, NumeroFiltros + 2, 0, 1, 4);
     connect(imgDesactivarFiltros, &ImagenBoton::pulsada, this, &PanelFiltros::desactivarPulsado);
     connect(cmdVerResumenFiltros, &ImagenBoton::pulsada, this, &PanelFiltros::verResumenPulsado);
     connect(cmdVerInformeEliminadas, &ImagenBoton::pulsada, this, &PanelFiltros::verInformePulsado);
@@ -74,6 +95,17 @@ void PanelFiltros::pintarContadores(const std::array<std::int32_t, NumeroFiltros
                                     const std::array<bool, NumeroFiltros>& visibles) {
     for (int i = 0; i < NumeroFiltros; ++i)
         lblNumeroELiminadas[i]->setText(visibles[i] ? Formato::cuenta(eliminadas[i]) : QStringLiteral("-"));
+}
+
+void PanelFiltros::pintarHistorico(const CuotasHistorico& cuotas) {
+    const QString sinHistorico = QStringLiteral("Sin histórico de sorteos (menú Utilidades)");
+    for (int i = -1; i < NumeroFiltros; ++i) {
+        QLabel* l = i < 0 ? lblHistoricoTodos : lblHistorico[i];
+        l->setText(cuotas.porcentaje(i));
+        l->setToolTip(cuotas.sorteos == 0                ? sinHistorico
+                      : l->text() == QStringLiteral("-") ? QString()
+                                                         : cuotas.detalle(i));
+    }
 }
 
 void PanelFiltros::resaltarRotulo(int indice) {

@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class EtiquetaPulsable;
 class ImagenBoton;
+struct CuotasHistorico;
 
 class PanelFiltros : public QGroupBox {
     Q_OBJECT
@@ -22,6 +23,8 @@ class PanelFiltros : public QGroupBox {
     // Cada contador muestra su cifra si es visible, "-" si no.
     void pintarContadores(const std::array<std::int32_t, NumeroFiltros>& eliminadas,
                           const std::array<bool, NumeroFiltros>& visibles);
+    // Columna "Histórico": qué parte de los sorteos del periodo deja pasar cada filtro, y todos juntos.
+    void pintarHistorico(const CuotasHistorico& cuotas);
     // Rótulo i en el color de las marcas y subrayado; −1 los deja todos negros.
     void resaltarRotulo(int indice);
     int rotuloResaltado() const { return resaltado_; }
@@ -30,6 +33,8 @@ class PanelFiltros : public QGroupBox {
     std::array<QCheckBox*, NumeroFiltros> chkFiltros{};
     std::array<EtiquetaPulsable*, NumeroFiltros> lblFiltro{};
     std::array<QLabel*, NumeroFiltros> lblNumeroELiminadas{};
+    std::array<QLabel*, NumeroFiltros> lblHistorico{};
+    QLabel* lblHistoricoTodos = nullptr;
     ImagenBoton* imgDesactivarFiltros = nullptr;
     ImagenBoton* cmdVerResumenFiltros = nullptr;
     ImagenBoton* cmdVerInformeEliminadas = nullptr;

@@ -1,0 +1,240 @@
+#include "frmHistorico.h"
+
+#include "EstadoHistorico.h"
+#include "nucleo/Interaccion.h"
+#include "widgets/ColumnaClaves.h"
+#include "widgets/RejillaNumeros.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// Periodos de la lista, en su orden; el último toma la fecha de al lado.
+const PeriodoHistorico Periodos[] = {
+    {PeriodoHistorico::Tipo::Todos, 0, {}},
+    {PeriodoHistorico::Tipo::Ultimos, 52, {}},
+    {PeriodoHistorico::Tipo::Ultimos, 104, {}},
+    {PeriodoHistorico::Tipo::Desde, 0, {}},
+};
+
+QPushButton* Boton(const QString& texto, const char* nombre, QWidget* padre) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion, QWidget* padre)
+    : VentanaModal(padre), historico_(historico), interaccion_(interaccion) {
+    setObjectName(QStringLiteral("frmHistorico"));
+    setWindowTitle(QStringLiteral("Histórico de sorteos"));
+    DesactivarCerrar(true);
+
+    auto* capa = new QGridLayout(this);
+    tblSorteos = new QTableWidget(0, 3, this);
+    tblSorteos->setObjectName(QStringLiteral("tblSorteos"));
+    tblSorteos->setHorizontalHeaderLabels(
+        {QStringLiteral("Fecha"), QStringLiteral("Números"), QStringLiteral("Clave")});
+    tblSorteos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblSorteos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tblSorteos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblSorteos->verticalHeader()->setVisible(false);
+    tblSorteos->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    tblSorteos->setMinimumSize(360, 380);
+    capa->addWidget(tblSorteos, 0, 0);
+
+    auto* nuevo = new QGroupBox(QStringLiteral("Añadir un sorteo"), this);
+    auto* capaNuevo = new QGridLayout(nuevo);
+    capaNuevo->addWidget(new QLabel(QStringLiteral("Fecha:"), nuevo), 0, 0);
+    txtFecha = new QDateEdit(QDate::currentDate(), nuevo);
+    txtFecha->setObjectName(QStringLiteral("txtFecha"));
+    txtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    txtFecha->setCalendarPopup(true);
+    capaNuevo->addWidget(txtFecha, 0, 1);
+    auto* rejillas = new QHBoxLayout;
+    rejilla = new RejillaNumeros(nuevo);
+    rejilla->mostrarImagenes(false);
+    columnaClaves = new ColumnaClaves(nuevo);
+    rejillas->addWidget(rejilla);
+    rejillas->addWidget(columnaClaves);
+    capaNuevo->addLayout(rejillas, 1, 0, 1, 2);
+    cmdAnadir = Boton(QStringLiteral("&Añadir"), "cmdAnadir", nuevo);
+    cmdAnadir->setToolTip(
+        QStringLiteral("Añade al histórico el sorteo marcado: cinco números y el número clave"));
+    capaNuevo->addWidget(cmdAnadir, 2, 1, Qt::AlignRight);
+    capa->addWidget(nuevo, 0, 1);
+
+    auto* pie = new QHBoxLayout;
+    cmdImportar = Boton(QStringLiteral("&Importar ..."), "cmdImportar", this);
+    cmdImportar->setToolTip(QStringLiteral("Añade los sorteos de un fichero de resultados (texto o CSV)"));
+    cmdBorrar = Boton(QStringLiteral("&Borrar seleccionados"), "cmdBorrar", this);
+    pie->addWidget(cmdImportar);
+    pie->addWidget(cmdBorrar);
+    pie->addSpacing(16);
+    pie->addWidget(new QLabel(QStringLiteral("Periodo:"), this));
+    cboPeriodo = new QComboBox(this);
+    cboPeriodo->setObjectName(QStringLiteral("cboPeriodo"));
+    cboPeriodo->addItems({QStringLiteral("Todos los sorteos"), QStringLiteral("Últimos 52 sorteos"),
+                          QStringLiteral("Últimos 104 sorteos"), QStringLiteral("Desde una fecha")});
+    cboPeriodo->setToolTip(QStringLiteral("Sorteos que usan los filtros, el escrutador y el análisis"));
+    pie->addWidget(cboPeriodo);
+    txtDesde = new QDateEdit(QDate::currentDate().addYears(-1), this);
+    txtDesde->setObjectName(QStringLiteral("txtDesde"));
+    txtDesde->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    txtDesde->setCalendarPopup(true);
+    pie->addWidget(txtDesde);
+    pie->addStretch();
+    cmdVolver = Boton(QStringLiteral("&Volver"), "cmdVolver", this);
+    cmdVolver->setMinimumWidth(100);
+    pie->addWidget(cmdVolver);
+    capa->addLayout(pie, 1, 0, 1, 2);
+    lblResumen = new QLabel(this);
+    lblResumen->setObjectName(QStringLiteral("lblResumen"));
+    capa->addWidget(lblResumen, 2, 0, 1, 2);
+
+    // El periodo que ya estaba elegido.
+    const PeriodoHistorico& p = historico_.periodo();
+    int item = 0;
+    if (p.tipo == PeriodoHistorico::Tipo::Desde) {
+        item = 3;
+        txtDesde->setDate(p.desde);
+    } else if (p.tipo == PeriodoHistorico::Tipo::Ultimos) {
+        item = p.ultimos == 104 ? 2 : 1;
+    }
+    cboPeriodo->setCurrentIndex(item);
+    txtDesde->setEnabled(item == 3);
+
+    connect(rejilla, &RejillaNumeros::numeroPulsado, this, &frmHistorico::PulsarNumero);
+    connect(columnaClaves, &ColumnaClaves::clavePulsada, this, &frmHistorico::PulsarClave);
+    connect(cmdAnadir, &QPushButton::clicked, this, &frmHistorico::Anadir);
+    connect(cmdImportar, &QPushButton::clicked, this, &frmHistorico::Importar);
+    connect(cmdBorrar, &QPushButton::clicked, this, &frmHistorico::BorrarSeleccionados);
+    connect(cboPeriodo, &QComboBox::activated, this, &frmHistorico::CambiarPeriodo);
+    connect(txtDesde, &QDateEdit::dateChanged, this, &frmHistorico::CambiarPeriodo);
+    connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    connect(&historico_, &EstadoHistorico::cambiado, this, &frmHistorico::PintarTabla);
+    PintarMarcas();
+    PintarTabla();
+}
+
+void frmHistorico::PintarTabla() {
+    const Sorteos& sorteos = historico_.sorteos();
+    tblSorteos->setRowCount(static_cast<int>(sorteos.size()));
+    for (int f = 0; f < static_cast<int>(sorteos.size()); ++f) {
+        const Sorteo& s = sorteos[static_cast<std::size_t>(f)];
+        QString numeros;
+        for (int i = 0; i < 5; ++i)
+            numeros += QStringLiteral("%1 ").arg(s.combinacion[i], 2, 10, QLatin1Char('0'));
+        const QString celdas[3] = {s.fecha.isValid() ? s.fecha.toString(QStringLiteral("dd/MM/yyyy"))
+                                                     : QStringLiteral("-"),
+                                   numeros.trimmed(), QString::number(s.combinacion[5])};
+        for (int c = 0; c < 3; ++c) {
+            auto* celda = new QTableWidgetItem(celdas[c]);
+            celda->setTextAlignment(Qt::AlignCenter);
+            tblSorteos->setItem(f, c, celda);
+        }
+    }
+    tblSorteos->resizeColumnToContents(0);
+    lblResumen->setText(QStringLiteral("%1 sorteos en el histórico; %2 en el periodo elegido")
+                            .arg(sorteos.size())
+                            .arg(historico_.delPeriodo().size()));
+}
+
+void frmHistorico::PintarMarcas() {
+    rejilla->pintar(numeros_);
+    std::array<bool, 10> claves{};
+    if (clave_ >= 0) claves[static_cast<std::size_t>(clave_)] = true;
+    columnaClaves->pintar(claves);
+}
+
+void frmHistorico::PulsarNumero(int numero) {
+    const int marcados = static_cast<int>(std::count(numeros_.begin(), numeros_.end(), true));
+    // Un sorteo tiene cinco números: el sexto no se marca.
+    if (!numeros_[static_cast<std::size_t>(numero)] && marcados >= 5) return;
+    numeros_[static_cast<std::size_t>(numero)] = !numeros_[static_cast<std::size_t>(numero)];
+    PintarMarcas();
+}
+
+void frmHistorico::PulsarClave(int clave) {
+    clave_ = clave_ == clave ? -1 : clave;
+    PintarMarcas();
+}
+
+void frmHistorico::Anadir() {
+    Sorteo s;
+    s.fecha = txtFecha->date();
+    int n = 0;
+    for (int v = 1; v <= 54; ++v)
+        if (numeros_[static_cast<std::size_t>(v)])
+            s.combinacion[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(v);
+    if (n != 5 || clave_ < 0) {
+        interaccion_.aviso(QStringLiteral("Marque cinco números y un número clave"));
+        return;
+    }
+    s.combinacion[5] = static_cast<std::uint8_t>(clave_);
+    Sorteos sorteos = historico_.sorteos();
+    if (MezclarSorteos(sorteos, {s}).nuevos == 0) {
+        interaccion_.aviso(QStringLiteral("Ese sorteo ya está en el histórico"));
+        return;
+    }
+    if (!historico_.cambiarSorteos(sorteos, interaccion_)) return;
+    numeros_.fill(false);
+    clave_ = -1;
+    PintarMarcas();
+}
+
+void frmHistorico::Importar() {
+    const QString ruta = interaccion_.abrirFichero(
+        QStringLiteral("Importar sorteos"), QStringLiteral("Ficheros de sorteos (*.txt *.csv);;Todos (*.*)"));
+    if (ruta.isEmpty()) return;
+    const LecturaSorteos lectura = LeerFicheroSorteos(ruta);
+    if (!lectura.correcto) {
+        interaccion_.error(QStringLiteral("No se puede leer el fichero ") + ruta + QStringLiteral(" (") +
+                           lectura.error + QStringLiteral(")"));
+        return;
+    }
+    Sorteos sorteos = historico_.sorteos();
+    const ResultadoMezcla m = MezclarSorteos(sorteos, lectura.sorteos);
+    if (m.nuevos > 0 && !historico_.cambiarSorteos(sorteos, interaccion_)) return;
+    interaccion_.aviso(TextoImportacion(lectura, m));
+}
+
+void frmHistorico::BorrarSeleccionados() {
+    QList<int> filas;
+    for (const QModelIndex& i : tblSorteos->selectionModel()->selectedRows())
+        filas << i.row();
+    if (filas.isEmpty()) {
+        interaccion_.aviso(QStringLiteral("Seleccione en la tabla los sorteos que quiere borrar"));
+        return;
+    }
+    if (!interaccion_.pregunta(
+            QStringLiteral("¿ Borrar del histórico los %1 sorteos seleccionados ?").arg(filas.size())))
+        return;
+    std::sort(filas.begin(), filas.end(), std::greater<int>());
+    Sorteos sorteos = historico_.sorteos();
+    for (const int f : filas)
+        sorteos.erase(sorteos.begin() + f);
+    historico_.cambiarSorteos(sorteos, interaccion_);
+    tblSorteos->clearSelection();
+}
+
+void frmHistorico::CambiarPeriodo() {
+    const int item = std::max(0, cboPeriodo->currentIndex());
+    PeriodoHistorico p = Periodos[item];
+    if (p.tipo == PeriodoHistorico::Tipo::Desde) p.desde = txtDesde->date();
+    txtDesde->setEnabled(item == 3);
+    historico_.cambiarPeriodo(p);
+    PintarTabla();
+}

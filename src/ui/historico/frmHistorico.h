@@ -1,0 +1,52 @@
+// Ventana "Histórico de sorteos": los sorteos guardados en una tabla (más reciente arriba), importar un
+// fichero de resultados, añadir un sorteo a mano sobre la rejilla del boleto, borrar los seleccionados y
+// elegir el periodo que usan los filtros, el escrutador y el análisis.
+#pragma once
+
+#include "widgets/VentanaModal.h"
+
+#include <array>
+
+class EstadoHistorico;
+class Interaccion;
+class ColumnaClaves;
+class RejillaNumeros;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class frmHistorico : public VentanaModal {
+    Q_OBJECT
+  public:
+    frmHistorico(EstadoHistorico& historico, Interaccion& interaccion, QWidget* padre = nullptr);
+
+    void Importar();
+    void Anadir();
+    void BorrarSeleccionados();
+    void CambiarPeriodo();
+
+    QTableWidget* tblSorteos = nullptr;
+    QLabel* lblResumen = nullptr;
+    QDateEdit* txtFecha = nullptr;
+    RejillaNumeros* rejilla = nullptr;
+    ColumnaClaves* columnaClaves = nullptr;
+    QPushButton* cmdAnadir = nullptr;
+    QPushButton* cmdImportar = nullptr;
+    QPushButton* cmdBorrar = nullptr;
+    QComboBox* cboPeriodo = nullptr;
+    QDateEdit* txtDesde = nullptr;
+    QPushButton* cmdVolver = nullptr;
+
+  private:
+    void PulsarNumero(int numero);
+    void PulsarClave(int clave);
+    void PintarMarcas();
+    void PintarTabla();
+
+    EstadoHistorico& historico_;
+    Interaccion& interaccion_;
+    std::array<bool, 55> numeros_{};
+    int clave_ = -1;
+};

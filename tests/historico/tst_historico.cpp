@@ -1,0 +1,190 @@
+#include "Entorno.h"
+#include "SorteosPrueba.h"
+#include "historico/AnalisisHistorico.h"
+#include "historico/Historico.h"
+
+#include <QFile>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Sorteos)
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+Sorteo S(QDate fecha, std::array<std::uint8_t, 6> c) {
+    return Sorteo{fecha, c};
+}
+
+} // namespace
+
+class tst_historico : public QObject {
+    Q_OBJECT
+    EntornoPruebas entorno;
+
+  private Q_SLOTS:
+    void lector_data() {
+        QTest::addColumn<QByteArray>("texto");
+        QTest::addColumn<Sorteos>("sorteos");
+        QTest::addColumn<std::vector<int>>("malas");
+
+        const Sorteo a = S(QDate(2024, 1, 7), {5, 12, 23, 34, 45, 6});
+        const Sorteo b = S(QDate(2024, 1, 14), {1, 2, 3, 4, 54, 0});
+        QTest::newRow("fecha dd/mm/aaaa con espacios")
+            << QByteArray("07/01/2024 05 12 23 34 45 6\r\n") << Sorteos{a} << std::vector<int>{};
+        QTest::newRow("fecha aaaa-mm-dd con guiones entre números")
+            << QByteArray("2024-01-07 5-12-23-34-45-6\n") << Sorteos{a} << std::vector<int>{};
+        QTest::newRow("números desordenados y sin fecha")
+            << QByteArray("45 34 23 12 5 6") << Sorteos{S({}, {5, 12, 23, 34, 45, 6})} << std::vector<int>{};
+        QTest::newRow("CSV con cabecera y comillas")
+            << QByteArray(
+                   "FECHA;N1;N2;N3;N4;N5;CLAVE\r\n\"07/01/2024\";\"5\";\"12\";\"23\";\"34\";\"45\";\"6\"\r\n"
+                   "2024-01-14,1,2,3,4,54,0\r\n")
+            << Sorteos{a, b} << std::vector<int>{1};
+        QTest::newRow("líneas vacías no cuentan, fines CR solos")
+            << QByteArray("\r\r07/01/2024\t5\t12\t23\t34\t45\t6\r   \r14/01/2024 1 2 3 4 54 0\r")
+            << Sorteos{a, b} << std::vector<int>{};
+        QTest::newRow("número fuera de 1..54, repetido, clave 10, fecha imposible, de menos y de más")
+            << QByteArray("07/01/2024 0 12 23 34 45 6\n07/01/2024 55 12 23 34 45 6\n"
+                          "07/01/2024 12 12 23 34 45 6\n07/01/2024 5 12 23 34 45 10\n"
+                          "31/02/2024 5 12 23 34 45 6\n5 12 23 34 45\n5 12 23 34 45 6 7\n"
+                          "07/01/2024 05 12 23 34 45 6\nx 5 12 23 34 45 6\n")
+            << Sorteos{a} << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9};
+    }
+    // Cada forma de línea: los sorteos leídos y los números de las líneas que no valen.
+    void lector() {
+        QFETCH(QByteArray, texto);
+        QFETCH(Sorteos, sorteos);
+        QFETCH(std::vector<int>, malas);
+        const LecturaSorteos r = LeerSorteos(texto);
+        QVERIFY(r.correcto);
+        QCOMPARE(r.sorteos, sorteos);
+        QCOMPARE(r.lineasMalas, malas);
+        QCOMPARE(r.lineasNoValidas, static_cast<int>(malas.size()));
+    }
+
+    // Solo se anotan las primeras líneas malas, pero se cuentan todas.
+    void muchasLineasMalas() {
+        QByteArray texto;
+        for (int i = 0; i < 25; ++i)
+            texto += "mal\n";
+        texto += "5 12 23 34 45 6\n";
+        const LecturaSorteos r = LeerSorteos(texto);
+        QCOMPARE(r.lineasNoValidas, 25);
+        QCOMPARE(static_cast<int>(r.lineasMalas.size()), LineasMalasAnotadas);
+        QCOMPARE(r.sorteos.size(), std::size_t{1});
+    }
+
+    // Los repetidos (misma fecha, números y clave) no entran, tampoco los repetidos dentro de lo que llega;
+    // el resultado queda más reciente primero, con los sorteos sin fecha al final.
+    void mezcla() {
+        const Sorteo viejo = S(QDate(2024, 1, 7), {5, 12, 23, 34, 45, 6});
+        const Sorteo nuevo = S(QDate(2024, 1, 14), {1, 2, 3, 4, 54, 0});
+        const Sorteo otraClave = S(QDate(2024, 1, 7), {5, 12, 23, 34, 45, 7});
+        const Sorteo sinFecha = S({}, {5, 12, 23, 34, 45, 6});
+        Sorteos historico{viejo};
+        const ResultadoMezcla m =
+            MezclarSorteos(historico, {sinFecha, viejo, nuevo, nuevo, otraClave, sinFecha});
+        QCOMPARE(m.nuevos, 3);
+        QCOMPARE(m.repetidos, 3);
+        QCOMPARE(historico, (Sorteos{nuevo, viejo, otraClave, sinFecha}));
+    }
+
+    // Lo guardado se vuelve a leer igual, y un fallo al guardar deja el fichero anterior.
+    void guardarYCargar() {
+        const Sorteos sorteos = SorteosAlAzar(60, 7);
+        const QString ruta = RutaHistorico();
+        QVERIFY(ruta.endsWith(QStringLiteral("/SORTIVEX_SORTEOS.txt")));
+        QVERIFY(CargarHistorico(ruta).sorteos.empty());
+        QVERIFY(GuardarHistorico(ruta, sorteos));
+        const LecturaSorteos r = CargarHistorico(ruta);
+        QCOMPARE(r.sorteos, sorteos);
+        QCOMPARE(r.lineasNoValidas, 0);
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readLine().endsWith("\r\n"));
+        QCOMPARE(TextoSorteo(sorteos[0]).size(), 27);
+
+        QVERIFY(
+            !GuardarHistorico(entorno.carpeta.filePath(QStringLiteral("no/existe/SORTEOS.txt")), sorteos));
+        QVERIFY(!LeerFicheroSorteos(entorno.carpeta.filePath(QStringLiteral("falta.txt"))).correcto);
+    }
+
+    void periodo_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("ultimos");
+        QTest::addColumn<QDate>("desde");
+        QTest::addColumn<int>("cuantos");
+        QTest::addColumn<QString>("texto");
+        const int todos = static_cast<int>(PeriodoHistorico::Tipo::Todos);
+        const int ultimos = static_cast<int>(PeriodoHistorico::Tipo::Ultimos);
+        const int desde = static_cast<int>(PeriodoHistorico::Tipo::Desde);
+        QTest::newRow("todos, también los sin fecha") << todos << 0 << QDate() << 101 << "Todos los sorteos";
+        QTest::newRow("los 52 últimos") << ultimos << 52 << QDate() << 52 << "Últimos 52 sorteos";
+        QTest::newRow("más de los que hay") << ultimos << 500 << QDate() << 101 << "Últimos 500 sorteos";
+        QTest::newRow("desde una fecha de sorteo, incluida")
+            << desde << 0 << QDate(2026, 12, 10).addDays(-7 * 9) << 10 << "Desde el 08/10/2026";
+        QTest::newRow("desde una fecha futura")
+            << desde << 0 << QDate(2027, 1, 1) << 0 << "Desde el 01/01/2027";
+    }
+    void periodo() {
+        QFETCH(int, tipo);
+        QFETCH(int, ultimos);
+        QFETCH(QDate, desde);
+        QFETCH(int, cuantos);
+        QFETCH(QString, texto);
+        Sorteos historico = SorteosAlAzar(100, 3);
+        historico.push_back(S({}, {1, 2, 3, 4, 5, 0}));
+        const PeriodoHistorico p{static_cast<PeriodoHistorico::Tipo>(tipo), ultimos, desde};
+        const Sorteos r = SorteosDelPeriodo(historico, p);
+        QCOMPARE(static_cast<int>(r.size()), cuantos);
+        QVERIFY(std::equal(r.begin(), r.end(), historico.begin()));
+        QCOMPARE(TextoPeriodo(p), texto);
+    }
+
+    // Veces y sorteos sin salir, contados a mano sobre tres sorteos (el primero, el más reciente).
+    void analisis() {
+        const Sorteos sorteos{S(QDate(2024, 1, 21), {1, 2, 3, 4, 5, 0}),
+                              S(QDate(2024, 1, 14), {1, 10, 20, 30, 40, 9}),
+                              S(QDate(2024, 1, 7), {2, 10, 21, 31, 54, 9})};
+        const AnalisisHistorico a = AnalizarHistorico(sorteos);
+        QCOMPARE(a.cuentas.apuestas, 3);
+        QCOMPARE(a.cuentas.numeros[1], 2);
+        QCOMPARE(a.cuentas.numeros[10], 2);
+        QCOMPARE(a.cuentas.numeros[54], 1);
+        QCOMPARE(a.cuentas.numeros[6], 0);
+        QCOMPARE(a.cuentas.claves[9], 2);
+        QCOMPARE(a.ausenciaNumero[1], 0);
+        QCOMPARE(a.ausenciaNumero[10], 1);
+        QCOMPARE(a.ausenciaNumero[54], 2);
+        QCOMPARE(a.ausenciaNumero[6], -1);
+        QCOMPARE(a.ausenciaClave[0], 0);
+        QCOMPARE(a.ausenciaClave[9], 1);
+        QCOMPARE(a.ausenciaClave[5], -1);
+        const QString texto = TextoInformeAnalisisHistorico(a, QStringLiteral("Todos los sorteos"));
+        QVERIFY2(texto.contains(QStringLiteral("NUMERO    VECES  PORCENTAJE  SIN SALIR\r\n"
+                                               "01            2     66,67 %          0\r\n")),
+                 qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("06            0           -          -\r\n")),
+                 qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("9             2     66,67 %          1\r\n")),
+                 qPrintable(texto));
+        QCOMPARE(AnalizarHistorico({}).ausenciaNumero[1], -1);
+    }
+
+    void fechas_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QDate>("fecha");
+        QTest::newRow("dd/mm/aaaa") << "01/02/2024" << QDate(2024, 2, 1);
+        QTest::newRow("aaaa-mm-dd") << " 2024-02-01 " << QDate(2024, 2, 1);
+        QTest::newRow("imposible") << "30/02/2024" << QDate();
+        QTest::newRow("con algo detrás") << "01/02/2024x" << QDate();
+    }
+    void fechas() {
+        QFETCH(QString, texto);
+        QFETCH(QDate, fecha);
+        QCOMPARE(LeerFechaSorteo(texto), fecha);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_historico)
+#include "tst_historico.moc"

@@ -1,0 +1,105 @@
+// Escrutinio contra el histórico: la orden "Histórico" del escrutador, la ventana con su resumen y gráfico,
+// y la exportación a texto y a PDF.
+#include "../historico/SorteosPrueba.h"
+#include "FixtureVentanas.h"
+#include "InteraccionFalsa.h"
+#include "evaluacion/frmEscrutar.h"
+#include "historico/EstadoHistorico.h"
+#include "historico/GraficoCategorias.h"
+#include "historico/frmEscrutinioHistorico.h"
+#include "sesion/Sesion.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+class tst_frmEscrutinioHistorico : public QObject {
+    Q_OBJECT
+    EntornoPruebas entorno;
+    VigilanteModales vigilante;
+    std::unique_ptr<Sesion> sesion;
+    std::unique_ptr<InteraccionFalsa> interaccion;
+
+  private Q_SLOTS:
+    void init() {
+        sesion = std::make_unique<Sesion>();
+        interaccion = std::make_unique<InteraccionFalsa>();
+        vigilante.permitidas = {QStringLiteral("frmVentanaProceso"), QStringLiteral("frmEscrutar"),
+                                QStringLiteral("frmEscrutinioHistorico")};
+        vigilante.alVerPermitida = nullptr;
+    }
+    void cleanup() {
+        vigilante.alVerPermitida = nullptr;
+        QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
+    }
+
+    // Sin sorteos avisa; con ellos abre la ventana con las apuestas actuales y el periodo elegido.
+    void desdeElEscrutador() {
+        QCOMPARE(CalculoPequeno(*sesion, 9, {5, 6}, 1), ResultadoCalculo::Estado::Hecho);
+        EstadoHistorico historico;
+        frmEscrutar escrutador(*sesion, *interaccion);
+        escrutador.ApuestasATRATAR = sesion->totalReducidas();
+        escrutador.historico = &historico;
+        escrutador.show();
+        QTest::mouseClick(escrutador.cmdHistorico, Qt::LeftButton);
+        QVERIFY(interaccion->ultimo().startsWith(QStringLiteral("No hay sorteos en el histórico")));
+
+        QVERIFY(historico.cambiarSorteos(SorteosAlAzar(300, 4), *interaccion));
+        historico.cambiarPeriodo({PeriodoHistorico::Tipo::Ultimos, 104, {}});
+        QString visto;
+        int sorteos = 0;
+        std::int64_t apuestas = 0;
+        vigilante.alVerPermitida = [&](QWidget* w) {
+            auto* ventana = qobject_cast<frmEscrutinioHistorico*>(w);
+            if (!ventana) return;
+            visto = ventana->txtResumen->toPlainText();
+            sorteos = ventana->resultado().sorteos();
+            apuestas = ventana->resultado().apuestas;
+            ventana->cerrar();
+        };
+        QTest::mouseClick(escrutador.cmdHistorico, Qt::LeftButton);
+        QCOMPARE(sorteos, 104);
+        QCOMPARE(apuestas, escrutador.apuestasATratar().filas());
+        QVERIFY2(visto.startsWith(QStringLiteral("Sorteos : 104 (del ")), qPrintable(visto));
+    }
+
+    // El resumen de la ventana, el informe en texto (con una línea por sorteo) y el PDF.
+    void exportar() {
+        const Sorteos sorteos = SorteosAlAzar(80, 1);
+        TablaApuestas apuestas(6);
+        for (const Sorteo& s : SorteosAlAzar(500, 2))
+            apuestas.anadirFila(s.combinacion.data());
+        apuestas.anadirFila(sorteos[3].combinacion.data()); // un pleno
+        frmEscrutinioHistorico ventana(apuestas, sorteos, QStringLiteral("Todos los sorteos"), *interaccion);
+        ventana.show();
+        QCOMPARE(ventana.txtResumen->toPlainText(),
+                 SaltosDeCuadro(TextoResumenHistorico(ventana.resultado(), sorteos)));
+        QCOMPARE(ventana.resultado().mejorCategoria(3), 0);
+        CapturarSiSePide(ventana, "escrutinioHistorico.png");
+
+        const QString texto = entorno.carpeta.filePath(QStringLiteral("informe.txt"));
+        const QString pdf = entorno.carpeta.filePath(QStringLiteral("informe.pdf"));
+        interaccion->rutas = {texto, pdf, entorno.carpeta.filePath(QStringLiteral("no/existe/informe.pdf"))};
+        QTest::mouseClick(ventana.cmdTexto, Qt::LeftButton);
+        QFile f(texto);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString leido = QString::fromUtf8(f.readAll());
+        QCOMPARE(leido, QStringLiteral("Periodo : Todos los sorteos\r\n") +
+                            TextoInformeHistorico(ventana.resultado(), sorteos));
+        QCOMPARE(leido.count(QStringLiteral("\r\n")),
+                 80 + TextoResumenHistorico(ventana.resultado(), sorteos).count(QStringLiteral("\r\n")) + 3);
+        QCOMPARE(interaccion->nombresPropuestos.first(), QStringLiteral("SORTIVEX_HISTORICO.txt"));
+
+        QTest::mouseClick(ventana.cmdPDF, Qt::LeftButton);
+        QFile p(pdf);
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        QVERIFY(p.readAll().startsWith("%PDF"));
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QVERIFY(!ventana.ExportarPDF());
+        QVERIFY(interaccion->ultimo().startsWith(QStringLiteral("No se puede guardar el informe")));
+    }
+};
+
+SORTIVEX_PRUEBA_VENTANAS(tst_frmEscrutinioHistorico)
+#include "tst_frmEscrutinioHistorico.moc"
