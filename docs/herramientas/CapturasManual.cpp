@@ -22,6 +22,7 @@
 #include "frmPrincipal.h"
 #include "impresion/frmGraficoAyudaReverso.h"
 #include "impresion/frmImprimir.h"
+#include "nucleo/Carpetas.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Progreso.h"
 #include "proceso/frmVentanaProceso.h"
@@ -140,6 +141,20 @@ void PrepararFiltrosEjemplo(Sesion& sesion) {
     MarcarNumeros(a.NumerosBola[4], {25, 26, 27, 28, 29, 30});
 }
 
+// Unos sorteos ya celebrados (inventados, siempre los mismos) para que el panel de filtros enseñe su
+// columna "Histórico" con cifras.
+void EscribirHistorico() {
+    QFile fichero(Carpetas::fichero(QStringLiteral("SORTIVEX_SORTEOS.txt")));
+    if (!fichero.open(QIODevice::WriteOnly)) return;
+    const char* const sorteos[] = {
+        "06/12/2026 04 17 23 38 51 3", "29/11/2026 02 11 19 34 46 8", "22/11/2026 09 15 27 40 53 1",
+        "15/11/2026 05 12 28 31 44 6", "08/11/2026 13 21 22 39 48 0", "01/11/2026 07 18 30 36 52 9",
+        "25/10/2026 01 03 16 29 41 5", "18/10/2026 10 24 33 45 50 2", "11/10/2026 08 14 26 37 49 7",
+        "04/10/2026 06 20 25 42 54 4", "27/09/2026 19 23 31 35 47 3", "20/09/2026 02 09 32 43 51 8"};
+    for (const char* sorteo : sorteos)
+        fichero.write(QByteArray(sorteo) + "\r\n");
+}
+
 // Un sistema propio pequeño para la ventana de sistemas propios: los 6 números 1..6, clave 0.
 QString EscribirSistemaPropio(const QString& carpeta) {
     const QString ruta = QDir(carpeta).filePath(QStringLiteral("sistema-propio.txt"));
@@ -185,6 +200,7 @@ int main(int argc, char* argv[]) {
     InteraccionGuion interaccion;
 
     // Ventana principal tras el cálculo del ejemplo.
+    EscribirHistorico();
     frmPrincipal principal(sesion, interaccion);
     PrepararBase(sesion);
     ProgresoNulo nulo;
