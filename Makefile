@@ -2,8 +2,10 @@
 BUILD ?= build
 TIPO ?= Release
 JOBS ?= 2
+# Dónde instala "make install"; DESTDIR, si se da, va delante (para empaquetar).
+PREFIX ?= /usr/local
 
-.PHONY: run test compilar dependencias bench limpiar
+.PHONY: run test compilar dependencias bench limpiar install paquete
 
 dependencias:
 	@./scripts/instalar-dependencias.sh
@@ -22,6 +24,15 @@ test: compilar
 
 bench: compilar
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; ./$$b || exit 1; done
+
+install: compilar
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Paquete Debian: $(BUILD)/sortivex_<versión>_<arquitectura>.deb, con sus dependencias calculadas.
+paquete: compilar
+	rm -f $(BUILD)/sortivex_*.deb
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/sortivex_*.deb
 
 limpiar:
 	rm -rf $(BUILD)

@@ -15,6 +15,8 @@ int main(int argc, char* argv[]) {
     Formato::fijarIdiomaEspanol();
     QApplication::setApplicationName(QStringLiteral("sortivex"));
     QApplication::setApplicationDisplayName(QStringLiteral("SORTIVEX"));
+    // El escritorio une las ventanas con la entrada del menú (sortivex.desktop) y su icono.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sortivex"));
     CargarRecursos();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/iconos/calcular.svg")));
 

@@ -9,7 +9,7 @@ Q_DECLARE_METATYPE(EstadoVersion)
 
 namespace {
 
-const QString Web = QStringLiteral("https://www.sortivex.es");
+const QString Web = QStringLiteral("https://www.sortivex.example");
 const QString Actual = QStringLiteral("1.0.0");
 
 QByteArray Documento(const char* entradas) {
@@ -20,7 +20,7 @@ QByteArray Documento(const char* entradas) {
 QString Nueva(const QString& version) {
     QString texto = QStringLiteral("Existe una nueva versión disponible\r\n");
     if (!version.isEmpty()) texto += QStringLiteral("Nueva versión: ") + version + QStringLiteral("\r\n");
-    return texto + QStringLiteral("Consulte más información en https://www.sortivex.es");
+    return texto + QStringLiteral("Consulte más información en https://www.sortivex.example");
 }
 
 const QString AlDia = QStringLiteral("Usted ya tiene la última versión.\r\nNo hay nueva versión disponible.");

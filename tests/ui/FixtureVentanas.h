@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTest>
@@ -75,6 +76,15 @@ inline QString SaltosDeCuadro(QString texto) {
 inline void CapturarSiSePide(QWidget& ventana, const char* nombre) {
     const QString carpeta = qEnvironmentVariable("SORTIVEX_CAPTURAS");
     if (!carpeta.isEmpty()) ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
+}
+
+// Igual para un fichero que escribe la ventana (un PDF, por ejemplo).
+inline void CopiarSiSePide(const QString& ruta, const char* nombre) {
+    const QString carpeta = qEnvironmentVariable("SORTIVEX_CAPTURAS");
+    if (carpeta.isEmpty()) return;
+    const QString destino = QDir(carpeta).filePath(QString::fromLatin1(nombre));
+    QFile::remove(destino);
+    QFile::copy(ruta, destino);
 }
 
 // Un cálculo pequeño de verdad: números 1..numeros, las claves dadas y una reducción del tipo dado sin

@@ -42,7 +42,8 @@ class PruebaAcercaDe : public QObject {
             QCOMPARE(ventana->lblFecha->text(), frmAcercaDe::FechaPublicacion());
             QVERIFY(!ventana->imgIcono->pixmap().isNull());
             QCOMPARE(ventana->lblLinkVentorel->text(), frmPrincipal::DireccionWeb());
-            QCOMPARE(ventana->lblLinkVentorel->toolTip(), QStringLiteral("Ir a https://www.sortivex.es"));
+            QCOMPARE(ventana->lblLinkVentorel->toolTip(),
+                     QStringLiteral("Ir a https://www.sortivex.example"));
             QCOMPARE(ventana->lblLinkVentorel->cursor().shape(), Qt::PointingHandCursor);
             QTest::mouseClick(ventana->lblLinkVentorel, Qt::LeftButton);
 
@@ -62,7 +63,7 @@ class PruebaAcercaDe : public QObject {
         QVERIFY(animaba);
         QVERIFY(seMovio);
         QVERIFY(cerrada);
-        QCOMPARE(interaccion.documentosAbiertos, QStringList{QStringLiteral("https://www.sortivex.es")});
+        QCOMPARE(interaccion.documentosAbiertos, QStringList{QStringLiteral("https://www.sortivex.example")});
         // La web que no se abre no se dice.
         QVERIFY(interaccion.mostrados.isEmpty());
     }

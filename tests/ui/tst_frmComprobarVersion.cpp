@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString Web = QStringLiteral("https://www.sortivex.es");
+const QString Web = QStringLiteral("https://www.sortivex.example");
 
 // Guarda la petición; la prueba decide cuándo contesta (o contesta en el acto si ya tiene respuesta).
 class FuenteFalsa : public FuenteVersion {
@@ -127,7 +127,7 @@ class PruebaComprobarVersion : public QObject {
         QTest::newRow("hay una versión nueva: rojo, su número y las novedades en dos líneas")
             << Documento("2.0.0", "Uno&#10;Dos") << 0
             << QStringLiteral("Existe una nueva versión disponible\nNueva versión: 2.0.0\n"
-                              "Consulte más información en https://www.sortivex.es")
+                              "Consulte más información en https://www.sortivex.example")
             << QStringLiteral("Uno\nDos") << rojo;
         QTest::newRow("ya es la última: verde oscuro")
             << Documento(SORTIVEX_VERSION, "Nada") << 0
@@ -161,7 +161,7 @@ class PruebaComprobarVersion : public QObject {
 
         QTest::mouseClick(ventana->cmdComprobar, Qt::LeftButton);
         QCOMPARE(pedidas,
-                 (QList<QUrl>{QUrl(QStringLiteral("https://www.sortivex.es/xml/ventorelversion.xml"))}));
+                 (QList<QUrl>{QUrl(QStringLiteral("https://www.sortivex.example/xml/ventorelversion.xml"))}));
         QVERIFY(ventana->comprobando());
         QVERIFY(ventana->lblComprobando->isVisible());
         QCOMPARE(ventana->lblComprobando->text(), QStringLiteral("Comprobando ..."));

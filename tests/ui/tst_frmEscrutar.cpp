@@ -2,6 +2,7 @@
 // boletos de seis apuestas, importación "Ascii" con sus mensajes y el número de boleto fuera de rango.
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "Pdf.h"
 #include "evaluacion/Escrutinio.h"
 #include "evaluacion/frmEscrutar.h"
 #include "ficheros/LecturaApuestas.h"
@@ -16,6 +17,8 @@
 #include "widgets/RejillaNumeros.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -327,6 +330,62 @@ class PruebaEscrutar : public QObject {
         // El resumen de premios se abre como texto.
         QTest::mouseClick(ventana->cmdVerResumenNotePad, Qt::LeftButton);
         QCOMPARE(interaccion->documentosAbiertos.size(), 1);
+    }
+
+    void elPdfLlevaLaGanadoraLosPremiosYLasPremiadas() {
+        // Cuatro apuestas con la clave 6 contra la ganadora inicial 1 2 3 4 5 + 6.
+        const QString fichero = QDir(entorno.carpeta.path()).filePath(QStringLiteral("una_clave.txt"));
+        QFile salida(fichero);
+        QVERIFY(salida.open(QIODevice::WriteOnly));
+        salida.write("01 02 03 04 05 06\r\n01 02 03 04 09 06\r\n01 02 10 11 12 06\r\n20 21 22 23 24 06\r\n");
+        salida.close();
+        auto ventana = abrir(0);
+        interaccion->rutas = {fichero};
+        QTest::mouseClick(ventana->cmdDesdeFichero, Qt::LeftButton);
+        QCOMPARE(ventana->resultado().apuestas, 4);
+
+        // Cancelar el diálogo no escribe nada.
+        QTest::mouseClick(ventana->cmdPDF, Qt::LeftButton);
+        QCOMPARE(interaccion->nombresPropuestos, QStringList{QStringLiteral("SORTIVEX_ESCRUTINIO.pdf")});
+        QVERIFY(interaccion->documentosAbiertos.isEmpty());
+        QVERIFY(interaccion->mostrados.isEmpty());
+
+        const QString pdf = QDir(entorno.carpeta.path()).filePath(QStringLiteral("escrutinio.pdf"));
+        interaccion->rutas = {pdf};
+        QTest::mouseClick(ventana->cmdPDF, Qt::LeftButton);
+        QVERIFY2(interaccion->mostrados.isEmpty(), qPrintable(interaccion->ultimo()));
+        QCOMPARE(interaccion->documentosAbiertos, QStringList{pdf});
+        QVERIFY(PaginasPdf(pdf) >= 1);
+        CopiarSiSePide(pdf, "escrutinio.pdf");
+        QVERIFY2(HayPdftotext(), "falta pdftotext (poppler-utils, en scripts/instalar-dependencias.sh)");
+        const QString texto = TextoPdf(pdf);
+        QVERIFY(texto.contains(QStringLiteral("01 02 03 04 05 + 06")));
+        for (const QString& linea : TextoPremios(ventana->resultado()).split(QStringLiteral("\r\n")))
+            QVERIFY2(texto.contains(linea.simplified()), qPrintable(linea));
+        QVERIFY(texto.contains(QStringLiteral("Categ. 1ª (5+1) : 1")));
+        QVERIFY(texto.contains(QStringLiteral("Reintegros (x+1): 4")));
+        // Las tres premiadas en la tabla, con sus aciertos y su categoría; la cuarta no.
+        QVERIFY(texto.contains(QStringLiteral("5+1 1ª")));
+        QVERIFY(texto.contains(QStringLiteral("4+1 3ª")));
+        QVERIFY(texto.contains(QStringLiteral("10 11 12 06 2+1 7ª")));
+        QVERIFY(!texto.contains(QStringLiteral("20 21 22 23 24")));
+
+        // Sin visor para abrirlo, el PDF queda y se dice dónde.
+        interaccion->abrirDocumentoResponde = false;
+        interaccion->rutas = {pdf};
+        QTest::mouseClick(ventana->cmdPDF, Qt::LeftButton);
+        QCOMPARE(interaccion->mostrados.size(), 1);
+        QCOMPARE(interaccion->mostrados[0].tipo, TipoMensaje::Aviso);
+        QVERIFY(interaccion->ultimo().contains(QDir::toNativeSeparators(pdf)));
+        interaccion->abrirDocumentoResponde = true;
+
+        // El informe en texto sigue en su propia orden.
+        interaccion->limpiar();
+        interaccion->documentosAbiertos.clear();
+        ventana->cmdInformeTexto->pulsada();
+        QCOMPARE(interaccion->documentosAbiertos.size(), 1);
+        QVERIFY(interaccion->documentosAbiertos[0].endsWith(QStringLiteral("SORTIVEX_ESCRUTINIO.txt")));
+        QVERIFY(interaccion->mostrados.isEmpty());
     }
 
     void alAzarMarcaCincoNumerosYUnaClave() {

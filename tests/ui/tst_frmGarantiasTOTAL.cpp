@@ -2,6 +2,7 @@
 // desplegable, parada e informes pedidos antes de calcular.
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "Pdf.h"
 #include "evaluacion/Garantias.h"
 #include "evaluacion/InformeGarantias.h"
 #include "evaluacion/frmGarantiasTOTAL.h"
@@ -170,6 +171,17 @@ class PruebaGarantias : public QObject {
         QFile informe(ruta);
         QVERIFY(informe.open(QIODevice::ReadOnly));
         QVERIFY(informe.readAll().contains("Resultados        : " + QByteArray::number(tabla.examinados)));
+        // Y en PDF, donde diga el jugador: el mismo texto.
+        const QString pdf = QDir(entorno.carpeta.path()).filePath(QStringLiteral("garantias.pdf"));
+        interaccion->rutas = {pdf};
+        QTest::mouseClick(ventana.cmdInformePdf, Qt::LeftButton);
+        QCOMPARE(interaccion->nombresPropuestos.last(), QStringLiteral("SORTIVEX_GARANTIAS.pdf"));
+        QCOMPARE(interaccion->documentosAbiertos.last(), pdf);
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(PaginasPdf(pdf), 1);
+        CopiarSiSePide(pdf, "garantias.pdf");
+        QVERIFY2(HayPdftotext(), "falta pdftotext (poppler-utils, en scripts/instalar-dependencias.sh)");
+        QVERIFY(TextoPdf(pdf).contains(QStringLiteral("Resultados : ") + QString::number(tabla.examinados)));
 
         // Cambiar de sistema vacía la tabla y las celdas.
         QTest::mouseClick(ventana.optTipoGarantias[sistema == 0 ? 2 : 0], Qt::LeftButton);
@@ -266,6 +278,12 @@ class PruebaGarantias : public QObject {
         QCOMPARE(interaccion->ultimo(),
                  QStringLiteral("ERROR: NO SE HAN CALCULADO LAS GARANTIAS NI LOS PORCENTAJES"));
         QVERIFY(interaccion->documentosAbiertos.isEmpty());
+        // El PDF tampoco: ni siquiera se pide el fichero.
+        QTest::mouseClick(ventana.cmdInformePdf, Qt::LeftButton);
+        QCOMPARE(interaccion->mostrados.size(), 2);
+        QCOMPARE(interaccion->ultimo(),
+                 QStringLiteral("ERROR: NO SE HAN CALCULADO LAS GARANTIAS NI LOS PORCENTAJES"));
+        QVERIFY(interaccion->nombresPropuestos.isEmpty());
     }
 
     void guardaLasApuestasConClaveFija() {

@@ -1,7 +1,9 @@
 // Ventana de impresión: apertura desde la principal tras un cálculo, impresión a PDF (nunca a una
-// impresora real), rechazos de boletos, error al imprimir y config_imp.txt al volver y al arrancar.
+// impresora real), "Guardar como PDF…" con su diálogo, rechazos de boletos, error al imprimir y
+// config_imp.txt al volver y al arrancar.
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "Pdf.h"
 #include "evaluacion/frmEscrutar.h"
 #include "frmPrincipal.h"
 #include "impresion/ConfigImpresion.h"
@@ -274,6 +276,68 @@ class PruebaImprimirVentana : public QObject {
         v->cmdImprimirResumen->pulsada();
         QVERIFY(tamano(pdf) > 0);
         QCOMPARE(interaccion->mostrados.size(), 2);
+    }
+
+    void laListaDeImpresorasTerminaEnGuardarComoPdf() {
+        auto v = ventanaTrece(6, QString());
+        const int n = v->cboNombreImpresora->count();
+        QVERIFY(n >= 1);
+        QCOMPARE(v->cboNombreImpresora->itemText(n - 1), QStringLiteral("Guardar como PDF…"));
+        // Sin impresoras reales es la única entrada, y la elegida.
+        if (n == 1) QCOMPARE(v->cboNombreImpresora->currentIndex(), 0);
+        QVERIFY(v->cboNombreImpresora->currentIndex() >= 0);
+    }
+
+    void guardarComoPdfPideElNombreYEscribeUnaHojaPorBoleto_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("hojas");
+        QTest::newRow("un solo boleto") << 2 << QStringLiteral("uno.pdf") << 1;
+        QTest::newRow("el intervalo 2..3") << 1 << QStringLiteral("intervalo.pdf") << 2;
+        QTest::newRow("todos, con un nombre sin extensión") << 0 << QStringLiteral("todos") << 4;
+    }
+    void guardarComoPdfPideElNombreYEscribeUnaHojaPorBoleto() {
+        QFETCH(int, modo);
+        QFETCH(QString, nombre);
+        QFETCH(int, hojas);
+        auto v = ventanaTrece(4, QString());
+        v->cboNombreImpresora->setCurrentIndex(v->cboNombreImpresora->count() - 1);
+        QTest::mouseClick(v->optImBoletos[modo], Qt::LeftButton);
+        v->txtPriBoleto->setText(QStringLiteral("2"));
+        v->txtUltBoleto->setText(QStringLiteral("3"));
+        if (modo == 0) interaccion->respuestas = {true};
+        const QString elegido = QDir(entorno.carpeta.path()).filePath(nombre);
+        interaccion->rutas = {elegido};
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QCOMPARE(interaccion->nombresPropuestos, QStringList{QStringLiteral("SORTIVEX_BOLETOS.pdf")});
+        const QString pdf =
+            elegido.endsWith(QStringLiteral(".pdf")) ? elegido : elegido + QStringLiteral(".pdf");
+        QCOMPARE(v->hojasImpresas(), hojas);
+        QCOMPARE(PaginasPdf(pdf), hojas);
+        CopiarSiSePide(pdf, "boletos.pdf");
+        QCOMPARE(interaccion->mostrados.size(), modo == 0 ? 1 : 0);
+        // La hoja de resumen también va al PDF que se elija.
+        const QString resumen = rutaPdf("resumen.pdf");
+        interaccion->rutas = {resumen};
+        v->cmdImprimirResumen->pulsada();
+        QCOMPARE(interaccion->nombresPropuestos.last(), QStringLiteral("SORTIVEX_RESUMEN.pdf"));
+        QCOMPARE(PaginasPdf(resumen), 1);
+    }
+
+    void cancelarElDialogoDelPdfNoEscribeNada() {
+        auto v = ventanaTrece(4, QString());
+        v->cboNombreImpresora->setCurrentIndex(v->cboNombreImpresora->count() - 1);
+        QTest::mouseClick(v->optImBoletos[2], Qt::LeftButton);
+        interaccion->rutas.clear();
+        const QDir carpeta(entorno.carpeta.path());
+        const QStringList antes = carpeta.entryList(QDir::Files);
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        v->cmdImprimirResumen->pulsada();
+        QCOMPARE(interaccion->nombresPropuestos.size(), 2);
+        QCOMPARE(v->hojasImpresas(), 0);
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(carpeta.entryList(QDir::Files), antes);
+        QVERIFY(v->isEnabled());
     }
 
     // La línea "Combinación" lleva el texto de la principal también con una base de fichero, y la fecha

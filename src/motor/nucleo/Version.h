@@ -14,10 +14,10 @@ inline QString TituloPrograma() {
     return QStringLiteral("SORTIVEX ") + VersionPrograma();
 }
 
-// Dirección web del programa: en los informes sin el esquema, en los menús y los boletos con él.
-inline QString WebPrograma() {
-    return QStringLiteral("www.sortivex.es");
-}
-inline QString DireccionWebPrograma() {
-    return QStringLiteral("https://") + WebPrograma();
-}
+// Dirección web del programa, con el esquema y sin la barra final: la que se fijó al compilar
+// (SORTIVEX_URL_WEB en CMake) o, si está definida, la variable de entorno SORTIVEX_URL_WEB.
+QString DireccionWebPrograma();
+// La misma sin el esquema, como sale en los informes.
+QString WebPrograma();
+// La que se fijó al compilar, tal como se escribió.
+QString DireccionWebCompilada();

@@ -3,6 +3,7 @@
 #include "ColoresEscrutador.h"
 
 #include "EstiloEvaluacion.h"
+#include "InformeEscrutinioPdf.h"
 #include "ProgresoVentana.h"
 #include "evaluacion/InformeEscrutinio.h"
 #include "ficheros/DialogosFichero.h"
@@ -10,6 +11,7 @@
 #include "ficheros/LecturaApuestas.h"
 #include "historico/EstadoHistorico.h"
 #include "historico/frmEscrutinioHistorico.h"
+#include "impresion/InformePdf.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Formato.h"
@@ -285,9 +287,9 @@ void frmEscrutar::EscrutarListaNueva() {
 void frmEscrutar::HabilitarControles(bool habilitar) {
     rejilla->habilitarCeldas(habilitar);
     columnaClaves->habilitarCeldas(habilitar);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{cmdAlAzar, chkNumeros, chkClave, txtIrBoleto, txtPremios,
-                                         cmdEscrutar, cmdImprimir, cmdPDF, cmdVerResumenNotePad, cmdVolver})
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdAlAzar, chkNumeros, chkClave, txtIrBoleto,
+                                                            txtPremios, cmdEscrutar, cmdImprimir, cmdPDF,
+                                                            cmdVerResumenNotePad, cmdInformeTexto, cmdVolver})
         control->setEnabled(habilitar);
     cmdHistorico->setEnabled(habilitar);
     optModo[0]->setEnabled(habilitar && ApuestasATRATAR > 0);
@@ -404,12 +406,12 @@ void frmEscrutar::IrBoletoEscrito() {
     interaccion_.error(Mensaje(42) + QString::number(boletos));
 }
 
-void frmEscrutar::InformeDetallado() {
+bool frmEscrutar::PuedeHacerInforme() {
     const std::int64_t cuenta =
         modo_ == 0 ? ApuestasATRATAR : Formato::leerCuenta(lblApuCombinacionNueva->text());
     if (cuenta == 0) {
         interaccion_.error(Mensaje(2));
-        return;
+        return false;
     }
     std::array<bool, 256> usadas{};
     int distintas = 0;
@@ -422,8 +424,26 @@ void frmEscrutar::InformeDetallado() {
     }
     if (distintas > 1) {
         interaccion_.aviso(AvisoInformeUnaClave());
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmEscrutar::InformeDetallado() {
+    if (!PuedeHacerInforme()) return;
+    const QString ruta =
+        PedirRutaPdf(interaccion_, QStringLiteral("Guardar informe en PDF"), NombreInformeEscrutinioPdf());
+    if (ruta.isEmpty()) return;
+    // Mientras se escribe (un informe grande tarda) no se puede empezar otra cosa.
+    setEnabled(false);
+    const QString fallo =
+        EscribirInformeEscrutinioPdf(ruta, apuestas_, sesion_.CombinacionGanadora, resultado_);
+    setEnabled(true);
+    AbrirInformePdf(interaccion_, ruta, fallo);
+}
+
+void frmEscrutar::InformeDetalladoTexto() {
+    if (!PuedeHacerInforme()) return;
     const QString ruta = Carpetas::fichero(NombreInformeEscrutinio());
     const QString fallo = EscribirFicheroSeguro(
         ruta, TextoInformeEscrutinio(apuestas_, sesion_.CombinacionGanadora, resultado_).toUtf8());

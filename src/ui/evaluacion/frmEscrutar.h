@@ -42,7 +42,9 @@ class frmEscrutar : public VentanaModal {
     void ImportarAscii();
     void IrABoleto(std::int64_t boleto);
     void IrBoletoEscrito();
+    // "&PDF": el informe detallado en un PDF que elige el jugador; el mismo en texto, con su propia orden.
     void InformeDetallado();
+    void InformeDetalladoTexto();
     void VerResumenNotePad();
     void Imprimir();
     // Las apuestas a tratar contra cada sorteo del periodo del histórico (frmEscrutinioHistorico).
@@ -84,6 +86,7 @@ class frmEscrutar : public VentanaModal {
     QPushButton* cmdImprimir = nullptr;
     QPushButton* cmdPDF = nullptr;
     ImagenBoton* cmdVerResumenNotePad = nullptr;
+    ImagenBoton* cmdInformeTexto = nullptr;
     QPushButton* cmdVolver = nullptr;
     QLabel* lblEscrutando = nullptr;
 
@@ -106,6 +109,8 @@ class frmEscrutar : public VentanaModal {
     void MostrarBoleto();
     void ActualizarNavegacion();
     void CambiarColorEscrutando();
+    // Las comprobaciones del informe detallado (hay apuestas, una sola clave); false si se rechaza.
+    bool PuedeHacerInforme();
     // Escruta una lista de apuestas recién cambiada (importación o cambio de modo).
     void EscrutarListaNueva();
 

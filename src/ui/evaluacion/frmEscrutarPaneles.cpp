@@ -287,11 +287,16 @@ QWidget* frmEscrutar::CrearPremios() {
         new ImagenBoton(QStringLiteral(":/iconos/bloc.svg"),
                         QStringLiteral("Ver Resumen de Premios en el Bloc de Notas"), 26, marco);
     cmdVerResumenNotePad->setObjectName(QStringLiteral("cmdVerResumenNotePad"));
+    cmdInformeTexto =
+        new ImagenBoton(QStringLiteral(":/iconos/informe.svg"),
+                        QStringLiteral("Ver informe de apuestas detallado en el Bloc de Notas"), 26, marco);
+    cmdInformeTexto->setObjectName(QStringLiteral("cmdInformeTexto"));
     cmdVolver = Boton(QStringLiteral("&Volver"), marco, "cmdVolver");
     auto* fila = new QHBoxLayout;
     fila->addWidget(cmdImprimir);
     fila->addWidget(cmdPDF);
     fila->addWidget(cmdVerResumenNotePad);
+    fila->addWidget(cmdInformeTexto);
     capa->addWidget(cmdEscrutar);
     cmdHistorico = Boton(QStringLiteral("&Histórico"), marco, "cmdHistorico");
     cmdHistorico->setToolTip(QStringLiteral("Escruta las apuestas contra cada sorteo del histórico"));
@@ -305,6 +310,7 @@ QWidget* frmEscrutar::CrearPremios() {
     connect(cmdImprimir, &QPushButton::clicked, this, &frmEscrutar::Imprimir);
     connect(cmdPDF, &QPushButton::clicked, this, &frmEscrutar::InformeDetallado);
     connect(cmdVerResumenNotePad, &ImagenBoton::pulsada, this, &frmEscrutar::VerResumenNotePad);
+    connect(cmdInformeTexto, &ImagenBoton::pulsada, this, &frmEscrutar::InformeDetalladoTexto);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
     return marco;
 }

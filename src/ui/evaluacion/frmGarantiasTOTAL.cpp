@@ -4,6 +4,7 @@
 #include "ProgresoVentana.h"
 #include "evaluacion/InformeGarantias.h"
 #include "ficheros/DialogosFichero.h"
+#include "impresion/InformePdf.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Formato.h"
@@ -145,6 +146,9 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(Sesion& sesion, Interaccion& interaccion, Q
         new ImagenBoton(QStringLiteral(":/iconos/bloc.svg"),
                         QStringLiteral("Ver informe de garantías en el Bloc de Notas"), 26, this);
     cmdVerInformeTabulado->setObjectName(QStringLiteral("cmdVerInformeTabulado"));
+    cmdInformePdf = new ImagenBoton(QStringLiteral(":/iconos/informe.svg"),
+                                    QStringLiteral("Guardar el informe de garantías en PDF"), 26, this);
+    cmdInformePdf->setObjectName(QStringLiteral("cmdInformePdf"));
     cmdGuardar = new ImagenBoton(QStringLiteral(":/iconos/guardar.svg"),
                                  QStringLiteral("Guardar en modo ASCII(texto) las apuestas"), 26, this);
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
@@ -157,6 +161,7 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(Sesion& sesion, Interaccion& interaccion, Q
         boton->setMinimumWidth(100);
     }
     pie->addWidget(cmdVerInformeTabulado);
+    pie->addWidget(cmdInformePdf);
     pie->addWidget(cmdGuardar);
     pie->addStretch();
     pie->addWidget(cmdCalcularGarantias);
@@ -199,6 +204,7 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(Sesion& sesion, Interaccion& interaccion, Q
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
     connect(cmdStop, &ImagenBoton::pulsada, this, &frmGarantiasTOTAL::Detener);
     connect(cmdVerInformeTabulado, &ImagenBoton::pulsada, this, &frmGarantiasTOTAL::VerInformeTabulado);
+    connect(cmdInformePdf, &ImagenBoton::pulsada, this, &frmGarantiasTOTAL::GuardarInformePdf);
     connect(cmdGuardar, &ImagenBoton::pulsada, this, &frmGarantiasTOTAL::Guardar);
 
     // Apertura: tamaño del sistema total y títulos con sus cuentas.
@@ -281,6 +287,7 @@ void frmGarantiasTOTAL::HabilitarControles(bool habilitar) {
     cmdCalcularGarantias->setEnabled(habilitar);
     cboTipoGarantias->setEnabled(habilitar);
     cmdVerInformeTabulado->setEnabled(habilitar);
+    cmdInformePdf->setEnabled(habilitar);
     cmdGuardar->setEnabled(habilitar);
     for (int i = 0; i < 3; ++i) {
         const bool posible = i != SistemaImportado || sesion_.origen == OrigenBase::DesdeFichero;
@@ -374,6 +381,21 @@ void frmGarantiasTOTAL::VerInformeTabulado() {
     if (!fallo.isEmpty() || !interaccion_.abrirDocumento(ruta))
         interaccion_.error(
             Mensaje(8) + (fallo.isEmpty() ? QString() : QStringLiteral(" (") + fallo + QStringLiteral(")")));
+}
+
+void frmGarantiasTOTAL::GuardarInformePdf() {
+    if (lblApu[5]->text().isEmpty()) {
+        interaccion_.error(Mensaje(61));
+        return;
+    }
+    const QString ruta = PedirRutaPdf(interaccion_, QStringLiteral("Guardar informe en PDF"),
+                                      QStringLiteral("SORTIVEX_GARANTIAS.pdf"));
+    if (ruta.isEmpty()) return;
+    const QString texto = TextoInformeGarantias(tabla_, cboTipoGarantias->currentIndex(),
+                                                lbltitulo[sistema_]->text(), sesion_.SistemaReducido.filas());
+    InformePdf informe(ruta, QStringLiteral("INFORME DE GARANTÍAS"));
+    informe.lineasFijas(texto.split(QStringLiteral("\r\n")));
+    AbrirInformePdf(interaccion_, ruta, informe.terminar());
 }
 
 void frmGarantiasTOTAL::Guardar() {

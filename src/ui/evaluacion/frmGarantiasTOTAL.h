@@ -34,6 +34,8 @@ class frmGarantiasTOTAL : public VentanaModal {
     void Calcular();
     void Detener();
     void VerInformeTabulado();
+    // El mismo informe tabulado, en un PDF que elige el jugador.
+    void GuardarInformePdf();
     void Guardar();
 
     int sistemaElegido() const { return sistema_; }
@@ -53,6 +55,7 @@ class frmGarantiasTOTAL : public VentanaModal {
     QPushButton* cmdCalcularGarantias = nullptr;
     QPushButton* cmdVolver = nullptr;
     ImagenBoton* cmdVerInformeTabulado = nullptr;
+    ImagenBoton* cmdInformePdf = nullptr;
     ImagenBoton* cmdGuardar = nullptr;
     QFrame* picVentanaGarantias = nullptr;
     QProgressBar* lblProgressBar = nullptr;

@@ -1,6 +1,7 @@
 #include "frmImprimir.h"
 
 #include "DibujoBoleto.h"
+#include "InformePdf.h"
 #include "evaluacion/EstiloEvaluacion.h"
 #include "ficheros/DialogosFichero.h"
 #include "frmGraficoAyudaReverso.h"
@@ -285,7 +286,10 @@ void frmImprimir::Activar() {
         const QStringList impresoras = QPrinterInfo::availablePrinterNames();
         cboNombreImpresora->clear();
         cboNombreImpresora->addItems(impresoras);
-        const int porDefecto = impresoras.indexOf(QPrinterInfo::defaultPrinterName());
+        // Sin impresoras (lo normal en muchos escritorios) queda el PDF, y es el elegido.
+        cboNombreImpresora->addItem(GuardarComoPdf());
+        const int porDefecto =
+            impresoras.isEmpty() ? 0 : impresoras.indexOf(QPrinterInfo::defaultPrinterName());
         cboNombreImpresora->setCurrentIndex(porDefecto);
         cboNombreImpresora->setToolTip(cboNombreImpresora->currentText());
         txtAlturaREVERSOBOLETOS->setText(QString::number(sesion_.impresion.margenSuperior));
@@ -410,10 +414,29 @@ void frmImprimir::ValidarMargenes() {
     sesion_.impresion.margenIzquierdo = izquierdo;
 }
 
-QString frmImprimir::PrepararImpresora(QPrinter& impresora) const {
-    if (!ficheroPdf.isEmpty()) {
+QString frmImprimir::GuardarComoPdf() {
+    return QStringLiteral("Guardar como PDF…");
+}
+
+bool frmImprimir::PdfElegido() const {
+    return cboNombreImpresora->currentIndex() >= 0 &&
+           cboNombreImpresora->currentIndex() == cboNombreImpresora->count() - 1;
+}
+
+bool frmImprimir::PedirPdf(QString& ruta, const QString& nombrePropuesto) {
+    ruta = ficheroPdf;
+    if (!ruta.isEmpty() || !PdfElegido()) return true;
+    ruta = PedirRutaPdf(interaccion_, QStringLiteral("Guardar como PDF"), nombrePropuesto);
+    return !ruta.isEmpty();
+}
+
+QString frmImprimir::PrepararImpresora(QPrinter& impresora, const QString& pdf) const {
+    const QString salida = pdf.isEmpty() ? ficheroPdf : pdf;
+    if (!salida.isEmpty()) {
         impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(ficheroPdf);
+        impresora.setOutputFileName(salida);
+    } else if (PdfElegido()) {
+        return QStringLiteral("no se ha elegido el fichero PDF");
     } else {
         if (cboNombreImpresora->currentText().isEmpty())
             return QStringLiteral("no hay ninguna impresora elegida");
@@ -433,9 +456,11 @@ void frmImprimir::ImprimirBoletos(std::int64_t primero, std::int64_t ultimo) {
     hojasImpresas_ = 0;
     ValidarMargenes();
     const QString inicio = Mensaje(45) + QStringLiteral(" (");
+    QString pdf;
+    if (!PedirPdf(pdf, QStringLiteral("SORTIVEX_BOLETOS.pdf"))) return;
     try {
         QPrinter impresora(QPrinter::HighResolution);
-        QString fallo = PrepararImpresora(impresora);
+        QString fallo = PrepararImpresora(impresora, pdf);
         QPainter pintor;
         if (fallo.isEmpty() && !pintor.begin(&impresora))
             fallo = QStringLiteral("no se pudo empezar la impresión");
@@ -478,8 +503,10 @@ QStringList frmImprimir::LineasDelResumen() const {
 void frmImprimir::ImprimirResumen() {
     hojasImpresas_ = 0;
     const QString inicio = Mensaje(45) + QStringLiteral(" (");
+    QString pdf;
+    if (!PedirPdf(pdf, QStringLiteral("SORTIVEX_RESUMEN.pdf"))) return;
     QPrinter impresora(QPrinter::HighResolution);
-    QString fallo = PrepararImpresora(impresora);
+    QString fallo = PrepararImpresora(impresora, pdf);
     QPainter pintor;
     if (fallo.isEmpty() && !pintor.begin(&impresora))
         fallo = QStringLiteral("no se pudo empezar la impresión");

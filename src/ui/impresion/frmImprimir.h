@@ -35,6 +35,9 @@ class frmImprimir : public VentanaModal {
     // Si no está vacío, se imprime en este PDF en lugar de en la impresora elegida.
     QString ficheroPdf;
 
+    // El último elemento de la lista de impresoras: imprime en un PDF que se pide al imprimir.
+    static QString GuardarComoPdf(); // "Guardar como PDF…"
+
     // Las órdenes de la ventana.
     void Imprimir();
     void ImprimirSiguiente();
@@ -50,9 +53,9 @@ class frmImprimir : public VentanaModal {
     int hojasImpresas() const { return hojasImpresas_; }
     // Las líneas de la hoja de resumen, tal como se imprimen.
     QStringList LineasDelResumen() const;
-    // Deja la impresora elegida (o el PDF de 'ficheroPdf') con la orientación y la hoja entera; vacío o el
-    // motivo por el que no se puede imprimir.
-    QString PrepararImpresora(QPrinter& impresora) const;
+    // Deja la impresora elegida (o el PDF 'pdf', o si está vacío el de 'ficheroPdf') con la orientación y
+    // la hoja entera; vacío o el motivo por el que no se puede imprimir.
+    QString PrepararImpresora(QPrinter& impresora, const QString& pdf = {}) const;
 
     QLineEdit* txtNombreQuinielaBase = nullptr;
     QLabel* lblBoletos = nullptr;
@@ -95,6 +98,10 @@ class frmImprimir : public VentanaModal {
     void PintarVista();
     // Márgenes de las cajas: los que no son números vuelven a "1000"; se guardan en la sesión.
     void ValidarMargenes();
+    bool PdfElegido() const;
+    // El PDF de este trabajo: ficheroPdf, o con "Guardar como PDF…" el que elija el jugador. false si
+    // cancela el diálogo; con una impresora real, true y la ruta vacía.
+    bool PedirPdf(QString& ruta, const QString& nombrePropuesto);
     // Imprime los boletos f..l, uno por hoja.
     void ImprimirBoletos(std::int64_t primero, std::int64_t ultimo);
     void ErrorCaja(const QString& texto, QLineEdit* caja);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Comprueba el paquete que deja "make paquete": sus ficheros, su descripción y sus dependencias.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD="${BUILD:-build}"
+
+paquetes=("$BUILD"/sortivex_*.deb)
+[ -f "${paquetes[0]}" ] || { echo "No hay ningún paquete en $BUILD (make paquete)" >&2; exit 1; }
+deb="${paquetes[0]}"
+contenido="$(dpkg-deb -c "$deb")"
+
+fallos=0
+for ruta in ./usr/bin/sortivex ./usr/bin/sortivex-cli ./usr/share/applications/sortivex.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/sortivex.svg ./usr/share/icons/hicolor/256x256/apps/sortivex.png \
+    ./usr/share/metainfo/example.sortivex.sortivex.metainfo.xml ./usr/share/man/man1/sortivex-cli.1.gz \
+    ./usr/share/sortivex/ayudaSORTIVEX.pdf; do
+  if ! grep -q " $ruta\$" <<<"$contenido"; then
+    echo "Falta en el paquete: $ruta" >&2
+    fallos=1
+  fi
+done
+# Las dependencias las calcula dpkg-shlibdeps a partir de los programas: Qt tiene que estar.
+dependencias="$(dpkg-deb -f "$deb" Depends)"
+grep -q "libqt6widgets6" <<<"$dependencias" || { echo "Dependencias incompletas: $dependencias" >&2; fallos=1; }
+[ "$fallos" -eq 0 ] && echo "Paquete correcto: $deb"
+exit "$fallos"

@@ -1,0 +1,34 @@
+// Lectura de los PDF que escribe el programa: hojas contadas en el propio fichero (QPdfWriter no comprime
+// los diccionarios de objetos) y texto sacado con pdftotext, de poppler-utils.
+#pragma once
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+
+// Número de objetos /Type /Page del PDF; -1 si no se puede leer o no es un PDF.
+inline int PaginasPdf(const QString& ruta) {
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray datos = fichero.readAll();
+    if (!datos.startsWith("%PDF-")) return -1;
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return int(QString::fromLatin1(datos).count(pagina));
+}
+
+// Texto del PDF con cada tramo de espacios reducido a uno; vacío si pdftotext falta o falla.
+inline QString TextoPdf(const QString& ruta) {
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programa.isEmpty()) return {};
+    QProcess proceso;
+    proceso.start(programa, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), ruta,
+                             QStringLiteral("-")});
+    if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0) return {};
+    return QString::fromUtf8(proceso.readAllStandardOutput()).simplified();
+}
+
+inline bool HayPdftotext() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
