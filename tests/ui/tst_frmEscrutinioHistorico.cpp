@@ -3,6 +3,7 @@
 #include "../historico/SorteosPrueba.h"
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "Pdf.h"
 #include "evaluacion/frmEscrutar.h"
 #include "historico/EstadoHistorico.h"
 #include "historico/GraficoCategorias.h"
@@ -96,6 +97,26 @@ class tst_frmEscrutinioHistorico : public QObject {
         QVERIFY(p.open(QIODevice::ReadOnly));
         QVERIFY(p.readAll().startsWith("%PDF"));
         QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(interaccion->nombresPropuestos.last(), QStringLiteral("SORTIVEX_HISTORICO.pdf"));
+        // El informe común de los PDF: título, periodo, el resumen, y una fila por sorteo con su mejor
+        // categoría y sus premiadas; 80 sorteos no caben en una hoja.
+        QVERIFY(PaginasPdf(pdf) >= 2);
+        CopiarSiSePide(pdf, "escrutinioHistorico.pdf");
+        QVERIFY2(HayPdftotext(), "falta pdftotext (poppler-utils, en scripts/instalar-dependencias.sh)");
+        const QString contenido = TextoPdf(pdf);
+        QVERIFY(contenido.contains(QStringLiteral("ESCRUTINIO CONTRA EL HISTÓRICO")));
+        QVERIFY(contenido.contains(QStringLiteral("Periodo: Todos los sorteos")));
+        QVERIFY(contenido.contains(QStringLiteral("Página 2")));
+        for (const QString& linea :
+             TextoResumenHistorico(ventana.resultado(), sorteos).split(QStringLiteral("\r\n")))
+            QVERIFY2(contenido.contains(linea.simplified()), qPrintable(linea));
+        for (int s = 0; s < 80; ++s) {
+            const int mejor = ventana.resultado().mejorCategoria(s);
+            const QString fila = TextoSorteo(sorteos[std::size_t(s)]) + QLatin1Char(' ') +
+                                 (mejor < 0 ? QStringLiteral("-") : QStringLiteral("%1ª").arg(mejor + 1)) +
+                                 QLatin1Char(' ') + QString::number(ventana.resultado().premiadas(s));
+            QVERIFY2(contenido.contains(fila), qPrintable(fila));
+        }
         QVERIFY(!ventana.ExportarPDF());
         QVERIFY(interaccion->ultimo().startsWith(QStringLiteral("No se puede guardar el informe")));
     }

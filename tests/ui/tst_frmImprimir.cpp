@@ -135,6 +135,11 @@ class PruebaImprimirVentana : public QObject {
     static qint64 tamano(const QString& ruta) {
         return QFileInfo(ruta).exists() ? QFileInfo(ruta).size() : -1;
     }
+    // Los provisionales que deja una impresión a PDF que no terminó en su sitio.
+    QStringList provisionales() const {
+        return QDir(entorno.carpeta.path())
+            .entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    }
 
   private Q_SLOTS:
     void init() {
@@ -307,13 +312,19 @@ class PruebaImprimirVentana : public QObject {
         v->txtUltBoleto->setText(QStringLiteral("3"));
         if (modo == 0) interaccion->respuestas = {true};
         const QString elegido = QDir(entorno.carpeta.path()).filePath(nombre);
+        const QString pdf =
+            elegido.endsWith(QStringLiteral(".pdf")) ? elegido : elegido + QStringLiteral(".pdf");
+        // Un fichero anterior con ese nombre queda sustituido entero, sin provisionales al lado.
+        QFile anterior(pdf);
+        QVERIFY(anterior.open(QIODevice::WriteOnly));
+        anterior.write("PDF anterior");
+        anterior.close();
         interaccion->rutas = {elegido};
         QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
         QCOMPARE(interaccion->nombresPropuestos, QStringList{QStringLiteral("SORTIVEX_BOLETOS.pdf")});
-        const QString pdf =
-            elegido.endsWith(QStringLiteral(".pdf")) ? elegido : elegido + QStringLiteral(".pdf");
         QCOMPARE(v->hojasImpresas(), hojas);
         QCOMPARE(PaginasPdf(pdf), hojas);
+        QCOMPARE(provisionales(), QStringList());
         CopiarSiSePide(pdf, "boletos.pdf");
         QCOMPARE(interaccion->mostrados.size(), modo == 0 ? 1 : 0);
         // La hoja de resumen también va al PDF que se elija.
@@ -464,14 +475,49 @@ class PruebaImprimirVentana : public QObject {
         QVERIFY(tamano(pdf) > 0);
     }
 
-    void unErrorAlImprimirDaElMensaje45YLaVentanaSigue() {
-        auto v = ventanaTrece(6, rutaPdf("no/existe/la/carpeta/boletos.pdf"));
+    // Un fallo de la impresión da el mensaje 45; uno del fichero PDF, el 28, y el fichero que hubiera con
+    // ese nombre sigue igual. Boletos y resumen pasan por el mismo camino.
+    void unErrorAlImprimirDaElMensajeYLaVentanaSigue_data() {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<int>("mensaje");
+        QTest::newRow("ninguna impresora elegida") << QString() << 45;
+        QTest::newRow("PDF en una carpeta que no existe")
+            << QStringLiteral("no/existe/la/carpeta/boletos.pdf") << 28;
+        // rename no puede poner un fichero en el sitio de una carpeta: falla al final, con las hojas ya
+        // dibujadas en el provisional.
+        QTest::newRow("PDF con el nombre de una carpeta") << QStringLiteral("carpeta.pdf") << 28;
+    }
+    void unErrorAlImprimirDaElMensajeYLaVentanaSigue() {
+        QFETCH(QString, pdf);
+        QFETCH(int, mensaje);
+        const QString ruta = pdf.isEmpty() ? QString() : rutaPdf(pdf.toUtf8().constData());
+        if (pdf == QStringLiteral("carpeta.pdf")) {
+            QVERIFY(QDir().mkpath(ruta));
+            QFile dentro(QDir(ruta).filePath(QStringLiteral("dentro.txt")));
+            QVERIFY(dentro.open(QIODevice::WriteOnly));
+        }
+        auto v = ventanaTrece(6, ruta);
+        if (pdf.isEmpty()) v->cboNombreImpresora->setCurrentIndex(-1);
         QTest::mouseClick(v->optImBoletos[2], Qt::LeftButton);
         QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
-        QVERIFY(interaccion->ultimo().startsWith(Mensaje(45) + QStringLiteral(" (")));
+        QVERIFY2(interaccion->ultimo().startsWith(Mensaje(std::int16_t(mensaje)) + QStringLiteral(" (")),
+                 qPrintable(interaccion->ultimo()));
         QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
+        QCOMPARE(v->hojasImpresas(), 0);
         QVERIFY(v->isEnabled());
         QVERIFY(v->isVisible());
+        v->cmdImprimirResumen->pulsada();
+        QCOMPARE(interaccion->mostrados.size(), 2);
+        QVERIFY(interaccion->ultimo().startsWith(Mensaje(std::int16_t(mensaje)) + QStringLiteral(" (")));
+        QCOMPARE(provisionales(), QStringList());
+        if (!ruta.isEmpty()) {
+            QVERIFY(!QFileInfo(ruta).isFile());
+            if (QFileInfo(ruta).isDir())
+                QCOMPARE(QDir(ruta).entryList(QDir::Files), QStringList{QStringLiteral("dentro.txt")});
+        }
+    }
+
+    void sinApuestasNoSeEmpiezaNingunTrabajo() {
         // Sin apuestas (escrutador vacío) no se empieza ningún trabajo de impresión.
         const QString vacio = rutaPdf("vacio.pdf");
         auto sinApuestas = ventanaTrece(6, vacio);

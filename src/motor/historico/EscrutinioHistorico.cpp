@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace {
 
@@ -145,6 +146,11 @@ int ResultadoHistorico::mejorCategoria(int s) const {
     return -1;
 }
 
+std::int64_t ResultadoHistorico::premiadas(int s) const {
+    const auto& c = porSorteo[static_cast<std::size_t>(s)];
+    return std::accumulate(c.begin(), c.begin() + 8, std::int64_t{0});
+}
+
 double ResultadoHistorico::importeJugado() const {
     return static_cast<double>(apuestas) * sorteos() * PrecioApuesta;
 }
@@ -233,12 +239,9 @@ QString TextoInformeHistorico(const ResultadoHistorico& r, const Sorteos& sorteo
     t += salto + QStringLiteral("Sorteo                       Mejor categoría   Premiadas") + salto;
     for (int s = 0; s < r.sorteos() && s < static_cast<int>(sorteos.size()); ++s) {
         const int mejor = r.mejorCategoria(s);
-        std::int64_t premiadas = 0;
-        for (int k = 0; k < 8; ++k)
-            premiadas += r.porSorteo[static_cast<std::size_t>(s)][k];
         const QString categoria = mejor < 0 ? QStringLiteral("-") : QStringLiteral("%1ª").arg(mejor + 1);
         t += TextoSorteo(sorteos[static_cast<std::size_t>(s)]).leftJustified(29) +
-             categoria.leftJustified(18) + Formato::cuenta(premiadas) + salto;
+             categoria.leftJustified(18) + Formato::cuenta(r.premiadas(s)) + salto;
     }
     return t;
 }

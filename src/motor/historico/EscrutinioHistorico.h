@@ -32,6 +32,8 @@ struct ResultadoHistorico {
     int sorteos() const { return static_cast<int>(porSorteo.size()); }
     // La mejor categoría premiada del sorteo s (0..7), o -1 si ninguna.
     int mejorCategoria(int s) const;
+    // Apuestas del sorteo s premiadas de 1ª a 8ª.
+    std::int64_t premiadas(int s) const;
     double importeJugado() const;
 };
 

@@ -7,14 +7,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace {
-
-QString DosCifras(int v) {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
-
 QString NombreInformeEscrutinioPdf() {
     return QStringLiteral("SORTIVEX_ESCRUTINIO.pdf");
 }
@@ -39,25 +31,19 @@ QString EscribirInformeEscrutinioPdf(const QString& ruta, const TablaApuestas& a
         if (h < 2) continue;
         const int e = r.aciertosClave[static_cast<std::size_t>(k - 1)];
         if (premiadas++ == 0)
-            informe.empezarTabla({QStringLiteral("Apuesta"),
-                                  QStringLiteral("Números"),
-                                  {},
-                                  {},
-                                  {},
-                                  {},
-                                  QStringLiteral("Clave"),
-                                  QStringLiteral("Aciertos"),
-                                  QStringLiteral("Categoría")},
+            informe.empezarTabla(CabecerasConNumeros(QStringLiteral("Apuesta"),
+                                                     {QStringLiteral("Clave"), QStringLiteral("Aciertos"),
+                                                      QStringLiteral("Categoría")}),
                                  {26, 11, 11, 11, 11, 11, 18, 20, 24});
         const std::uint8_t* fila = apuestas.fila(k);
         QStringList celdas{Formato::cuenta(k)};
         QList<bool> negritas{false};
         for (int c = 0; c < 5; ++c) {
-            celdas << DosCifras(fila[c]);
+            celdas << CeldaNumero(fila[c]);
             negritas << (std::find(ganadora.begin(), ganadora.begin() + 5, fila[c]) != ganadora.begin() + 5);
         }
         const int clave = columnas >= 6 ? fila[5] : 0;
-        celdas << DosCifras(clave) << QStringLiteral("%1+%2").arg(h).arg(e)
+        celdas << CeldaNumero(clave) << QStringLiteral("%1+%2").arg(h).arg(e)
                << QStringLiteral("%1ª").arg(ResultadoEscrutinio::categoria(h, e) + 1);
         negritas << (e == 1) << false << false;
         informe.fila(celdas, negritas);

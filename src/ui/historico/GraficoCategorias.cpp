@@ -22,7 +22,8 @@ QColor GraficoCategorias::ColorCategoria(int categoria) {
 void GraficoCategorias::Dibujar(QPainter& pintor, const QRect& marco, const ResultadoHistorico& r) {
     pintor.save();
     pintor.fillRect(marco, Qt::white);
-    const QFontMetrics medidas(pintor.font());
+    // Medidas en el dispositivo: en un PDF a 300 ppp la letra es mucho más grande que en pantalla.
+    const QFontMetrics medidas(pintor.font(), pintor.device());
     const int izquierda = marco.left() + medidas.horizontalAdvance(QStringLiteral("8ª")) + 10;
     const int arriba = marco.top() + medidas.height() / 2 + 4;
     const int abajo = marco.bottom() - medidas.height() - 6;

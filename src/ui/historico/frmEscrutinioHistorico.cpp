@@ -1,18 +1,17 @@
 #include "frmEscrutinioHistorico.h"
 
 #include "GraficoCategorias.h"
+#include "impresion/InformePdf.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Progreso.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 frmEscrutinioHistorico::frmEscrutinioHistorico(const TablaApuestas& apuestas, const Sorteos& sorteos,
@@ -90,61 +89,38 @@ bool frmEscrutinioHistorico::ExportarTexto() {
 }
 
 QString frmEscrutinioHistorico::EscribirPDF(const QString& ruta) const {
-    // Se escribe aparte y se mueve al final: un fallo a medias no deja un PDF cortado con el nombre elegido.
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    {
-        QPdfWriter pdf(&f);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        pdf.setTitle(QStringLiteral("SORTIVEX - Escrutinio contra el histórico"));
-        QPainter pintor(&pdf);
-        if (!pintor.isActive()) return QStringLiteral("no se puede crear el PDF");
-        const QRect pagina(QPoint(0, 0), pdf.pageLayout().paintRectPixels(pdf.resolution()).size());
-        QFont letra(QStringLiteral("Courier New"), 9);
-        letra.setStyleHint(QFont::Monospace);
-        pintor.setFont(letra);
-        const QString titulo = QStringLiteral("ESCRUTINIO CONTRA EL HISTÓRICO\nPeriodo: ") + periodo_;
-        const int altoTitulo = pintor.fontMetrics().lineSpacing() * 3;
-        pintor.drawText(QRect(pagina.left(), pagina.top(), pagina.width(), altoTitulo), Qt::AlignLeft,
-                        titulo);
-        const QRect marcoGrafico(pagina.left(), pagina.top() + altoTitulo, pagina.width(),
-                                 pagina.height() / 4);
-        GraficoCategorias::Dibujar(pintor, marcoGrafico, resultado_);
-        // El texto, en páginas: QTextDocument reparte las líneas.
-        QTextDocument documento;
-        documento.setDefaultFont(letra);
-        documento.setPlainText(QString(TextoInformeHistorico(resultado_, sorteos_))
-                                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        documento.setPageSize(QSizeF(pagina.width(), pagina.height()));
-        const int arriba = marcoGrafico.bottom() + pintor.fontMetrics().lineSpacing();
-        // Primera página: debajo del gráfico; las demás, enteras.
-        double desplazamiento = 0;
-        int disponible = pagina.height() - arriba;
-        int y = arriba;
-        const double total = documento.size().height();
-        while (desplazamiento < total) {
-            pintor.save();
-            pintor.translate(0, y - desplazamiento);
-            documento.drawContents(&pintor, QRectF(0, desplazamiento, pagina.width(), disponible));
-            pintor.restore();
-            desplazamiento += disponible;
-            if (desplazamiento < total) {
-                pdf.newPage();
-                y = 0;
-                disponible = pagina.height();
-            }
-        }
+    InformePdf informe(ruta, QStringLiteral("ESCRUTINIO CONTRA EL HISTÓRICO"));
+    informe.linea(QStringLiteral("Periodo: ") + periodo_);
+    informe.apartado(QStringLiteral("Resumen"));
+    for (const QString& linea :
+         TextoResumenHistorico(resultado_, sorteos_).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        informe.linea(linea, true);
+    informe.apartado(QStringLiteral("Mejor categoría de cada sorteo"));
+    informe.dibujo(60, [this](QPainter& pintor, const QRect& marco) {
+        GraficoCategorias::Dibujar(pintor, marco, resultado_);
+    });
+    informe.apartado(QStringLiteral("Sorteos"));
+    informe.empezarTabla(CabecerasConNumeros(QStringLiteral("Fecha"),
+                                             {QStringLiteral("Clave"), QStringLiteral("Mejor categoría"),
+                                              QStringLiteral("Premiadas")}),
+                         {28, 11, 11, 11, 11, 11, 18, 36, 30});
+    for (int s = 0; s < resultado_.sorteos() && s < static_cast<int>(sorteos_.size()); ++s) {
+        const Sorteo& sorteo = sorteos_[static_cast<std::size_t>(s)];
+        QStringList celdas{sorteo.fecha.isValid() ? Formato::fecha(sorteo.fecha) : QStringLiteral("-")};
+        for (int c = 0; c < 5; ++c)
+            celdas << CeldaNumero(sorteo.combinacion[c]);
+        const int mejor = resultado_.mejorCategoria(s);
+        celdas << QString::number(sorteo.combinacion[5])
+               << (mejor < 0 ? QStringLiteral("-") : QStringLiteral("%1ª").arg(mejor + 1))
+               << Formato::cuenta(resultado_.premiadas(s));
+        informe.fila(celdas);
     }
-    if (!f.commit()) return f.errorString();
-    return {};
+    return informe.terminar();
 }
 
 bool frmEscrutinioHistorico::ExportarPDF() {
-    const QString ruta = interaccion_.guardarFicheroConNombre(
-        QStringLiteral("Guardar informe del histórico en PDF"), QStringLiteral("Documentos PDF (*.pdf)"),
-        QStringLiteral("SORTIVEX_HISTORICO.pdf"));
+    const QString ruta = PedirRutaPdf(interaccion_, QStringLiteral("Guardar informe del histórico en PDF"),
+                                      QStringLiteral("SORTIVEX_HISTORICO.pdf"));
     if (ruta.isEmpty()) return false;
     const QString error = EscribirPDF(ruta);
     if (!error.isEmpty()) {

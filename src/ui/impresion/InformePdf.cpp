@@ -40,6 +40,14 @@ void AbrirInformePdf(Interaccion& interaccion, const QString& ruta, const QStrin
                           QStringLiteral(", pero no hay ninguna aplicación para abrirlo."));
 }
 
+QStringList CabecerasConNumeros(const QString& primera, const QStringList& resto) {
+    return QStringList{primera, QStringLiteral("Números"), {}, {}, {}, {}} + resto;
+}
+
+QString CeldaNumero(int numero) {
+    return QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
+}
+
 InformePdf::InformePdf(const QString& ruta, const QString& titulo) : fichero_(ruta), titulo_(titulo) {
     if (!fichero_.open(QIODevice::WriteOnly)) {
         fallo_ = fichero_.errorString();
@@ -169,6 +177,19 @@ void InformePdf::lineasFijas(const QStringList& lineas) {
 
 void InformePdf::espacio() {
     y_ += mm(3);
+}
+
+void InformePdf::dibujo(double altoMm, const std::function<void(QPainter&, const QRect&)>& dibujar) {
+    if (!fallo_.isEmpty()) return;
+    enTabla_ = false;
+    const double alto = mm(altoMm);
+    asegurarSitio(alto);
+    pintor_.save();
+    pintor_.setFont(normal_);
+    dibujar(pintor_, QRectF(mm(MargenMm), y_, ancho_ - 2 * mm(MargenMm), alto).toRect());
+    pintor_.restore();
+    letraActual_ = nullptr;
+    y_ += alto;
 }
 
 void InformePdf::empezarTabla(const QStringList& cabeceras, const QList<double>& anchosMm) {

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,12 @@ QString PedirRutaPdf(Interaccion& interaccion, const QString& titulo, const QStr
 // Tras escribir un informe en 'ruta': el fallo, si lo hubo, en un error; si no, lo abre con el visor del
 // escritorio, y sin visor avisa de dónde quedó.
 void AbrirInformePdf(Interaccion& interaccion, const QString& ruta, const QString& fallo);
+
+// Cabeceras de una tabla con combinaciones: 'primera', una sola "Números" sobre las cinco columnas de
+// números, y después 'resto'.
+QStringList CabecerasConNumeros(const QString& primera, const QStringList& resto);
+// Un número de una combinación en su celda: con dos cifras.
+QString CeldaNumero(int numero);
 
 class InformePdf {
   public:
@@ -36,6 +43,9 @@ class InformePdf {
     // la más larga quepa en la hoja.
     void lineasFijas(const QStringList& lineas);
     void espacio();
+    // Un dibujo a todo el ancho y de 'altoMm' de alto: 'dibujar' pinta dentro del marco que recibe, con la
+    // letra normal del informe.
+    void dibujo(double altoMm, const std::function<void(QPainter&, const QRect&)>& dibujar);
     // Empieza una tabla: cabeceras y ancho de cada columna en milímetros; una cabecera vacía deja que la
     // anterior ocupe también su columna.
     void empezarTabla(const QStringList& cabeceras, const QList<double>& anchosMm);

@@ -4,6 +4,7 @@
 #include "InformePdf.h"
 #include "evaluacion/EstiloEvaluacion.h"
 #include "ficheros/DialogosFichero.h"
+#include "ficheros/FicheroProvisional.h"
 #include "frmGraficoAyudaReverso.h"
 #include "impresion/ConfigImpresion.h"
 #include "nucleo/Carpetas.h"
@@ -34,6 +35,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -452,15 +454,26 @@ QString frmImprimir::PrepararImpresora(QPrinter& impresora, const QString& pdf) 
     return {};
 }
 
-void frmImprimir::ImprimirBoletos(std::int64_t primero, std::int64_t ultimo) {
-    hojasImpresas_ = 0;
-    ValidarMargenes();
+void frmImprimir::TrabajoImpresion(const QString& nombrePdf,
+                                   const std::function<QString(QPrinter&, QPainter&)>& hojas) {
     const QString inicio = Mensaje(45) + QStringLiteral(" (");
     QString pdf;
-    if (!PedirPdf(pdf, QStringLiteral("SORTIVEX_BOLETOS.pdf"))) return;
+    if (!PedirPdf(pdf, nombrePdf)) return;
     try {
+        // QPrinter solo escribe en un fichero con nombre: escribe en uno provisional y el elegido solo se
+        // sustituye si todo fue bien. Un fallo no deja medio PDF ni se lleva el que ya hubiera.
+        std::optional<FicheroProvisional> provisional;
+        if (!pdf.isEmpty()) {
+            provisional.emplace(pdf);
+            if (provisional->ruta().isEmpty()) {
+                hojasImpresas_ = 0;
+                interaccion_.error(Mensaje(28) + QStringLiteral(" (") + provisional->fallo() +
+                                   QStringLiteral(")"));
+                return;
+            }
+        }
         QPrinter impresora(QPrinter::HighResolution);
-        QString fallo = PrepararImpresora(impresora, pdf);
+        QString fallo = PrepararImpresora(impresora, provisional ? provisional->ruta() : QString());
         QPainter pintor;
         if (fallo.isEmpty() && !pintor.begin(&impresora))
             fallo = QStringLiteral("no se pudo empezar la impresión");
@@ -470,24 +483,43 @@ void frmImprimir::ImprimirBoletos(std::int64_t primero, std::int64_t ultimo) {
         }
         // Mientras se envían las hojas, nada puede empezar otro trabajo ni cerrar la ventana.
         setEnabled(false);
+        fallo = hojas(impresora, pintor);
+        if (!pintor.end() && fallo.isEmpty()) fallo = QStringLiteral("no se pudo terminar la impresión");
+        if (fallo.isEmpty() && impresora.printerState() == QPrinter::Error)
+            fallo = QStringLiteral("la impresora dio un error");
+        setEnabled(true);
+        if (!fallo.isEmpty()) {
+            interaccion_.error(inicio + fallo + QStringLiteral(")"));
+            return;
+        }
+        if (provisional) {
+            const QString falloFichero = provisional->confirmar();
+            if (!falloFichero.isEmpty()) {
+                hojasImpresas_ = 0;
+                interaccion_.error(Mensaje(28) + QStringLiteral(" (") + falloFichero + QStringLiteral(")"));
+            }
+        }
+    } catch (const std::exception& excepcion) {
+        setEnabled(true);
+        interaccion_.error(inicio + QString::fromLocal8Bit(excepcion.what()) + QStringLiteral(")"));
+    }
+}
+
+void frmImprimir::ImprimirBoletos(std::int64_t primero, std::int64_t ultimo) {
+    hojasImpresas_ = 0;
+    ValidarMargenes();
+    TrabajoImpresion(QStringLiteral("SORTIVEX_BOLETOS.pdf"), [&](QPrinter& impresora, QPainter& pintor) {
         const OpcionesBoleto opciones = Opciones();
         for (std::int64_t boleto = primero; boleto <= ultimo; ++boleto) {
             PintarHojaBoleto(pintor, sesion_.impresion.margenIzquierdo, sesion_.impresion.margenSuperior,
                              DisponerBoleto(Tabla(), publicApuestasImprimir, boleto, opciones));
             ++hojasImpresas_;
-            if (boleto < ultimo && !impresora.newPage()) {
-                fallo = QStringLiteral("no se pudo empezar una hoja nueva");
-                break;
-            }
+            if (boleto < ultimo && !impresora.newPage())
+                return QStringLiteral("no se pudo empezar una hoja nueva");
             if (hojasImpresas_ % 50 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
-        if (!pintor.end() && fallo.isEmpty()) fallo = QStringLiteral("no se pudo terminar la impresión");
-        setEnabled(true);
-        if (!fallo.isEmpty()) interaccion_.error(inicio + fallo + QStringLiteral(")"));
-    } catch (const std::exception& excepcion) {
-        setEnabled(true);
-        interaccion_.error(inicio + QString::fromLocal8Bit(excepcion.what()) + QStringLiteral(")"));
-    }
+        return QString();
+    });
 }
 
 QStringList frmImprimir::LineasDelResumen() const {
@@ -502,33 +534,23 @@ QStringList frmImprimir::LineasDelResumen() const {
 
 void frmImprimir::ImprimirResumen() {
     hojasImpresas_ = 0;
-    const QString inicio = Mensaje(45) + QStringLiteral(" (");
-    QString pdf;
-    if (!PedirPdf(pdf, QStringLiteral("SORTIVEX_RESUMEN.pdf"))) return;
-    QPrinter impresora(QPrinter::HighResolution);
-    QString fallo = PrepararImpresora(impresora, pdf);
-    QPainter pintor;
-    if (fallo.isEmpty() && !pintor.begin(&impresora))
-        fallo = QStringLiteral("no se pudo empezar la impresión");
-    if (!fallo.isEmpty()) {
-        interaccion_.error(inicio + fallo + QStringLiteral(")"));
-        return;
-    }
-    const QStringList lineas = LineasDelResumen();
-    pintor.scale(impresora.logicalDpiX() / 1440.0, impresora.logicalDpiY() / 1440.0);
-    QFont letra(QStringLiteral("Courier New"));
-    letra.setStyleHint(QFont::Monospace);
-    letra.setPixelSize(180);
-    letra.setBold(true);
-    pintor.setFont(letra);
-    const int alto = pintor.fontMetrics().height();
-    int y = 1000;
-    for (const QString& linea : lineas) {
-        pintor.drawText(QRect(2000, y, 12000, alto), Qt::AlignLeft | Qt::AlignTop, linea);
-        y += alto;
-    }
-    hojasImpresas_ = 1;
-    if (!pintor.end()) interaccion_.error(inicio + QStringLiteral("no se pudo terminar la impresión)"));
+    TrabajoImpresion(QStringLiteral("SORTIVEX_RESUMEN.pdf"), [&](QPrinter& impresora, QPainter& pintor) {
+        const QStringList lineas = LineasDelResumen();
+        pintor.scale(impresora.logicalDpiX() / 1440.0, impresora.logicalDpiY() / 1440.0);
+        QFont letra(QStringLiteral("Courier New"));
+        letra.setStyleHint(QFont::Monospace);
+        letra.setPixelSize(180);
+        letra.setBold(true);
+        pintor.setFont(letra);
+        const int alto = pintor.fontMetrics().height();
+        int y = 1000;
+        for (const QString& linea : lineas) {
+            pintor.drawText(QRect(2000, y, 12000, alto), Qt::AlignLeft | Qt::AlignTop, linea);
+            y += alto;
+        }
+        hojasImpresas_ = 1;
+        return QString();
+    });
 }
 
 void frmImprimir::Volver() {

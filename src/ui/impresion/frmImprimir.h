@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class Sesion;
 class Interaccion;
@@ -16,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -102,6 +104,11 @@ class frmImprimir : public VentanaModal {
     // El PDF de este trabajo: ficheroPdf, o con "Guardar como PDF…" el que elija el jugador. false si
     // cancela el diálogo; con una impresora real, true y la ruta vacía.
     bool PedirPdf(QString& ruta, const QString& nombrePropuesto);
+    // Un trabajo de impresión en la impresora elegida o en un PDF (que pide si hace falta): 'hojas' dibuja
+    // y devuelve vacío o el motivo del fallo. Los fallos salen en un mensaje; un PDF solo sustituye al
+    // elegido si todo fue bien.
+    void TrabajoImpresion(const QString& nombrePdf,
+                          const std::function<QString(QPrinter&, QPainter&)>& hojas);
     // Imprime los boletos f..l, uno por hoja.
     void ImprimirBoletos(std::int64_t primero, std::int64_t ultimo);
     void ErrorCaja(const QString& texto, QLineEdit* caja);
