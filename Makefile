@@ -4,8 +4,12 @@ TIPO ?= Release
 JOBS ?= 2
 # Dónde instala "make install"; DESTDIR, si se da, va delante (para empaquetar).
 PREFIX ?= /usr/local
+# Compilaciones aparte para los sanitizadores y para los arneses de libFuzzer.
+BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SEGUNDOS ?= 60
 
-.PHONY: run test compilar dependencias bench limpiar install paquete
+.PHONY: run test compilar dependencias bench limpiar install paquete asan fuzz
 
 dependencias:
 	@./scripts/instalar-dependencias.sh
@@ -34,5 +38,23 @@ paquete: compilar
 	cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/sortivex_*.deb
 
+# Todas las pruebas con AddressSanitizer y UndefinedBehaviorSanitizer; cualquier aviso para la prueba.
+asan: dependencias
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORTIVEX_SANITIZAR=ON
+	cmake --build $(BUILD_ASAN) -j $(JOBS)
+	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Cada arnés de tests/fuzz durante FUZZ_SEGUNDOS; falla con un fallo, una entrada de más de 2 s o más de 1 GiB.
+fuzz:
+	@./scripts/instalar-dependencias.sh --fuzz
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+	  -DSORTIVEX_FUZZ=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target arneses_fuzz
+	./tests/fuzz/ejecutar.sh $(BUILD_FUZZ) $(FUZZ_SEGUNDOS)
+
 limpiar:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

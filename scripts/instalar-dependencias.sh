@@ -13,6 +13,10 @@ PAQUETES=(
 if [ "${1:-}" = "--escritorio" ]; then
   PAQUETES+=(xvfb xauth imagemagick)
 fi
+# Solo para make fuzz: clang y las bibliotecas de libFuzzer y de los sanitizadores.
+if [ "${1:-}" = "--fuzz" ]; then
+  PAQUETES+=(clang libclang-rt-14-dev)
+fi
 
 faltan=()
 for p in "${PAQUETES[@]}"; do

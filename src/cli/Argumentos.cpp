@@ -235,9 +235,10 @@ QString TextoAyuda() {
                "  --version               Muestra la versión.\n"
                "\n"
                "Las opciones admiten también la forma --opcion=valor.\n"
-               "Estado de salida: 0 si todo fue bien; 1 si el programa rechaza el trabajo o falla un fichero "
-               "(el\n"
-               "mensaje va a la salida de error); 2 si la llamada está mal hecha (se muestra el uso).\n"
+               "Estado de salida: 0 si todo fue bien; 1 si el programa rechaza el trabajo, falla un\n"
+               "fichero o la salida no se pudo escribir entera (el mensaje va a la salida de error); 2 si\n"
+               "la llamada está mal hecha o la salida es uno de los ficheros de entrada (se muestra el "
+               "uso).\n"
                "Con la salida de error en un terminal, los trabajos largos muestran una barra de "
                "progreso.\n");
 }

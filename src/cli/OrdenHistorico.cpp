@@ -3,6 +3,7 @@
 #include "Argumentos.h"
 #include "CalculoConsola.h"
 #include "Consola.h"
+#include "SalidaSegura.h"
 #include "ficheros/LecturaApuestas.h"
 #include "filtros/AjustesFiltros.h"
 #include "historico/EscrutinioHistorico.h"
@@ -27,10 +28,13 @@ int MalHecha(const QString& error) {
     return 2;
 }
 
-void Imprimir(const QString& texto) {
-    QTextStream flujo(stdout);
-    flujo << texto;
-    flujo.flush();
+// Texto a la salida estándar; 1 con el mensaje de escritura si no llega entero (disco lleno).
+int Imprimir(const QString& texto, BarraConsola& barra) {
+    QString error;
+    if (EscribirSalidaEstandar(texto.toUtf8(), error)) return 0;
+    EscribirError(barra, Mensaje(28) + QStringLiteral(" (No se puede escribir en la salida estándar: ") +
+                             error + ")");
+    return 1;
 }
 
 // Lee la llamada; devuelve el error o vacío.
@@ -142,8 +146,7 @@ int Importar(const LlamadaHistorico& l, BarraConsola& barra) {
                       QStringLiteral("No se puede guardar el histórico de sorteos %1 (%2)").arg(ruta, error));
         return 1;
     }
-    Imprimir(TextoImportacion(llegados, m) + QStringLiteral("\r\n"));
-    return 0;
+    return Imprimir(TextoImportacion(llegados, m) + QStringLiteral("\r\n"), barra);
 }
 
 int Filtros(const LlamadaHistorico& l, BarraConsola& barra) {
@@ -162,8 +165,7 @@ int Filtros(const LlamadaHistorico& l, BarraConsola& barra) {
                  c.porcentaje(i).rightJustified(6) + QStringLiteral("  ") + c.detalle(i) + salto;
     t += QStringLiteral("Todos juntos").leftJustified(24) + c.porcentaje(-1).rightJustified(6) +
          QStringLiteral("  ") + c.detalle(-1) + salto;
-    Imprimir(t);
-    return 0;
+    return Imprimir(t, barra);
 }
 
 int Escrutar(const LlamadaHistorico& l, BarraConsola& barra) {
@@ -186,8 +188,8 @@ int Escrutar(const LlamadaHistorico& l, BarraConsola& barra) {
     progreso.titulo(QStringLiteral("Escrutando ..."));
     const ResultadoHistorico r = EscrutarHistorico(lectura.TablaLectura, sorteos, progreso);
     barra.borrar();
-    Imprimir(l.json ? JsonHistorico(r) + QStringLiteral("\n") : TextoResumenHistorico(r, sorteos));
-    return 0;
+    return Imprimir(l.json ? JsonHistorico(r) + QStringLiteral("\n") : TextoResumenHistorico(r, sorteos),
+                    barra);
 }
 
 } // namespace
@@ -195,6 +197,9 @@ int Escrutar(const LlamadaHistorico& l, BarraConsola& barra) {
 int OrdenHistorico(const QStringList& argumentos, BarraConsola& barra) {
     LlamadaHistorico l;
     if (const QString error = LeerLlamada(argumentos, l); !error.isEmpty()) return MalHecha(error);
+    const QStringList entradas{l.fichero, l.sorteos.isEmpty() ? RutaHistorico() : l.sorteos};
+    if (const QString choque = SalidaEstandarQueEsEntrada(entradas); !choque.isEmpty())
+        return MalHecha(choque);
     if (l.accion == QStringLiteral("importar")) return Importar(l, barra);
     if (l.accion == QStringLiteral("filtros")) return Filtros(l, barra);
     return Escrutar(l, barra);

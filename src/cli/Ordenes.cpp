@@ -3,20 +3,21 @@
 #include "Argumentos.h"
 #include "CalculoConsola.h"
 #include "Consola.h"
+#include "SalidaSegura.h"
 #include "evaluacion/Escrutinio.h"
 #include "evaluacion/Garantias.h"
 #include "ficheros/LecturaApuestas.h"
 #include "nucleo/Mensaje.h"
 
-#include <QFile>
-#include <QTextStream>
-
 namespace {
 
-void Imprimir(const QString& texto) {
-    QTextStream flujo(stdout);
-    flujo << texto;
-    flujo.flush();
+// Texto a la salida estándar; si no llega entero, el error del catálogo y false.
+bool Imprimir(const QByteArray& datos, const QString& mensaje, InteraccionConsola& interaccion) {
+    QString error;
+    if (EscribirSalidaEstandar(datos, error)) return true;
+    interaccion.error(mensaje + QStringLiteral(" (No se puede escribir en la salida estándar: ") + error +
+                      QLatin1Char(')'));
+    return false;
 }
 
 // Lee un fichero de apuestas como lo leen las ventanas; los fallos y avisos salen por la consola.
@@ -55,8 +56,8 @@ int OrdenGarantias(const Orden& orden, BarraConsola& barra) {
     TablaGarantias tabla;
     CalcularGarantiasTotal(lectura.TablaLectura, numeros, orden.aciertos, tabla, progreso);
     barra.borrar();
-    Imprimir(TextoResumenGarantias(tabla, orden.aciertos) + QStringLiteral("\r\n"));
-    return 0;
+    const QString texto = TextoResumenGarantias(tabla, orden.aciertos) + QStringLiteral("\r\n");
+    return Imprimir(texto.toUtf8(), Mensaje(28), interaccion) ? 0 : 1;
 }
 
 int OrdenEscrutar(const Orden& orden, BarraConsola& barra) {
@@ -74,8 +75,8 @@ int OrdenEscrutar(const Orden& orden, BarraConsola& barra) {
     ResultadoEscrutinio resultado;
     Escrutar(lectura.TablaLectura, *ganadora, resultado, progreso);
     barra.borrar();
-    Imprimir(TextoPremios(resultado) + QStringLiteral("\r\n"));
-    return 0;
+    const QString texto = TextoPremios(resultado) + QStringLiteral("\r\n");
+    return Imprimir(texto.toUtf8(), Mensaje(28), interaccion) ? 0 : 1;
 }
 
 int OrdenCalcular(const Orden& orden, BarraConsola& barra) {
@@ -88,12 +89,7 @@ int OrdenCalcular(const Orden& orden, BarraConsola& barra) {
     if (!calculo.calcular()) return 1;
 
     if (orden.salida.isEmpty()) {
-        QFile salida;
-        if (!salida.open(stdout, QIODevice::WriteOnly) || salida.write(calculo.textoApuestas()) < 0) {
-            interaccion.error(Mensaje(7));
-            return 1;
-        }
-        salida.flush();
+        if (!Imprimir(calculo.textoApuestas(), Mensaje(7), interaccion)) return 1;
     } else if (!calculo.escribirApuestas(orden.salida)) {
         return 1;
     }

@@ -3,11 +3,23 @@
 #include "Consola.h"
 #include "OrdenHistorico.h"
 #include "Ordenes.h"
+#include "SalidaSegura.h"
 #include "nucleo/Formato.h"
+#include "nucleo/Mensaje.h"
 #include "nucleo/Version.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+
+namespace {
+// La ayuda y la versión también fallan si no llegan a la salida estándar.
+int EscribirTexto(const QString& texto) {
+    QString error;
+    if (EscribirSalidaEstandar(texto.toUtf8(), error)) return 0;
+    QTextStream(stderr) << Mensaje(28) << " (No se puede escribir en la salida estándar: " << error << ")\n";
+    return 1;
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -27,14 +39,17 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const Orden& orden = lectura.orden;
+    // Escribir las apuestas sobre la base o sobre el fichero de apuestas los destruiría.
+    if (const QString choque = SalidaQueEsEntrada(orden); !choque.isEmpty()) {
+        QTextStream(stderr) << "sortivex-cli: " << choque << "\n" << TextoUso();
+        return 2;
+    }
     BarraConsola barra;
     switch (orden.tipo) {
     case Orden::Tipo::Ayuda:
-        QTextStream(stdout) << TextoAyuda();
-        return 0;
+        return EscribirTexto(TextoAyuda());
     case Orden::Tipo::Version:
-        QTextStream(stdout) << TituloPrograma() << Qt::endl;
-        return 0;
+        return EscribirTexto(TituloPrograma() + QLatin1Char('\n'));
     case Orden::Tipo::Garantias:
         return OrdenGarantias(orden, barra);
     case Orden::Tipo::Escrutar:

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,6 +43,27 @@ Ejecucion Ejecutar(const QStringList& argumentos, const QString& idioma = QStrin
     e.salida = QString::fromUtf8(proceso.readAllStandardOutput());
     e.errores = QString::fromUtf8(proceso.readAllStandardError());
     return e;
+}
+
+// Con la salida estándar en 'fichero' (añadiendo al final si 'anadir').
+Ejecucion EjecutarConSalida(const QStringList& argumentos, const QString& fichero, bool anadir = false) {
+    QProcess proceso;
+    proceso.setStandardOutputFile(fichero, anadir ? QIODevice::Append : QIODevice::Truncate);
+    proceso.start(QStringLiteral(SORTIVEX_CLI), argumentos);
+    Ejecucion e;
+    if (!proceso.waitForFinished(120000)) {
+        proceso.kill();
+        proceso.waitForFinished();
+        return e;
+    }
+    e.estado = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
+    e.errores = QString::fromUtf8(proceso.readAllStandardError());
+    return e;
+}
+
+QByteArray Contenido(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString Dato(const QString& nombre) {
@@ -297,6 +319,83 @@ class tst_cli : public QObject {
         QVERIFY2(e.errores.startsWith(mensaje), qPrintable(e.errores));
         QVERIFY(e.salida.isEmpty());
         QVERIFY(e.json().isEmpty());
+    }
+
+    // Lo que no llega a la salida (disco lleno) es un fallo: estado 1 y el mensaje de escritura.
+    void salidaLlena_data() {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("calcular") << QStringList{"calcular", Dato("cli_base_simple.xml")} << Mensaje(7);
+        QTest::newRow("escrutar") << QStringList{"escrutar", "--ganadora", "1 2 3 4 5 6",
+                                                 Dato("cli_escrutar.txt")}
+                                  << Mensaje(28);
+        QTest::newRow("garantías") << QStringList{"garantias", Dato("cli_garantias.txt")} << Mensaje(28);
+        QTest::newRow("ayuda") << QStringList{"--help"} << Mensaje(28);
+        QTest::newRow("versión") << QStringList{"--version"} << Mensaje(28);
+        QTest::newRow("historico importar")
+            << QStringList{"historico", "importar", Dato("cli_sorteos.txt"), "--sorteos",
+                           entorno.carpeta.filePath(QStringLiteral("sorteos.txt"))}
+            << Mensaje(28);
+        QTest::newRow("--salida en un dispositivo lleno")
+            << QStringList{"calcular", Dato("cli_base_simple.xml"), "--salida", "/dev/full"} << Mensaje(7);
+    }
+    void salidaLlena() {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, mensaje);
+        if (!QFileInfo(QStringLiteral("/dev/full")).exists() ||
+            QFileInfo(QStringLiteral("/dev/full")).isFile())
+            QSKIP("sin el dispositivo /dev/full");
+        const Ejecucion e = EjecutarConSalida(argumentos, QStringLiteral("/dev/full"));
+        QCOMPARE(e.estado, 1);
+        QVERIFY2(e.errores.startsWith(mensaje + QStringLiteral(" (")), qPrintable(e.errores));
+        QVERIFY(e.json().isEmpty());
+        // Escribir en un dispositivo no lo reemplaza por un fichero (un fichero temporal renombrado lo
+        // haría).
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    }
+
+    // La salida nunca es una de las entradas, tampoco por otro camino o un enlace: estado 2 y nada cambia.
+    void salidaQueEsEntrada_data() {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<bool>("porSalidaEstandar");
+        QTest::newRow("--salida es la base")
+            << QStringList{"calcular", "B.xml", "--salida", "B.xml"} << false;
+        QTest::newRow("--salida es la base por otro camino")
+            << QStringList{"calcular", "B.xml", "--salida", "sub/../B.xml"} << false;
+        QTest::newRow("--salida es un enlace a la base")
+            << QStringList{"calcular", "B.xml", "--salida", "enlace.xml"} << false;
+        QTest::newRow("--salida es el fichero de apuestas")
+            << QStringList{"calcular", "B.xml", "--fichero", "A.txt", "--salida", "A.txt"} << false;
+        QTest::newRow("la salida estándar va al final de la base")
+            << QStringList{"calcular", "B.xml"} << true;
+        QTest::newRow("la salida estándar va al final de las apuestas que se escrutan")
+            << QStringList{"escrutar", "--ganadora", "1 2 3 4 5 6", "A.txt"} << true;
+        QTest::newRow("historico: la salida estándar va al final de las apuestas")
+            << QStringList{"historico", "escrutar", "A.txt", "--sorteos", "B.xml"} << true;
+    }
+    void salidaQueEsEntrada() {
+        QFETCH(QStringList, argumentos);
+        QFETCH(bool, porSalidaEstandar);
+        const QDir carpeta(entorno.carpeta.path());
+        carpeta.mkpath(QStringLiteral("sub"));
+        for (const char* nombre : {"B.xml", "A.txt", "enlace.xml"})
+            QFile::remove(carpeta.filePath(QLatin1String(nombre)));
+        QVERIFY(QFile::copy(Dato("cli_base_simple.xml"), carpeta.filePath("B.xml")));
+        QVERIFY(QFile::copy(Dato("cli_importar.txt"), carpeta.filePath("A.txt")));
+        QVERIFY(QFile::link(carpeta.filePath("B.xml"), carpeta.filePath("enlace.xml")));
+        const QByteArray base = Contenido(carpeta.filePath("B.xml"));
+        const QByteArray apuestas = Contenido(carpeta.filePath("A.txt"));
+        QStringList rutas;
+        for (const QString& a : argumentos)
+            rutas << (a.contains(QLatin1Char('.')) && !a.startsWith(QLatin1Char('-')) ? carpeta.filePath(a)
+                                                                                      : a);
+        const QString destino =
+            carpeta.filePath(argumentos[0] == QStringLiteral("calcular") ? "B.xml" : "A.txt");
+        const Ejecucion e = porSalidaEstandar ? EjecutarConSalida(rutas, destino, true) : Ejecutar(rutas);
+        QCOMPARE(e.estado, 2);
+        QVERIFY2(e.errores.contains(QStringLiteral("no se escribe encima")), qPrintable(e.errores));
+        QCOMPARE(Contenido(carpeta.filePath("B.xml")), base);
+        QCOMPARE(Contenido(carpeta.filePath("A.txt")), apuestas);
     }
 };
 

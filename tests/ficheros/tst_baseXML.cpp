@@ -7,8 +7,10 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -266,6 +268,16 @@ class tst_baseXML : public QObject {
                           "<XML><BASE><BaseASCII valor='&x;'/></BASE></XML>");
         QTest::newRow("entidad sin declarar")
             << QByteArray("<XML><BASE><BaseASCII valor='&x;'/></BASE></XML>");
+        QTest::newRow("más elementos de los que lleva una base")
+            << QByteArray("<XML><BASE>") + QByteArray("<a/>").repeated(5001) + "</BASE></XML>";
+        QTest::newRow("más bytes de los que ocupa una base")
+            << QByteArray("<XML><BASE><BaseASCII valor='x'/><!--") + QByteArray(256 * 1024, 'x') +
+                   "--></BASE></XML>";
+        QByteArray atributos;
+        for (int i = 0; i < 33; ++i)
+            atributos += " a" + QByteArray::number(i) + "=''";
+        QTest::newRow("un elemento con más atributos de los que usa una base")
+            << QByteArray("<XML><BASE><BaseASCII valor='x'") + atributos + "/></BASE></XML>";
     }
     // Nada del contenido se aplica, los filtros quedan reiniciados y la base cuenta como guardada.
     void documentosMalos() {
@@ -432,14 +444,111 @@ class tst_baseXML : public QObject {
         QVERIFY(ui.mostrados.isEmpty());
     }
 
+    // Una tubería sin escritor en lugar de la base no bloquea: se informa como un fichero que no se abre.
+    void unaTuberiaNoBloquea() {
+        const QString tuberia = ruta("tuberia.xml");
+        QCOMPARE(::mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+        Sesion s;
+        InteraccionFalsa ui;
+        CargarBaseXML(s, tuberia, ui);
+        QCOMPARE(ui.ultimo(),
+                 Mensaje(31) + QStringLiteral("\r\n\r\nFICHERO : ") + Mensaje(30) + QStringLiteral("\r\n"));
+    }
+
+    // La lista más larga de una base son los 54 números: de una más larga solo se usan los 54 primeros.
+    void listaDesmesurada() {
+        const QByteArray datos = "<XML><BASE><Combinacion><Base_Numeros numeros='" +
+                                 QByteArray("1,").repeated(54) + "7'/><Base_NumeroClave clave='3'/>" +
+                                 "</Combinacion><CombinacionGanadora valor='" +
+                                 QByteArray("x,").repeated(60) + "1'/></BASE></XML>";
+        Sesion s;
+        InteraccionFalsa ui;
+        CargarBaseXML(s, escribir("lista.xml", datos), ui);
+        QCOMPARE(ui.mostrados.size(), 1);
+        const QStringList lineas = ui.ultimo().split(QStringLiteral("\r\n"));
+        QCOMPARE(lineas[2], QStringLiteral("NUMEROS : Lista de más de 54 miembros en Base_Numeros"));
+        QCOMPARE(lineas[3],
+                 QStringLiteral("COMBINACION GANADORA : Lista de más de 54 miembros en CombinacionGanadora"));
+        QCOMPARE(s.LeerNumerosBase(), (std::vector<std::uint8_t>{1}));
+        QCOMPARE(s.ClavesBase(), (std::vector<std::uint8_t>{3}));
+        QCOMPARE(s.CombinacionGanadora, Sesion().CombinacionGanadora);
+    }
+
+    // Con todos los ajustes llenos la base sigue dentro de los topes y vuelve igual.
+    void laBaseMasGrandeVuelveIgual() {
+        Sesion s;
+        AjustesFiltros& a = s.ajustesFiltros;
+        const ConjuntoAciertos todos{1, 1, 1, 1, 1, 1};
+        ConjuntoNumeros numeros{};
+        for (int n = 1; n <= 54; ++n)
+            numeros[static_cast<std::size_t>(n)] = 1;
+        a.Bajos = a.Altos = a.ParesActivos = a.NumerosSeguidos = todos;
+        a.Decenas.fill(todos);
+        a.AciertosGrupo.fill(todos);
+        a.TerminadosEn.fill(todos);
+        for (auto& condiciones : a.AciertosCondicion)
+            condiciones.fill(todos);
+        a.NumerosGrupo.fill(numeros);
+        a.NumerosSubgrupo.fill(numeros);
+        a.NumerosBola.fill(numeros);
+        s.numeroMarcado.fill(true);
+        s.numeroMarcado[0] = false;
+        s.claveMarcada.fill(true);
+        s.filtroEncendido.fill(true);
+        s.ficheroAscii = QString(4096, QLatin1Char('a'));
+        InteraccionFalsa ui;
+        QVERIFY(GuardarBaseXMLEnRuta(s, ruta("grande.xml"), ui));
+        QVERIFY(ui.mostrados.isEmpty());
+        QVERIFY(QFileInfo(ruta("grande.xml")).size() < LimitesBaseXML.bytes / 2);
+        Sesion leida;
+        CargarBaseXML(leida, ruta("grande.xml"), ui);
+        QCOMPARE(ui.mostrados.size(), 1); // solo el aviso de la base ASCII
+        QCOMPARE(ui.mostrados[0].tipo, TipoMensaje::Aviso);
+        QVERIFY(leida.ajustesFiltros == a);
+        QCOMPARE(leida.LeerNumerosBase().size(), std::size_t(54));
+    }
+
+    // Los atributos se cuentan por etiqueta antes de leer; los "=" de valores, comentarios y texto no
+    // cuentan.
+    void atributosPorElemento_data() {
+        QTest::addColumn<QByteArray>("documento");
+        QTest::addColumn<bool>("leido");
+        auto atributos = [](int n) {
+            QByteArray texto;
+            for (int i = 0; i < n; ++i)
+                texto += " a" + QByteArray::number(i) + "='1'";
+            return texto;
+        };
+        QTest::newRow("32 atributos se leen") << "<r" + atributos(32) + "/>" << true;
+        QTest::newRow("33 atributos no") << "<r><e" + atributos(33) + "></e></r>" << false;
+        QTest::newRow("cien mil atributos no, y enseguida") << "<r" + atributos(100000) + "/>" << false;
+        QTest::newRow("los = de un valor no cuentan")
+            << "<r v='" + QByteArray("=").repeated(100) + "' w=\"" + QByteArray("=>").repeated(50) + "\"/>"
+            << true;
+        QTest::newRow("ni los de comentarios, CDATA, instrucciones o texto")
+            << "<?xml version='1.0'?><?p " + QByteArray("a=").repeated(50) + "?><r><!-- " +
+                   QByteArray("a=").repeated(50) + " --><![CDATA[<x " + QByteArray("a=").repeated(50) +
+                   ">]]>" + QByteArray("a=").repeated(50) + "</r>"
+            << true;
+    }
+    void atributosPorElemento() {
+        QFETCH(QByteArray, documento);
+        QFETCH(bool, leido);
+        ArbolXML arbol;
+        arbol.leer(documento);
+        QCOMPARE(!arbol.hayError(), leido);
+        if (leido) QCOMPARE(arbol.raices().size(), std::size_t(1));
+    }
+
     void arbolSinRecursion() {
         QByteArray hondo;
         for (int i = 0; i < 200000; ++i)
             hondo += "<a>";
         for (int i = 0; i < 200000; ++i)
             hondo += "</a>";
+        // Con topes a medida: los de una base no dejan pasar tantos elementos.
         ArbolXML arbol;
-        arbol.leer(hondo);
+        arbol.leer(hondo, LimitesXML{hondo.size(), 200000, 32});
         QVERIFY(!arbol.hayError());
         QCOMPARE(arbol.raices().size(), std::size_t(1));
     }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <sys/stat.h>
 
 class tst_ficheroProvisional : public QObject {
     Q_OBJECT
@@ -99,6 +100,27 @@ class tst_ficheroProvisional : public QObject {
         escribir(provisional.ruta(), "nuevo");
         QVERIFY(!provisional.confirmar().isEmpty());
         QVERIFY(QFileInfo(carpeta).isDir());
+    }
+
+    // Un enlace sigue siendo enlace y cambia el fichero al que apunta; una tubería no se toca.
+    void enlacesYFicherosEspeciales() {
+        const QString apuntado = ruta(QStringLiteral("apuntado.pdf"));
+        const QString enlace = ruta(QStringLiteral("enlace.pdf"));
+        escribir(apuntado, "anterior");
+        QVERIFY(QFile::link(apuntado, enlace));
+        FicheroProvisional provisional(enlace);
+        escribir(provisional.ruta(), "nuevo");
+        QCOMPARE(provisional.confirmar(), QString());
+        QVERIFY(QFileInfo(enlace).isSymLink());
+        QCOMPARE(leer(apuntado), QByteArray("nuevo"));
+
+        const QString tuberia = ruta(QStringLiteral("tuberia.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+        FicheroProvisional especial(tuberia);
+        QVERIFY(especial.ruta().isEmpty());
+        QVERIFY(!especial.confirmar().isEmpty());
+        QVERIFY(!QFileInfo(tuberia).isFile());
+        QVERIFY(QFileInfo::exists(tuberia));
     }
 };
 

@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString FalloComprobacion(const QString& detalle) {
@@ -171,6 +174,78 @@ class tst_lecturaApuestas : public QObject {
         r = LeerFicheroApuestas(entorno.carpeta.path(), progreso);
         QVERIFY(!r.correcto);
         QCOMPARE(r.mensajeError(), Mensaje(1) + QStringLiteral(" (La ruta es una carpeta )"));
+    }
+
+    // El texto de dos bytes por carácter se pasa a un byte a trozos: un fichero de más de un trozo se lee
+    // entero y con las claves en su sitio, con la marca de uno u otro orden.
+    void utf16ATrozos_data() {
+        QTest::addColumn<bool>("bajoPrimero");
+        QTest::newRow("UTF-16 LE") << true;
+        QTest::newRow("UTF-16 BE") << false;
+    }
+    void utf16ATrozos() {
+        QFETCH(bool, bajoPrimero);
+        QByteArray ascii;
+        for (int i = 0; i < 40000; ++i)
+            ascii += "01 02 03 04 05 0" + QByteArray::number(i % 10) + "\r\n";
+        QByteArray datos = bajoPrimero ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const char c : ascii) {
+            datos += bajoPrimero ? c : '\0';
+            datos += bajoPrimero ? '\0' : c;
+        }
+        QVERIFY(datos.size() > 1 << 20);
+        ProgresoNulo progreso;
+        const ResultadoLectura r = LeerFicheroApuestas(escribir(datos), progreso);
+        QVERIFY2(r.correcto, qPrintable(r.mensajeError()));
+        QCOMPARE(r.apuestas(), 40000);
+        QCOMPARE(r.AparicionesClave[9], 4000);
+        QCOMPARE(r.TablaLectura.fila(40000)[5], 9);
+    }
+
+    // Un UTF-16 mayor que todas las apuestas del juego no se lee: ni se copia ni se decodifica. El fichero
+    // es disperso: no ocupa disco.
+    void utf16Desmesurado() {
+        const QString ruta = entorno.carpeta.filePath(QStringLiteral("utf16.txt"));
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("\xFF\xFE");
+        QVERIFY(f.resize(2 + qint64(ApuestasJuego) * 48 + 2));
+        f.close();
+        ProgresoNulo progreso;
+        const ResultadoLectura r = LeerFicheroApuestas(ruta, progreso);
+        QVERIFY(!r.correcto);
+        QVERIFY2(r.descripcion.startsWith(QStringLiteral("El fichero en UTF-16 pasa de ")),
+                 qPrintable(r.descripcion));
+    }
+
+    // Una tubería o un dispositivo no se leen: ni bloquean a la espera de un escritor ni pasan por un
+    // fichero vacío.
+    void ficherosQueNoSonNormales_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("tubería con apuestas dentro") << QStringLiteral("con datos");
+        QTest::newRow("tubería sin escritor") << QStringLiteral("sin escritor");
+        QTest::newRow("dispositivo sin fin") << QStringLiteral("/dev/zero");
+    }
+    void ficherosQueNoSonNormales() {
+        QFETCH(QString, caso);
+        QString ruta = caso;
+        int escritor = -1;
+        if (!caso.startsWith(QLatin1Char('/'))) {
+            ruta = entorno.carpeta.filePath(QStringLiteral("tuberia"));
+            QFile::remove(ruta);
+            QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+            if (caso == QStringLiteral("con datos")) {
+                // Abierta para leer y escribir a la vez no espera a nadie; los datos quedan dentro.
+                escritor = ::open(QFile::encodeName(ruta).constData(), O_RDWR | O_NONBLOCK);
+                QVERIFY(escritor >= 0);
+                QCOMPARE(::write(escritor, "01 02 03 04 05 06\r\n", 19), ssize_t(19));
+            }
+        }
+        ProgresoNulo progreso;
+        const ResultadoLectura r = LeerFicheroApuestas(ruta, progreso);
+        if (escritor >= 0) ::close(escritor);
+        QVERIFY(!r.correcto);
+        QCOMPARE(r.mensajeError(), Mensaje(1) + QStringLiteral(" (La ruta no es un fichero normal )"));
     }
 
     // Con líneas de 13 bytes (LF solo) caben más apuestas que las que prevé la longitud ÷ 14: la tabla crece.

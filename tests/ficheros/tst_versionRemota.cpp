@@ -114,6 +114,18 @@ class PruebaVersionRemota : public QObject {
         QTest::newRow("un documento desmesurado no se lee")
             << Documento(QByteArray(TamanoMaximoVersion, ' ').constData()) << error
             << ErrorDocumento(QXmlStreamReader::CustomError) << QString();
+        QTest::newRow("un documento de más de 16 KB no se lee")
+            << Documento(("<NOVEDADES texto=\"" + QByteArray(16 * 1024, 'x') + "\"/>").constData()) << error
+            << ErrorDocumento(QXmlStreamReader::CustomError) << QString();
+        QTest::newRow("más entradas de las que trae un documento de versión")
+            << Documento(QByteArray("<OTRA/>").repeated(200).constData()) << error
+            << ErrorDocumento(QXmlStreamReader::CustomError) << QString();
+        QByteArray atributos;
+        for (int i = 0; i < 1000; ++i)
+            atributos += " a" + QByteArray::number(i) + "=\"\"";
+        QTest::newRow("una entrada con mil atributos no se lee")
+            << Documento(("<PROGRAMA nombre=\"SORTIVEX\" version=\"1.0.0\"" + atributos + "/>").constData())
+            << error << ErrorDocumento(QXmlStreamReader::CustomError) << QString();
     }
 
     void estado() {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Sorteos)
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -107,6 +108,30 @@ class tst_historico : public QObject {
         QVERIFY(
             !GuardarHistorico(entorno.carpeta.filePath(QStringLiteral("no/existe/SORTEOS.txt")), sorteos));
         QVERIFY(!LeerFicheroSorteos(entorno.carpeta.filePath(QStringLiteral("falta.txt"))).correcto);
+    }
+
+    // Ni una tubería sin escritor ni un dispositivo sin fin ni un fichero desmesurado se leen.
+    void ficherosQueNoSeLeen_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("tubería sin escritor") << QStringLiteral("tubería");
+        QTest::newRow("dispositivo sin fin") << QStringLiteral("/dev/zero");
+        QTest::newRow("más de 8 MB") << QStringLiteral("grande");
+    }
+    void ficherosQueNoSeLeen() {
+        QFETCH(QString, caso);
+        QString ruta = caso;
+        if (caso == QStringLiteral("tubería")) {
+            ruta = entorno.carpeta.filePath(QStringLiteral("tuberia.txt"));
+            QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+        } else if (caso == QStringLiteral("grande")) {
+            ruta = entorno.carpeta.filePath(QStringLiteral("grande.txt"));
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize((8 << 20) + 1)); // disperso: no ocupa disco
+        }
+        const LecturaSorteos r = LeerFicheroSorteos(ruta);
+        QVERIFY(!r.correcto);
+        QVERIFY(r.sorteos.empty());
     }
 
     void periodo_data() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 class PruebaConfigImpresion : public QObject {
     Q_OBJECT
@@ -25,6 +26,13 @@ class PruebaConfigImpresion : public QObject {
         QCOMPARE(a.margenIzquierdo, 1000);
         QCOMPARE(a.orientacion, 0);
         QCOMPARE(a, AjustesImpresion{});
+    }
+
+    // Una tubería sin escritor en lugar del fichero no bloquea el programa: valores por defecto.
+    void unaTuberiaDaLosValoresPorDefecto() {
+        const QString ruta = QDir(entorno.carpeta.path()).filePath(QStringLiteral("tuberia_imp.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+        QCOMPARE(LeerConfigImpresion(ruta), AjustesImpresion{});
     }
 
     void escribeUnNumeroPorLineaConSusBlancosYVuelveALeerse() {

@@ -49,11 +49,15 @@ class PruebaAcercaDe : public QObject {
 
             animaba = ventana->animando();
             const auto antes = ventana->campo().estrellas();
-            QTest::qWait(150);
-            const auto& despues = ventana->campo().estrellas();
-            seMovio = std::any_of(despues.begin(), despues.end(), [&](const Estrella& e) {
-                return e.x != antes[static_cast<std::size_t>(&e - despues.data())].x;
-            });
+            // Se espera al primer paso del temporizador, con un plazo holgado para máquinas cargadas.
+            seMovio = QTest::qWaitFor(
+                [&] {
+                    const auto& despues = ventana->campo().estrellas();
+                    return std::any_of(despues.begin(), despues.end(), [&](const Estrella& e) {
+                        return e.x != antes[static_cast<std::size_t>(&e - despues.data())].x;
+                    });
+                },
+                20000);
             // Sin botón propio: la caja de cierre del marco la cierra.
             QVERIFY(!ventana->cierreDesactivado());
             cerrada = ventana->close();

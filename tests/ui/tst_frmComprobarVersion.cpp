@@ -258,8 +258,8 @@ class PruebaComprobarVersion : public QObject {
             QCOMPARE(r.error, int(QNetworkReply::ConnectionRefusedError));
             return;
         }
-        const QByteArray cuerpo =
-            caso == QStringLiteral("enorme") ? QByteArray(TamanoMaximoVersion * 3, 'x') : documento;
+        const QByteArray cuerpo = caso == QStringLiteral("enorme") ? QByteArray(4 << 20, 'x')
+                                                                   : documento; // más que el búfer de lectura
         ServidorLocal servidor(cuerpo, caso == QStringLiteral("callado"));
         QVERIFY(servidor.isListening());
         const RespuestaVersion r = Traer(fuente, servidor.direccion());

@@ -4,20 +4,38 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QXmlStreamAttributes>
+#include <QStringView>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
+// Topes de un documento: lo que los pasen no es un fichero del programa y no se lee.
+struct LimitesXML {
+    qsizetype bytes;
+    std::size_t elementos;
+    int atributosPorElemento;
+};
+// Una base guardada (o un fichero de combinación) ocupa unos KB y unos cientos de elementos.
+inline constexpr LimitesXML LimitesBaseXML{256 * 1024, 5000, 32};
+// El documento de versión trae unas pocas entradas.
+inline constexpr LimitesXML LimitesVersionXML{16 * 1024, 200, 32};
+
+// De cada elemento se guarda solo lo que se usa: el nombre y los atributos que trae.
 struct NodoXML {
     QString nombre;
-    QXmlStreamAttributes atributos;
-    std::vector<int> hijos; // índices en ArbolXML::nodos, en el orden del documento
+    std::vector<std::pair<QString, QString>> atributos; // nombre y valor, en el orden del documento
+    std::vector<int> hijos;                             // índices en ArbolXML::nodos, en orden
+
+    bool tiene(QStringView atributo) const;
+    // Valor del atributo; vacío si no está.
+    QString valor(QStringView atributo) const;
 };
 
 class ArbolXML {
   public:
-    // Lee 'datos'. Si el documento está mal formado, trae una DTD o es desmesurado, el árbol queda
+    // Lee 'datos'. Si el documento está mal formado, trae una DTD o pasa de los topes, el árbol queda
     // vacío y error() devuelve la descripción.
-    void leer(const QByteArray& datos);
+    void leer(const QByteArray& datos, const LimitesXML& limites = LimitesBaseXML);
 
     const std::vector<int>& raices() const { return raices_; }
     const NodoXML& nodo(int i) const { return nodos_[static_cast<std::size_t>(i)]; }
@@ -28,7 +46,8 @@ class ArbolXML {
     int codigoError() const { return codigoError_; }
 
   private:
-    void leerTexto(class QXmlStreamReader& lector);
+    void leerTexto(class QXmlStreamReader& lector, const LimitesXML& limites);
+    void fallar(const QString& descripcion);
     std::vector<NodoXML> nodos_;
     std::vector<int> raices_;
     QString error_;

@@ -3,6 +3,7 @@
 #include "ArbolXML.h"
 #include "DialogosFichero.h"
 #include "PasosXML.h"
+#include "nucleo/FicheroNormal.h"
 #include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Mensaje.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr qint64 TamanoMaximoBase = 16 << 20;
 const QString FinLinea = QStringLiteral("\r\n");
 
 QString Lista(const std::vector<int>& valores) {
@@ -199,13 +199,15 @@ void LeerCombinacion(PasosXML& pasos, const NodoXML& seccion, Sesion& s) {
 void LeerGanadora(PasosXML& pasos, const NodoXML& n, Sesion& s) {
     QString texto;
     if (pasos.atributo(n, QStringLiteral("valor"), texto) && !texto.isEmpty()) {
-        const QStringList miembros = texto.split(QLatin1Char(','));
-        for (qsizetype k = 0; k < miembros.size(); ++k) {
+        bool sobran = false;
+        pasos.miembros(n, texto, 54, [&](int miembro, QStringView trozo) {
+            const int k = miembro - 1;
             int v = 0;
-            if (!pasos.entero(miembros[k], n, v)) continue;
+            if (sobran || !pasos.entero(trozo.toString(), n, v)) return;
             if (k >= 6) {
                 pasos.falla(QStringLiteral("Más de seis valores en ") + n.nombre);
-                break;
+                sobran = true;
+                return;
             }
             if (k == 5) {
                 if (v > 9) {
@@ -218,7 +220,7 @@ void LeerGanadora(PasosXML& pasos, const NodoXML& n, Sesion& s) {
             } else if (pasos.dentro(v, 0, 54, n)) {
                 s.CombinacionGanadora[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v);
             }
-        }
+        });
     }
     AnotarErrorXML(s.ErroresBaseXML, pasos.tomarFallo(), QStringLiteral("COMBINACION GANADORA"));
 }
@@ -386,11 +388,11 @@ void CargarBaseXML(Sesion& s, const QString& ruta, Interaccion& interaccion) {
 
     ArbolXML arbol;
     bool errorFichero = false;
-    QFile fichero(ruta);
-    if (QFileInfo(ruta).isDir() || !fichero.open(QIODevice::ReadOnly) || fichero.size() > TamanoMaximoBase) {
+    const LecturaAcotada lectura = LeerFicheroAcotado(ruta, LimitesBaseXML.bytes);
+    if (!lectura.correcta()) {
         errorFichero = true;
     } else {
-        arbol.leer(fichero.read(TamanoMaximoBase));
+        arbol.leer(lectura.datos, LimitesBaseXML);
         errorFichero = arbol.hayError();
     }
 

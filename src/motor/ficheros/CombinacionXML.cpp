@@ -3,22 +3,17 @@
 #include "ArbolXML.h"
 #include "PasosXML.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-namespace {
-constexpr qint64 TamanoMaximo = 16 << 20;
-}
+#include "nucleo/FicheroNormal.h"
 
 CombinacionXML LeerCombinacionXML(const QString& ruta) {
     CombinacionXML resultado;
     ArbolXML arbol;
-    QFile fichero(ruta);
-    if (QFileInfo(ruta).isDir() || !fichero.open(QIODevice::ReadOnly) || fichero.size() > TamanoMaximo) {
+    const LecturaAcotada lectura = LeerFicheroAcotado(ruta, LimitesBaseXML.bytes);
+    if (!lectura.correcta()) {
         resultado.errorFichero = true;
         return resultado;
     }
-    arbol.leer(fichero.read(TamanoMaximo));
+    arbol.leer(lectura.datos, LimitesBaseXML);
     resultado.errorFichero = arbol.hayError();
 
     PasosXML pasos(arbol);

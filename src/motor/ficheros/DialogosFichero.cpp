@@ -1,5 +1,6 @@
 #include "DialogosFichero.h"
 
+#include "nucleo/FicheroNormal.h"
 #include "nucleo/Interaccion.h"
 #include "sesion/Sesion.h"
 
@@ -63,6 +64,8 @@ QString NombreDeRuta(const QString& ruta) {
 }
 
 QString EscribirFicheroSeguro(const QString& ruta, const QByteArray& datos) {
+    // Un fichero temporal renombrado sobre un dispositivo o una tubería los reemplazaría.
+    if (EsFicheroEspecial(ruta)) return EscribirDirectamente(ruta, datos);
     QSaveFile fichero(ruta);
     if (!fichero.open(QIODevice::WriteOnly)) return fichero.errorString();
     if (fichero.write(datos) != datos.size()) {

@@ -1,5 +1,7 @@
 #include "FicheroProvisional.h"
 
+#include "nucleo/FicheroNormal.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,15 @@
 #include <system_error>
 
 FicheroProvisional::FicheroProvisional(const QString& destino) : destino_(destino) {
-    const QFileInfo info(destino);
+    // Como QSaveFile: un enlace se sigue y se sustituye el fichero al que apunta, no el enlace.
+    const QFileInfo elegido(destino);
+    if (elegido.isSymLink()) destino_ = elegido.symLinkTarget();
+    // Un dispositivo o una tubería no se sustituye por un fichero normal al cambiar el nombre.
+    if (EsFicheroEspecial(destino_)) {
+        fallo_ = QStringLiteral("La ruta no es un fichero normal");
+        return;
+    }
+    const QFileInfo info(destino_);
     const QDir carpeta = info.absoluteDir();
     // En la misma carpeta, para que el cambio de nombre final no cruce de sistema de ficheros; oculto,
     // por si un corte lo deja atrás.

@@ -3,6 +3,7 @@
 #include "DialogosFichero.h"
 #include "LecturaApuestas.h"
 #include "nucleo/Carpetas.h"
+#include "nucleo/FicheroNormal.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Progreso.h"
@@ -37,6 +38,13 @@ ResultadoOrden ComprobarApuestasReducidas(const Sesion& s, Interaccion& interacc
 }
 
 QString EscribirApuestas(const QString& ruta, const TablaApuestas& tabla, Progreso& progreso) {
+    // Un fichero temporal renombrado sobre un dispositivo o una tubería los reemplazaría: a ellos se
+    // escribe directamente.
+    if (EsFicheroEspecial(ruta)) {
+        QByteArray texto;
+        if (tabla.filas() > 0) AnadirTextoApuestas(tabla, 1, tabla.filas(), texto);
+        return EscribirDirectamente(ruta, texto);
+    }
     QSaveFile fichero(ruta);
     if (!fichero.open(QIODevice::WriteOnly)) return fichero.errorString();
     const std::int64_t filas = tabla.filas();

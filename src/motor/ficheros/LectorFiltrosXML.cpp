@@ -166,8 +166,8 @@ void LeerFiltrosXML(const ArbolXML& arbol, const std::vector<int>& hijos, Sesion
     for (const int h : hijos) {
         const NodoXML& f = arbol.nodo(h);
         QString nombre;
-        if (!f.atributos.hasAttribute(QStringLiteral("nombre"))) continue;
-        nombre = f.atributos.value(QStringLiteral("nombre")).toString().toUpper();
+        if (!f.tiene(u"nombre")) continue;
+        nombre = f.valor(u"nombre").toUpper();
         int filtro = -1;
         for (int i = 0; i < NumeroFiltros; ++i)
             if (nombre == QLatin1String(Descripcion(i).id)) filtro = i;

@@ -1,6 +1,7 @@
 #include "LecturaApuestas.h"
 
 #include "nucleo/Combinatoria.h"
+#include "nucleo/FicheroNormal.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Progreso.h"
 
@@ -14,6 +15,10 @@ namespace {
 
 constexpr std::int64_t CadaCuantas = 8000;
 constexpr std::int64_t BytesEntreCesiones = 4 << 20;
+// El fichero más largo que tiene sentido: todas las apuestas del juego, cada línea con holgura para
+// blancos de más ("01 02 03 04 05 06" y CR LF son 19 caracteres), a dos bytes por carácter.
+constexpr qint64 MaximoUtf16 = 2 + qint64(ApuestasJuego) * 24 * 2;
+constexpr qint64 TrozoUtf16 = 1 << 20;
 
 QString TextoFueraIntervalo() {
     return QStringLiteral("Apuestas con números fuera del intervalo 1-54 (Apuesta ");
@@ -223,40 +228,61 @@ ResultadoLectura LeerApuestas(const char* datos, std::int64_t largo, Progreso& p
 ResultadoLectura LeerFicheroApuestas(const QString& ruta, Progreso& progreso,
                                      const std::function<void(std::int64_t)>& alAvanzar) {
     ResultadoLectura fallo;
-    const QFileInfo info(ruta);
-    if (info.isDir()) {
-        fallo.descripcion = QStringLiteral("La ruta es una carpeta");
-        return fallo;
-    }
+    // Una tubería o un dispositivo no se abren: podrían bloquear o no acabar nunca.
+    fallo.descripcion = ComprobarFicheroNormal(ruta);
+    if (!fallo.descripcion.isEmpty()) return fallo;
     QFile fichero(ruta);
     if (!fichero.open(QIODevice::ReadOnly)) {
         fallo.descripcion = QStringLiteral("No se puede leer el fichero: ") + fichero.errorString();
         return fallo;
     }
-    // Se lee como mucho lo que el fichero decía medir al abrirlo (nada de flujos sin fin).
+    // Se lee como mucho lo que el fichero decía medir al abrirlo.
     const qint64 largo = fichero.size();
     if (largo <= 0) return LeerApuestas(nullptr, 0, progreso, alAvanzar);
     const uchar* mapa = fichero.map(0, largo);
-    if (mapa &&
-        !(largo >= 2 && ((mapa[0] == 0xFF && mapa[1] == 0xFE) || (mapa[0] == 0xFE && mapa[1] == 0xFF))))
-        return LeerApuestas(reinterpret_cast<const char*>(mapa), largo, progreso, alAvanzar);
-    QByteArray datos;
+    QByteArray cabeza;
     if (mapa) {
-        datos = QByteArray(reinterpret_cast<const char*>(mapa), largo);
+        cabeza = QByteArray::fromRawData(reinterpret_cast<const char*>(mapa), std::min<qint64>(largo, 2));
+    } else {
+        cabeza = fichero.peek(2);
+    }
+    const bool utf16 = cabeza.size() == 2 && ((uchar(cabeza[0]) == 0xFF && uchar(cabeza[1]) == 0xFE) ||
+                                              (uchar(cabeza[0]) == 0xFE && uchar(cabeza[1]) == 0xFF));
+    if (mapa && !utf16) return LeerApuestas(reinterpret_cast<const char*>(mapa), largo, progreso, alAvanzar);
+    if (utf16 && largo > MaximoUtf16) {
+        fallo.descripcion = QStringLiteral("El fichero en UTF-16 pasa de %1 bytes, el tamaño de %2 apuestas")
+                                .arg(MaximoUtf16)
+                                .arg(ApuestasJuego);
+        return fallo;
+    }
+    QByteArray datos;
+    if (utf16) {
+        // Texto de dos bytes por carácter (con su marca): se pasa a un byte por carácter a trozos, sin
+        // copias enteras del fichero.
+        QStringDecoder decodificador(uchar(cabeza[0]) == 0xFF ? QStringDecoder::Utf16LE
+                                                              : QStringDecoder::Utf16BE);
+        datos.reserve(static_cast<qsizetype>(largo / 2));
+        fichero.unsetError();
+        for (qint64 desde = 2; desde < largo; desde += TrozoUtf16) {
+            const qint64 trozo = std::min(TrozoUtf16, largo - desde);
+            QByteArray leido;
+            if (mapa) {
+                leido = QByteArray::fromRawData(reinterpret_cast<const char*>(mapa + desde), trozo);
+            } else {
+                if (desde == 2) fichero.seek(2);
+                leido = fichero.read(trozo);
+                if (fichero.error() != QFileDevice::NoError || leido.isEmpty()) break;
+            }
+            datos += QString(decodificador.decode(leido)).toLatin1();
+        }
+        if (datos.isEmpty()) datos = QByteArray("\r\n"); // solo la marca: un fichero sin apuestas
     } else {
         fichero.unsetError();
         datos = fichero.read(largo);
-        if (fichero.error() != QFileDevice::NoError) {
-            fallo.descripcion = QStringLiteral("No se puede leer el fichero: ") + fichero.errorString();
-            return fallo;
-        }
     }
-    // Texto de dos bytes por carácter (con su marca): se pasa a un byte por carácter.
-    if (datos.size() >= 2 && ((uchar(datos[0]) == 0xFF && uchar(datos[1]) == 0xFE) ||
-                              (uchar(datos[0]) == 0xFE && uchar(datos[1]) == 0xFF))) {
-        QStringDecoder utf16(uchar(datos[0]) == 0xFF ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        datos = QString(utf16.decode(datos.mid(2))).toLatin1();
-        if (datos.isEmpty()) datos = QByteArray("\r\n"); // solo la marca: un fichero sin apuestas
+    if (fichero.error() != QFileDevice::NoError) {
+        fallo.descripcion = QStringLiteral("No se puede leer el fichero: ") + fichero.errorString();
+        return fallo;
     }
     return LeerApuestas(datos.constData(), datos.size(), progreso, alAvanzar);
 }

@@ -1,13 +1,16 @@
 #include "PasosXML.h"
 
-#include <QStringList>
+namespace {
+// La lista más larga de un fichero del programa son los 54 números.
+constexpr int MiembrosMaximos = 54;
+} // namespace
 
 bool PasosXML::atributo(const NodoXML& n, const QString& nombre, QString& valor) {
-    if (!n.atributos.hasAttribute(nombre)) {
+    if (!n.tiene(nombre)) {
         falla(QStringLiteral("Falta el atributo ") + nombre + QStringLiteral(" en ") + n.nombre);
         return false;
     }
-    valor = n.atributos.value(nombre).toString();
+    valor = n.valor(nombre);
     return true;
 }
 
@@ -30,15 +33,29 @@ bool PasosXML::enteroEn(const NodoXML& n, const QString& nombre, int minimo, int
     return atributo(n, nombre, texto) && entero(texto, n, valor) && dentro(valor, minimo, maximo, n);
 }
 
+bool PasosXML::miembros(const NodoXML& n, const QString& texto, int maximo,
+                        const std::function<void(int, QStringView)>& usar) {
+    // Se recorre sin partir el texto entero: de una lista desmesurada solo se miran los primeros miembros.
+    int k = 0;
+    for (const QStringView miembro : QStringView(texto).tokenize(u',')) {
+        if (++k > maximo) {
+            falla(QStringLiteral("Lista de más de %1 miembros en ").arg(maximo) + n.nombre);
+            return false;
+        }
+        usar(k, miembro);
+    }
+    return true;
+}
+
 void PasosXML::lista(const NodoXML& n, const QString& nombre, bool saltarBlancos,
                      const std::function<void(int)>& usar) {
     QString texto;
     if (!atributo(n, nombre, texto)) return;
     if (texto.isEmpty() || (saltarBlancos && texto.trimmed().isEmpty())) return;
-    for (const QString& miembro : texto.split(QLatin1Char(','))) {
+    miembros(n, texto, MiembrosMaximos, [&](int, QStringView miembro) {
         int valor = 0;
-        if (entero(miembro, n, valor)) usar(valor);
-    }
+        if (entero(miembro.toString(), n, valor)) usar(valor);
+    });
 }
 
 void PasosXML::aciertos(const NodoXML& n, const QString& nombre, ConjuntoAciertos& conjunto,
@@ -59,14 +76,15 @@ void PasosXML::figuras(const NodoXML& n, const QString& nombre, ConjuntoFiguras&
     QString texto;
     if (!atributo(n, nombre, texto) || texto.isEmpty()) return;
     // El miembro k es el byte de la figura k, también cuando otro miembro no es un número.
-    const QStringList miembros = texto.split(QLatin1Char(','));
-    for (qsizetype k = 1; k <= miembros.size(); ++k) {
+    bool sobran = false;
+    miembros(n, texto, MiembrosMaximos, [&](int k, QStringView miembro) {
         int valor = 0;
-        if (!entero(miembros[k - 1], n, valor)) continue;
+        if (sobran || !entero(miembro.toString(), n, valor)) return;
         if (k > 7) {
             falla(QStringLiteral("Más de siete figuras en ") + n.nombre);
-            break;
+            sobran = true;
+            return;
         }
         if (dentro(valor, 0, 1, n)) figuras[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(valor);
-    }
+    });
 }

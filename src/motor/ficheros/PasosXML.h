@@ -25,13 +25,18 @@ class PasosXML {
     bool dentro(int valor, int minimo, int maximo, const NodoXML& n);
 
     // Lista de enteros separados por ",": cada miembro que sea un número se entrega a 'usar'.
-    // Con 'saltarBlancos', un texto de solo blancos no da nada ni falla.
+    // Con 'saltarBlancos', un texto de solo blancos no da nada ni falla. Una lista de más de 54
+    // miembros falla y de ella solo se usan los 54 primeros.
     void lista(const NodoXML& n, const QString& nombre, bool saltarBlancos,
                const std::function<void(int)>& usar);
     void aciertos(const NodoXML& n, const QString& nombre, ConjuntoAciertos& conjunto,
                   bool saltarBlancos = true);
     void numeros(const NodoXML& n, const QString& nombre, bool saltarBlancos, ConjuntoNumeros& conjunto);
     void figuras(const NodoXML& n, const QString& nombre, ConjuntoFiguras& figuras);
+
+    // Entrega a 'usar' cada miembro (contando desde 1) hasta 'maximo'; si hay más, falla y devuelve false.
+    bool miembros(const NodoXML& n, const QString& texto, int maximo,
+                  const std::function<void(int, QStringView)>& usar);
 
     void falla(const QString& descripcion) { fallo = descripcion; }
     // Devuelve el último fallo y lo borra.

@@ -28,8 +28,9 @@ DocumentoVersion LeerDocumentoVersion(const QByteArray& datos) {
         documento.codigoError = QXmlStreamReader::CustomError;
         return documento;
     }
+    // Con los topes del documento de versión la lectura es cosa de milisegundos en el hilo de la ventana.
     ArbolXML arbol;
-    arbol.leer(datos);
+    arbol.leer(datos, LimitesVersionXML);
     if (arbol.hayError() || arbol.vacio()) {
         documento.codigoError =
             arbol.hayError() ? arbol.codigoError() : int(QXmlStreamReader::PrematureEndOfDocumentError);
@@ -41,17 +42,13 @@ DocumentoVersion LeerDocumentoVersion(const QByteArray& datos) {
             for (const int indice : arbol.nodo(grupo).hijos) {
                 const NodoXML& entrada = arbol.nodo(indice);
                 const QString nombre = entrada.nombre.toUpper();
-                const QXmlStreamAttributes& atributos = entrada.atributos;
                 // Una entrada sin el atributo que interesa no dice nada: no borra lo ya leído.
                 if (nombre == QStringLiteral("PROGRAMA")) {
-                    if (atributos.hasAttribute(QStringLiteral("nombre")) &&
-                        atributos.hasAttribute(QStringLiteral("version")) &&
-                        atributos.value(QStringLiteral("nombre")).toString().toUpper() ==
-                            QStringLiteral("SORTIVEX"))
-                        documento.version = atributos.value(QStringLiteral("version")).toString();
+                    if (entrada.tiene(u"nombre") && entrada.tiene(u"version") &&
+                        entrada.valor(u"nombre").toUpper() == QStringLiteral("SORTIVEX"))
+                        documento.version = entrada.valor(u"version");
                 } else if (nombre == QStringLiteral("NOVEDADES")) {
-                    if (atributos.hasAttribute(QStringLiteral("texto")))
-                        documento.novedades = SaltosCRLF(atributos.value(QStringLiteral("texto")).toString());
+                    if (entrada.tiene(u"texto")) documento.novedades = SaltosCRLF(entrada.valor(u"texto"));
                 }
             }
         }

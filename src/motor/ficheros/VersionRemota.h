@@ -2,11 +2,13 @@
 // novedades, y el estado que ve el jugador al compararlo con la versión propia. Sin red: recibe los bytes.
 #pragma once
 
+#include "ArbolXML.h"
+
 #include <QByteArray>
 #include <QString>
 
-// Un documento de versión es pequeño: lo que pase de aquí no se lee.
-constexpr qsizetype TamanoMaximoVersion = 1 << 20;
+// Un documento de versión es pequeño (unas pocas entradas): lo que pase de aquí no se lee.
+constexpr qsizetype TamanoMaximoVersion = LimitesVersionXML.bytes;
 
 struct DocumentoVersion {
     // Código del lector XML si el documento no se pudo leer; 0 si se leyó.

@@ -3,6 +3,8 @@
 #include "nucleo/Carpetas.h"
 #include "nucleo/Combinatoria.h"
 
+#include "nucleo/FicheroNormal.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -93,14 +95,16 @@ LecturaSorteos LeerSorteos(const QByteArray& texto) {
 }
 
 LecturaSorteos LeerFicheroSorteos(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Un histórico de todos los sorteos ocupa unos cientos de KB: un fichero de más de 8 MB, una tubería
+    // o un dispositivo no se leen (podrían bloquear o no acabar nunca).
+    const LecturaAcotada lectura = LeerFicheroAcotado(ruta, 8 << 20);
+    if (!lectura.correcta()) {
         LecturaSorteos r;
         r.correcto = false;
-        r.error = f.errorString();
+        r.error = lectura.error;
         return r;
     }
-    return LeerSorteos(f.readAll());
+    return LeerSorteos(lectura.datos);
 }
 
 void OrdenarSorteos(Sorteos& sorteos) {

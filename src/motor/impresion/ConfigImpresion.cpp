@@ -1,5 +1,7 @@
 #include "ConfigImpresion.h"
 
+#include "nucleo/FicheroNormal.h"
+
 #include <QFile>
 
 namespace {
@@ -17,6 +19,8 @@ AjustesImpresion LeerConfigImpresion(const QString& ruta) {
     ajustes.margenSuperior = MargenPorDefecto;
     ajustes.margenIzquierdo = MargenPorDefecto;
     ajustes.orientacion = 0;
+    // Una tubería en lugar del fichero bloquearía la apertura: se queda con los valores por defecto.
+    if (!ComprobarFicheroNormal(ruta).isEmpty()) return ajustes;
     QFile fichero(ruta);
     if (!fichero.open(QIODevice::ReadOnly)) return ajustes;
     int* destinos[] = {&ajustes.margenSuperior, &ajustes.margenIzquierdo, &ajustes.orientacion};
