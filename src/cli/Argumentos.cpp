@@ -14,10 +14,21 @@ struct Opcion {
 
 // Opciones con valor y la orden a la que pertenecen.
 const Opcion Opciones[] = {
-    {"--fichero", Orden::Tipo::Calcular},    {"--salida", Orden::Tipo::Calcular},
-    {"--ciclos-max", Orden::Tipo::Calcular}, {"--segundos-max", Orden::Tipo::Calcular},
-    {"--ganadora", Orden::Tipo::Escrutar},   {"--numeros", Orden::Tipo::Garantias},
+    {"--fichero", Orden::Tipo::Calcular},
+    {"--salida", Orden::Tipo::Calcular},
+    {"--ciclos-max", Orden::Tipo::Calcular},
+    {"--segundos-max", Orden::Tipo::Calcular},
+    {"--ganadora", Orden::Tipo::Escrutar},
+    {"--numeros", Orden::Tipo::Garantias},
     {"--aciertos", Orden::Tipo::Garantias},
+    // "Optimizar"
+    {"--optimizar", Orden::Tipo::Calcular},
+    {"--optimizar-pasos", Orden::Tipo::Calcular},
+    {"--numeros", Orden::Tipo::Optimizar},
+    {"--aciertos", Orden::Tipo::Optimizar},
+    {"--segundos", Orden::Tipo::Optimizar},
+    {"--pasos", Orden::Tipo::Optimizar},
+    {"--salida", Orden::Tipo::Optimizar},
 };
 
 LecturaArgumentos Mal(const QString& error) {
@@ -78,6 +89,8 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         o.tipo = Orden::Tipo::Escrutar;
     else if (primera == QStringLiteral("garantias") || primera == QStringLiteral("garantías"))
         o.tipo = Orden::Tipo::Garantias;
+    else if (primera == QStringLiteral("optimizar"))
+        o.tipo = Orden::Tipo::Optimizar;
     else
         return Mal(QStringLiteral("orden desconocida: %1").arg(primera));
 
@@ -102,7 +115,8 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         }
         const Opcion* opcion = nullptr;
         for (const Opcion& candidata : Opciones)
-            if (arg == QLatin1String(candidata.nombre)) opcion = &candidata;
+            if (arg == QLatin1String(candidata.nombre) && (!opcion || candidata.orden == o.tipo))
+                opcion = &candidata;
         if (!opcion) return Mal(QStringLiteral("opción desconocida: %1").arg(arg));
         if (opcion->orden != o.tipo)
             return Mal(QStringLiteral("la opción %1 no es de la orden %2").arg(arg, primera));
@@ -136,8 +150,24 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         } else if (arg == QStringLiteral("--aciertos")) {
             bool ok = false;
             o.aciertos = valor.toInt(&ok);
-            if (!ok || o.aciertos < 0 || o.aciertos > 5)
+            if (o.tipo == Orden::Tipo::Optimizar) {
+                if (!ok || o.aciertos < 2 || o.aciertos > 4)
+                    return Mal(QStringLiteral("--aciertos de optimizar necesita 4, 3 o 2"));
+            } else if (!ok || o.aciertos < 0 || o.aciertos > 5) {
                 return Mal(QStringLiteral("--aciertos necesita un número del 0 (Todas) al 5"));
+            }
+        } else if (arg == QStringLiteral("--optimizar") || arg == QStringLiteral("--segundos")) {
+            bool ok = false;
+            o.optimizarSegundos = valor.toDouble(&ok);
+            if (!ok || !(o.optimizarSegundos > 0) || o.optimizarSegundos > 1e9)
+                return Mal(QStringLiteral("%1 necesita un número de segundos mayor que 0").arg(arg));
+            o.hayOptimizacion = true;
+        } else if (arg == QStringLiteral("--optimizar-pasos") || arg == QStringLiteral("--pasos")) {
+            bool ok = false;
+            o.optimizarPasos = valor.toLongLong(&ok);
+            if (!ok || o.optimizarPasos < 1)
+                return Mal(QStringLiteral("%1 necesita un número entero mayor que 0").arg(arg));
+            o.hayOptimizacion = true;
         }
     }
     if (posicionales.size() != 1)
@@ -147,6 +177,12 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
     o.fichero = posicionales.first();
     if (o.tipo == Orden::Tipo::Escrutar && !vistas.contains(QStringLiteral("--ganadora")))
         return Mal(QStringLiteral("escrutar necesita --ganadora"));
+    if (o.tipo == Orden::Tipo::Optimizar && !vistas.contains(QStringLiteral("--aciertos")))
+        return Mal(QStringLiteral("optimizar necesita --aciertos"));
+    // Con solo un número de pasos no hay límite de tiempo: así el resultado se puede repetir.
+    if (o.hayOptimizacion && !vistas.contains(QStringLiteral("--optimizar")) &&
+        !vistas.contains(QStringLiteral("--segundos")) && o.optimizarPasos > 0)
+        o.optimizarSegundos = -1;
     // Con menos de cinco números no hay ni una apuesta en el sistema: no hay garantías que contar.
     if (o.hayNumeros && o.numeros.size() < 5)
         return Mal(
@@ -156,15 +192,19 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
 }
 
 QString TextoUso() {
-    return QStringLiteral("Uso: sortivex-cli calcular BASE.xml [--fichero APUESTAS.txt] [--salida FICHERO]\n"
-                          "                          [--ciclos-max N] [--segundos-max S]\n"
-                          "     sortivex-cli escrutar --ganadora \"NN NN NN NN NN C\" APUESTAS.txt\n"
-                          "     sortivex-cli garantias APUESTAS.txt [--numeros LISTA] [--aciertos K]\n"
-                          "     sortivex-cli historico importar F [--sorteos F]\n"
-                          "     sortivex-cli historico filtros BASE.xml [PERIODO] [--sorteos F]\n"
-                          "     sortivex-cli historico escrutar APUESTAS.txt [PERIODO] [--json]\n"
-                          "                          [--sorteos F]  (PERIODO: --desde FECHA | --ultimos N)\n"
-                          "     sortivex-cli --help | --version\n");
+    return QStringLiteral(
+        "Uso: sortivex-cli calcular BASE.xml [--fichero APUESTAS.txt] [--salida FICHERO]\n"
+        "                          [--ciclos-max N] [--segundos-max S]\n"
+        "                          [--optimizar SEGUNDOS] [--optimizar-pasos N]\n"
+        "     sortivex-cli escrutar --ganadora \"NN NN NN NN NN C\" APUESTAS.txt\n"
+        "     sortivex-cli garantias APUESTAS.txt [--numeros LISTA] [--aciertos K]\n"
+        "     sortivex-cli optimizar APUESTAS.txt --aciertos 4|3|2 [--numeros LISTA] [--segundos S]\n"
+        "                          [--pasos N] [--salida FICHERO]\n"
+        "     sortivex-cli historico importar F [--sorteos F]\n"
+        "     sortivex-cli historico filtros BASE.xml [PERIODO] [--sorteos F]\n"
+        "     sortivex-cli historico escrutar APUESTAS.txt [PERIODO] [--json]\n"
+        "                          [--sorteos F]  (PERIODO: --desde FECHA | --ultimos N)\n"
+        "     sortivex-cli --help | --version\n");
 }
 
 QString TextoAyuda() {
@@ -194,6 +234,15 @@ QString TextoAyuda() {
                "    --segundos-max S      Detiene los ciclos tras S segundos (por defecto 60). Queda el "
                "mejor\n"
                "                          ciclo terminado, como con el botón de parar.\n"
+               "    --optimizar SEGUNDOS  Después de calcular, \"Optimizar\" durante SEGUNDOS: la misma "
+               "garantía\n"
+               "                          con menos apuestas (con \"NºApuestas\", más condicionadas "
+               "cubiertas).\n"
+               "                          La línea JSON lleva \"optimizacion\": antes, despues, segundos y\n"
+               "                          cubiertas.\n"
+               "    --optimizar-pasos N   Optimiza como mucho N pasos; sin --optimizar, sin límite de "
+               "tiempo,\n"
+               "                          para repetir el mismo resultado.\n"
                "\n"
                "  escrutar APUESTAS.txt   Escruta las apuestas del fichero e imprime el \"Resumen de "
                "Premios\"\n"
@@ -213,6 +262,15 @@ QString TextoAyuda() {
                "                          números; 1 a 4: \"si K Aciertos\", los sorteos con K de los "
                "números y\n"
                "                          el resto de fuera; 0: \"Todas\", los 3.162.510 sorteos posibles.\n"
+               "\n"
+               "  optimizar APUESTAS.txt  Mejora las apuestas del fichero sobre el sistema total de unos\n"
+               "                          números: las mismas garantías con menos apuestas. Escribe las\n"
+               "                          apuestas como calcular y una línea JSON en la salida de error.\n"
+               "    --aciertos K          4: \"4 (n-1)\", 3: \"3 (n-2)\" o 2: \"2 (n-3)\" (obligatoria).\n"
+               "    --numeros LISTA       Números del sistema (por defecto, los que usa el fichero).\n"
+               "    --segundos S          Tiempo de búsqueda (por defecto 60).\n"
+               "    --pasos N             Como mucho N pasos; sin --segundos, sin límite de tiempo.\n"
+               "    --salida FICHERO      Escribe las apuestas en FICHERO.\n"
                "\n"
                "  historico importar F    Añade al histórico de sorteos (SORTIVEX_SORTEOS.txt en la carpeta "
                "de\n"

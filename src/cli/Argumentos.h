@@ -7,7 +7,7 @@
 #include <vector>
 
 struct Orden {
-    enum class Tipo { Ayuda, Version, Calcular, Escrutar, Garantias };
+    enum class Tipo { Ayuda, Version, Calcular, Escrutar, Garantias, Optimizar };
     Tipo tipo = Tipo::Ayuda;
     QString fichero;  // BASE.xml de calcular, APUESTAS.txt de escrutar y garantías
     QString apuestas; // --fichero de calcular
@@ -18,6 +18,11 @@ struct Orden {
     bool hayNumeros = false;
     std::vector<std::uint8_t> numeros; // --numeros de garantías, ascendentes y sin repetir
     int aciertos = 5;                  // --aciertos de garantías
+    // "Optimizar": --optimizar y --optimizar-pasos de calcular; --segundos y --pasos de optimizar
+    // (negativo = sin límite).
+    bool hayOptimizacion = false;
+    double optimizarSegundos = 60.0;
+    std::int64_t optimizarPasos = -1;
 };
 
 struct LecturaArgumentos {

@@ -3,6 +3,7 @@
 #include "Argumentos.h"
 #include "CalculoConsola.h"
 #include "Consola.h"
+#include "OptimizacionConsola.h"
 #include "SalidaSegura.h"
 #include "evaluacion/Escrutinio.h"
 #include "evaluacion/Garantias.h"
@@ -20,7 +21,8 @@ bool Imprimir(const QByteArray& datos, const QString& mensaje, InteraccionConsol
     return false;
 }
 
-// Lee un fichero de apuestas como lo leen las ventanas; los fallos y avisos salen por la consola.
+} // namespace
+
 bool LeerApuestasConsola(const QString& ruta, BarraConsola& barra, InteraccionConsola& interaccion,
                          ResultadoLectura& lectura) {
     ProgresoConsola progreso(barra);
@@ -38,8 +40,6 @@ bool LeerApuestasConsola(const QString& ruta, BarraConsola& barra, InteraccionCo
     }
     return true;
 }
-
-} // namespace
 
 int OrdenGarantias(const Orden& orden, BarraConsola& barra) {
     InteraccionConsola interaccion(barra);
@@ -87,12 +87,18 @@ int OrdenCalcular(const Orden& orden, BarraConsola& barra) {
     if (!calculo.abrirBase(orden.fichero)) return 1;
     if (!orden.apuestas.isEmpty() && !calculo.importar(orden.apuestas)) return 1;
     if (!calculo.calcular()) return 1;
+    ResultadoOptimizacion optimizacion;
+    if (orden.hayOptimizacion)
+        optimizacion = OptimizarConsola(calculo.sesion, orden.optimizarSegundos, orden.optimizarPasos, barra);
 
     if (orden.salida.isEmpty()) {
         if (!Imprimir(calculo.textoApuestas(), Mensaje(7), interaccion)) return 1;
     } else if (!calculo.escribirApuestas(orden.salida)) {
         return 1;
     }
-    EscribirError(barra, calculo.json());
+    QString json = calculo.json();
+    if (orden.hayOptimizacion)
+        json.insert(json.size() - 1, QStringLiteral(", ") + JsonOptimizacion(optimizacion));
+    EscribirError(barra, json);
     return 0;
 }

@@ -2,7 +2,14 @@
 #pragma once
 
 class BarraConsola;
+class InteraccionConsola;
 struct Orden;
+struct ResultadoLectura;
+class QString;
+
+// Lee un fichero de apuestas como lo leen las ventanas; los fallos y avisos salen por la consola.
+bool LeerApuestasConsola(const QString& ruta, BarraConsola& barra, InteraccionConsola& interaccion,
+                         ResultadoLectura& lectura);
 
 int OrdenGarantias(const Orden& orden, BarraConsola& barra);
 int OrdenEscrutar(const Orden& orden, BarraConsola& barra);

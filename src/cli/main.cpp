@@ -1,6 +1,7 @@
 // sortivex-cli: el motor sin ventanas, para guiones y comprobaciones.
 #include "Argumentos.h"
 #include "Consola.h"
+#include "OptimizacionConsola.h"
 #include "OrdenHistorico.h"
 #include "Ordenes.h"
 #include "SalidaSegura.h"
@@ -56,6 +57,8 @@ int main(int argc, char* argv[]) {
         return OrdenEscrutar(orden, barra);
     case Orden::Tipo::Calcular:
         return OrdenCalcular(orden, barra);
+    case Orden::Tipo::Optimizar:
+        return OrdenOptimizar(orden, barra);
     }
     return 2;
 }

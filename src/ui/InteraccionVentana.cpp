@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,6 +49,20 @@ bool InteraccionVentana::pregunta(const QString& texto) {
     caja.setDefaultButton(QMessageBox::No);
     caja.setEscapeButton(QMessageBox::No);
     return caja.exec() == QMessageBox::Yes;
+}
+
+std::optional<int> InteraccionVentana::pedirNumero(const QString& texto, int valor, int minimo, int maximo) {
+    QInputDialog caja(PadreDialogo(padre_));
+    caja.setObjectName(QStringLiteral("cuadroSORTIVEX"));
+    caja.setWindowTitle(QStringLiteral("SORTIVEX"));
+    caja.setLabelText(texto);
+    caja.setInputMode(QInputDialog::IntInput);
+    caja.setIntRange(minimo, maximo);
+    caja.setIntValue(valor);
+    caja.setOkButtonText(QStringLiteral("&Aceptar"));
+    caja.setCancelButtonText(QStringLiteral("&Cancelar"));
+    if (caja.exec() != QDialog::Accepted) return std::nullopt;
+    return caja.intValue();
 }
 
 QStringList InteraccionVentana::FiltrosQt(const QString& filtros) {

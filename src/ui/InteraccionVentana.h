@@ -20,6 +20,8 @@ class InteraccionVentana : public Interaccion {
                            int* indiceFiltro = nullptr) override;
     QString guardarFicheroConNombre(const QString& titulo, const QString& filtros,
                                     const QString& nombrePropuesto, int* indiceFiltro = nullptr) override;
+    // Cuadro "SORTIVEX" con una caja de número.
+    std::optional<int> pedirNumero(const QString& texto, int valor, int minimo, int maximo) override;
     // Los ficheros de texto (informes, apuestas) van a AbrirFicheroTexto; lo demás, al escritorio.
     bool abrirDocumento(const QString& rutaOUrl) override;
 

@@ -45,8 +45,8 @@ QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; lef
                    padding: 0 4px; color: rgb(130, 60, 10); background: rgb(255, 224, 192);
                    border-radius: 3px; }
 #fraBarra { background: rgb(255, 212, 170); border: 1px solid rgb(200, 150, 100); border-radius: 6px; }
-#fraCalcular { border: 1px solid rgb(190, 140, 90); border-radius: 5px; background: rgb(255, 224, 192); }
-#fraCalcular[encima="true"] { background: white; border: 1px solid rgb(170, 80, 20); }
+#fraCalcular, #fraOptimizar { border: 1px solid rgb(190, 140, 90); border-radius: 5px; background: rgb(255, 224, 192); }
+#fraCalcular[encima="true"], #fraOptimizar[encima="true"] { background: white; border: 1px solid rgb(170, 80, 20); }
 )";
 
 } // namespace
@@ -97,6 +97,9 @@ void frmPrincipal::Conectar() {
     connect(imgIconoCalcular, &ImagenBoton::pulsada, this, &frmPrincipal::Calcular);
     connect(lblCalcular, &EtiquetaPulsable::pulsada, this, &frmPrincipal::Calcular);
     connect(accCalcular, &QAction::triggered, this, &frmPrincipal::Calcular);
+    connect(imgIconoOptimizar, &ImagenBoton::pulsada, this, &frmPrincipal::Optimizar);
+    connect(lblOptimizar, &EtiquetaPulsable::pulsada, this, &frmPrincipal::Optimizar);
+    connect(accOptimizar, &QAction::triggered, this, &frmPrincipal::Optimizar);
     connect(imgGarantias, &ImagenBoton::pulsada, this, &frmPrincipal::Garantias);
     connect(accGarantias, &QAction::triggered, this, &frmPrincipal::Garantias);
     connect(imgEscrutador, &ImagenBoton::pulsada, this, &frmPrincipal::Escrutador);
@@ -245,6 +248,7 @@ void frmPrincipal::PintarContadores() {
     txtTOTALReducidasAUX->ponerCuenta(sesion_.totalReducidas());
     lblTipoCombinacion->setText(QString::number(sesion_.numerosMarcados()) + QStringLiteral(" Números"));
     panelFiltros->pintarContadores(sesion_.EliminadasPorFiltro, sesion_.contadorFiltroVisible);
+    PintarOptimizar();
 }
 
 // ---- Rejilla ----
@@ -364,6 +368,7 @@ void frmPrincipal::LeerOpciones() {
     o.ciclos = chkActivarCiclos->isChecked();
     o.aleatorio = chkAleatorio->isChecked();
     o.apuestasExactas = chkApuestasExactas->isChecked();
+    PintarOptimizar();
 }
 
 void frmPrincipal::OpcionCambiada() {
@@ -497,11 +502,12 @@ void frmPrincipal::closeEvent(QCloseEvent* evento) {
 bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::MouseMove && (objeto == centralWidget() || objeto == fraOpciones)) {
         panelFiltros->resaltarRotulo(-1);
-    } else if (objeto == fraCalcular &&
+    } else if ((objeto == fraCalcular || objeto == fraOptimizar) &&
                (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave)) {
-        fraCalcular->setProperty("encima", evento->type() == QEvent::Enter && fraCalcular->isEnabled());
-        fraCalcular->style()->unpolish(fraCalcular);
-        fraCalcular->style()->polish(fraCalcular);
+        auto* marco = static_cast<QFrame*>(objeto);
+        marco->setProperty("encima", evento->type() == QEvent::Enter && marco->isEnabled());
+        marco->style()->unpolish(marco);
+        marco->style()->polish(marco);
     } else if (objeto == cmdAlazar && evento->type() == QEvent::MouseButtonPress) {
         auto* raton = static_cast<QMouseEvent*>(evento);
         // Alt y ninguna otra tecla modificadora (la del teclado numérico no cuenta).

@@ -47,6 +47,9 @@ class frmPrincipal : public QMainWindow {
 
     // Las órdenes de la ventana, una por entrada de menú o imagen.
     void Calcular();
+    // "Optimizar": menos apuestas con la misma garantía sobre la última reducción
+    // (frmPrincipalOptimizar.cpp).
+    void Optimizar();
     void NuevaBase();
     void Salir();
     void Azar();
@@ -155,6 +158,9 @@ class frmPrincipal : public QMainWindow {
     QFrame* fraCalcular = nullptr;
     EtiquetaPulsable* lblCalcular = nullptr;
     ImagenBoton* imgIconoCalcular = nullptr;
+    QFrame* fraOptimizar = nullptr;
+    EtiquetaPulsable* lblOptimizar = nullptr;
+    ImagenBoton* imgIconoOptimizar = nullptr;
     ImagenBoton* cmdGuardarReduccion = nullptr;
     ImagenBoton* cmdImprimirInformeApuestas = nullptr;
     ImagenBoton* cmdVerenBlocdeNotas = nullptr;
@@ -172,6 +178,7 @@ class frmPrincipal : public QMainWindow {
     QAction* accGuardarAscii = nullptr;
     QAction* accSalir = nullptr;
     QAction* accCalcular = nullptr;
+    QAction* accOptimizar = nullptr;
     QAction* accImprimir = nullptr;
     QAction* accAnalisis = nullptr;
     QAction* accGarantias = nullptr;
@@ -220,6 +227,8 @@ class frmPrincipal : public QMainWindow {
     void MarcasCambiadas();
     // Controles que dependen de "Desde cero ..." / "Desde fichero".
     void AplicarOrigen();
+    // "Optimizar" encendido solo si las reducidas vienen de una reducción con las opciones de ahora.
+    void PintarOptimizar();
     // Comprobación de las órdenes que necesitan apuestas reducidas (Mensaje(2)).
     bool HayReducidas();
 

@@ -51,6 +51,8 @@ void frmPrincipal::CrearMenus() {
 
     mnuDesarrollos = menuBar()->addMenu(QStringLiteral("&Desarrollos"));
     accCalcular = mnuDesarrollos->addAction(QIcon(Icono("calcular")), QStringLiteral("Calcular Combinación"));
+    accOptimizar =
+        mnuDesarrollos->addAction(QIcon(Icono("optimizar")), QStringLiteral("Optimizar Combinación"));
     accImprimir = mnuDesarrollos->addAction(QIcon(Icono("imprimir")), QStringLiteral("Imprimir Combinación"));
     mnuDesarrollos->addSeparator();
     accAnalisis = mnuDesarrollos->addAction(QIcon(Icono("analisis")), QStringLiteral("Análisis"));
@@ -315,6 +317,21 @@ QGroupBox* frmPrincipal::CrearPanelContadores() {
     capaCalcular->addWidget(lblCalcular);
     fraCalcular->installEventFilter(this);
     pie->addWidget(fraCalcular);
+    // "Optimizar", con el mismo aspecto que "Calcular".
+    fraOptimizar = new QFrame(fraContadores);
+    fraOptimizar->setObjectName(QStringLiteral("fraOptimizar"));
+    auto* capaOptimizar = new QHBoxLayout(fraOptimizar);
+    capaOptimizar->setContentsMargins(4, 2, 10, 2);
+    imgIconoOptimizar =
+        new ImagenBoton(Icono("optimizar"), QStringLiteral("Optimizar: la misma garantía con menos apuestas"),
+                        22, fraOptimizar);
+    lblOptimizar = new EtiquetaPulsable(QStringLiteral("  Optimizar"), fraOptimizar);
+    lblOptimizar->setObjectName(QStringLiteral("lblOptimizar"));
+    lblOptimizar->setFont(letra);
+    capaOptimizar->addWidget(imgIconoOptimizar);
+    capaOptimizar->addWidget(lblOptimizar);
+    fraOptimizar->installEventFilter(this);
+    pie->addWidget(fraOptimizar);
     pie->addStretch();
     cmdGuardarReduccion = new ImagenBoton(
         Icono("guardar"), QStringLiteral("Guardar las apuestas en Modo ASCII"), 22, fraContadores);

@@ -19,6 +19,9 @@ class InteraccionFalsa : public Interaccion {
     QStringList nombresPropuestos; // nombre que propuso cada diálogo de guardar
     QStringList documentosAbiertos;
     bool abrirDocumentoResponde = true;
+    // Respuestas a las peticiones de número, en orden (nullopt = cancelar); sin más, lo propuesto.
+    QList<std::optional<int>> numeros;
+    QStringList numerosPedidos; // texto y valor propuesto de cada petición
 
     void error(const QString& texto) override { mostrados.append({TipoMensaje::Error, texto}); }
     void aviso(const QString& texto) override { mostrados.append({TipoMensaje::Aviso, texto}); }
@@ -29,6 +32,10 @@ class InteraccionFalsa : public Interaccion {
                                     int* indice) override {
         nombresPropuestos.append(nombre);
         return guardarFichero(titulo, filtros, indice);
+    }
+    std::optional<int> pedirNumero(const QString& texto, int valor, int, int) override {
+        numerosPedidos.append(texto + QStringLiteral(" [") + QString::number(valor) + QStringLiteral("]"));
+        return numeros.isEmpty() ? std::optional<int>(valor) : numeros.takeFirst();
     }
     bool abrirDocumento(const QString& ruta) override {
         documentosAbiertos.append(ruta);

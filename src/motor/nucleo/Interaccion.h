@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 enum class TipoMensaje { Error, Aviso, Pregunta };
 
@@ -26,6 +27,15 @@ class Interaccion {
                                             const QString& nombrePropuesto, int* indiceFiltro = nullptr) {
         Q_UNUSED(nombrePropuesto);
         return guardarFichero(titulo, filtros, indiceFiltro);
+    }
+
+    // Pide un número entero entre 'minimo' y 'maximo' proponiendo 'valor'; nullopt si se cancela. Quien
+    // no lo sobrescribe acepta lo propuesto.
+    virtual std::optional<int> pedirNumero(const QString& texto, int valor, int minimo, int maximo) {
+        Q_UNUSED(texto);
+        Q_UNUSED(minimo);
+        Q_UNUSED(maximo);
+        return valor;
     }
 
     // Abre un documento o una dirección con la aplicación por defecto; false si nadie responde.

@@ -162,6 +162,8 @@ ResultadoCalculo Calcular(Sesion& s, Progreso& progreso, EtapasCalculo& etapas) 
         if (HayQueReducir(s)) {
             resultado.huboReduccion = true;
             etapas.reducir(s, progreso);
+            s.reducidasDeReduccion = s.apuestasReducidas > 0;
+            s.opcionesDeLaReduccion = s.opciones;
         } else {
             PasarAFormaNumero(s.SistemaCondicionado, s.NumerosBase, s.SistemaReducido);
             s.apuestasReducidas = condicionadas;

@@ -37,6 +37,7 @@ void Sesion::ReiniciarContadores() {
     apuestasIniciales = clavesMarcadas() > 0 ? Binomial(numerosMarcados(), 5) : 0;
     apuestasCondicionadas = apuestasIniciales;
     apuestasReducidas = 0;
+    reducidasDeReduccion = false;
 }
 
 void Sesion::ReiniciarContadoresFiltros() {

@@ -66,6 +66,11 @@ class Sesion {
     // Vuelve a poner los contadores como para una base de marcas (iniciales = condicionadas = C(n, 5)
     // con alguna clave marcada, reducidas = 0).
     void ReiniciarContadores();
+    // "Optimizar": las apuestas reducidas salieron de una reducción con estas opciones (lo pone
+    // "Calcular", lo quita ReiniciarContadores) y el último presupuesto en segundos que se eligió.
+    bool reducidasDeReduccion = false;
+    OpcionesReduccion opcionesDeLaReduccion;
+    int segundosOptimizar = 60;
     // Contadores de filtro a 0 y a "-".
     void ReiniciarContadoresFiltros();
 

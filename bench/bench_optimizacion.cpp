@@ -1,0 +1,213 @@
+// Medida de "Optimizar": tiempo hasta los tamaños publicados (11, 12 y 13 números, "4 (n-1)"), tamaño
+// tras un presupuesto fijo sobre sistemas completos partiendo de la reducción de un ciclo, y la base de
+// 54 números con los diez filtros y "3 (n-2)" con su pico de memoria. Cada caso corre en un proceso
+// hijo. Sin argumentos usa presupuestos cortos; "--completo" usa 60 s (120 s la base filtrada).
+#include "../tests/filtros/ConjuntosPrueba.h"
+#include "nucleo/Aleatorio.h"
+#include "nucleo/Combinatoria.h"
+#include "reduccion/Optimizacion.h"
+#include "reduccion/Reduccion.h"
+#include "sesion/Calculo.h"
+#include "sesion/OptimizacionSesion.h"
+#include "sesion/Sesion.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Medida {
+    double a = 0, b = 0, c = 0, d = 0;
+    long picoKiB = 0;
+};
+
+// Ejecuta f en un hijo; devuelve sus cuatro cifras y su pico de memoria residente.
+template <class F> Medida EnHijo(F&& f) {
+    int tubo[2];
+    if (pipe(tubo) != 0) std::abort();
+    std::fflush(stdout);
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        const Medida m = f();
+        char linea[160];
+        const int largo = std::snprintf(linea, sizeof linea, "%.6f %.6f %.6f %.6f", m.a, m.b, m.c, m.d);
+        if (write(tubo[1], linea, static_cast<std::size_t>(largo)) < 0) _exit(1);
+        _exit(0);
+    }
+    close(tubo[1]);
+    char linea[160] = {};
+    std::size_t leido = 0;
+    for (ssize_t r; (r = read(tubo[0], linea + leido, sizeof linea - 1 - leido)) > 0;)
+        leido += static_cast<std::size_t>(r);
+    close(tubo[0]);
+    int estado = 0;
+    rusage uso{};
+    wait4(hijo, &estado, 0, &uso);
+    Medida m;
+    std::sscanf(linea, "%lf %lf %lf %lf", &m.a, &m.b, &m.c, &m.d);
+    m.picoKiB = uso.ru_maxrss;
+    return m;
+}
+
+// Se para al llegar a 'meta' apuestas y apunta cuándo llegó.
+class Meta : public ObservadorOptimizacion {
+  public:
+    explicit Meta(std::int64_t meta) : meta_(meta) { reloj.start(); }
+    void mejor(std::int64_t apuestas, std::int64_t) override {
+        if (apuestas <= meta_ && segundos < 0) segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+    }
+    bool ceder() override { return segundos >= 0; }
+    double segundos = -1;
+    QElapsedTimer reloj;
+
+  private:
+    std::int64_t meta_;
+};
+
+// Reducción de un ciclo del sistema completo de n números (forma número = forma índice).
+TablaApuestas ReduccionUnCiclo(const TablaApuestas& sistema, int n, int tipo) {
+    std::vector<std::uint8_t> base;
+    for (int i = 1; i <= n; ++i)
+        base.push_back(static_cast<std::uint8_t>(i));
+    OpcionesReduccion opciones;
+    opciones.tipo = tipo;
+    opciones.ciclos = false;
+    Aleatorio aleatorio;
+    ObservadorReduccion observador;
+    Reduccion r(sistema, base, true, opciones, aleatorio, observador);
+    r.ejecutar();
+    return r.tomarSistemaReducido();
+}
+
+void TiempoHastaMeta(double limite, int semillas) {
+    std::printf("Tiempo hasta el tamaño publicado, \"4 (n-1)\" (límite %.0f s, %d semillas)\n", limite,
+                semillas);
+    std::printf("%4s %6s %7s  %s\n", "n", "inicio", "meta", "segundos por semilla");
+    const int metas[][2] = {{11, 22}, {12, 35}, {13, 50}};
+    for (const auto& m : metas) {
+        std::printf("%4d", m[0]);
+        for (int s = 0; s < semillas; ++s) {
+            const Medida r = EnHijo([&] {
+                TablaApuestas sistema;
+                GenerarSistemaTotal(m[0], sistema);
+                const TablaApuestas inicio = ReduccionUnCiclo(sistema, m[0], 1);
+                OpcionesOptimizacion o;
+                o.tipo = 1;
+                o.segundos = limite;
+                o.semilla = 1234 + static_cast<std::uint32_t>(s);
+                Aleatorio az;
+                Meta meta(m[1]);
+                const ResultadoOptimizacion res = Optimizar(sistema, m[0], inicio, o, az, meta);
+                return Medida{static_cast<double>(res.antes), static_cast<double>(res.despues), meta.segundos,
+                              0};
+            });
+            if (s == 0) std::printf(" %6.0f %7d ", r.a, m[1]);
+            if (r.c >= 0)
+                std::printf(" %6.2f", r.c);
+            else
+                std::printf("  >%.0f(%.0f)", limite, r.b);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+}
+
+void TamanoTrasPresupuesto(double segundos) {
+    std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
+    std::printf("%4s %8s %8s %8s %8s %10s\n", "n", "tipo", "inicio", "tras", "tabla", "pasos");
+    struct Caso {
+        int n, tipo, tabla;
+    };
+    const Caso casos[] = {{11, 1, 22},  {12, 1, 35},  {13, 1, 50},   {15, 1, 108},
+                          {18, 1, 266}, {20, 1, 439}, {24, 1, 1025}, {30, 1, 2827},
+                          {15, 2, 13},  {18, 2, 23},  {24, 2, 75},   {30, 2, 170}};
+    const char* caso = std::getenv("BENCH_CASOS");
+    for (const Caso& k : casos) {
+        if (caso) {
+            char etiqueta[16];
+            std::snprintf(etiqueta, sizeof etiqueta, "%d/%d,", k.n, k.tipo);
+            if (!std::strstr(caso, etiqueta)) continue;
+        }
+        const Medida r = EnHijo([&] {
+            TablaApuestas sistema;
+            GenerarSistemaTotal(k.n, sistema);
+            const TablaApuestas inicio = ReduccionUnCiclo(sistema, k.n, k.tipo);
+            OpcionesOptimizacion o;
+            o.tipo = k.tipo;
+            o.segundos = segundos;
+            Aleatorio az;
+            ObservadorOptimizacion obs;
+            const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, az, obs);
+            return Medida{static_cast<double>(res.antes), static_cast<double>(res.despues),
+                          static_cast<double>(res.pasos), 0};
+        });
+        std::printf("%4d %8s %8.0f %8.0f %8d %10.0f\n", k.n, k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a, r.b,
+                    k.tabla, r.c);
+        std::fflush(stdout);
+    }
+}
+
+AjustesFiltros AjustesDiez() {
+    AjustesFiltros a;
+    a.Altos = Aciertos({0, 1, 2, 3, 4});
+    a.Bajos = Aciertos({0, 1, 2, 3, 4});
+    a.Decenas[0] = Aciertos({0, 1, 2});
+    a.FigurasDecenas = Figuras({2, 3, 4, 5, 6, 7});
+    a.DistanciaMinima[4] = 20, a.DistanciaMaxima[4] = 53;
+    a.NumerosGrupo[0] = Rango(1, 10), a.AciertosGrupo[0] = Aciertos({0, 1, 2});
+    a.NumerosGrupo[1] = Rango(45, 54), a.AciertosGrupo[1] = Aciertos({0, 1, 2});
+    a.ParesActivos = Aciertos({1, 2, 3, 4});
+    a.NumerosSeguidos = Aciertos({1});
+    a.SumaMinima[0] = 85, a.SumaMaxima[0] = 195;
+    a.SumaTerminacionesMinimo = 8, a.SumaTerminacionesMaximo = 37;
+    a.FigurasTerminaciones = Figuras({3, 4, 5, 6, 7});
+    a.NumerosSubgrupo[4] = Rango(20, 29), a.NumerosSubgrupo[5] = Rango(30, 39);
+    a.AciertosCondicion[1][0] = Aciertos({0, 1, 2}), a.AciertosCondicion[1][1] = Aciertos({0, 1, 2});
+    a.NumerosBola[0] = Rango(1, 25);
+    a.NumerosBola[4] = Rango(25, 54);
+    return a;
+}
+
+void BaseFiltrada(double segundos) {
+    std::printf("\nBase de 54 números, los diez filtros, \"3 (n-2)\", %.0f s de \"Optimizar\"\n", segundos);
+    const Medida r = EnHijo([&] {
+        Sesion s;
+        for (int n = 1; n <= 54; ++n)
+            s.numeroMarcado[n] = true;
+        s.claveMarcada[7] = true;
+        s.ajustesFiltros = AjustesDiez();
+        s.filtroEncendido.fill(true);
+        s.opciones.tipo = 2;
+        s.opciones.ciclos = false;
+        ProgresoNulo progreso;
+        QElapsedTimer reloj;
+        reloj.start();
+        Calcular(s, progreso);
+        const double calculo = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+        ObservadorOptimizacion obs;
+        const ResultadoOptimizacion res = OptimizarSesion(s, segundos, -1, obs);
+        return Medida{static_cast<double>(s.apuestasCondicionadas), static_cast<double>(res.antes),
+                      static_cast<double>(res.despues), calculo};
+    });
+    std::printf("condicionadas %.0f, \"Calcular\" (un ciclo) %.0f apuestas en %.1f s, tras optimizar %.0f; "
+                "pico de memoria %.0f MiB\n",
+                r.a, r.b, r.d, r.c, static_cast<double>(r.picoKiB) / 1024.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool completo = argc > 1 && std::strcmp(argv[1], "--completo") == 0;
+    const char* solo = argc > 2 ? argv[2] : "";
+    if (!*solo || !std::strcmp(solo, "metas")) TiempoHastaMeta(completo ? 30 : 10, completo ? 5 : 3);
+    if (!*solo || !std::strcmp(solo, "tabla"))
+        TamanoTrasPresupuesto(argc > 3 ? std::atof(argv[3]) : completo ? 60 : 5);
+    if (!*solo || !std::strcmp(solo, "filtrada")) BaseFiltrada(completo ? 120 : 10);
+    return 0;
+}

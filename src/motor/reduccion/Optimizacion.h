@@ -1,0 +1,56 @@
+// "Optimizar": búsqueda local (recocido simulado) sobre el problema que la reducción acaba de
+// resolver. Sin "NºApuestas" mantiene la garantía con menos apuestas; con "NºApuestas" mantiene las
+// apuestas y cubre más condicionadas. Parte de las apuestas reducidas, así que nunca da algo peor, y
+// se puede parar en cualquier momento: queda la mejor solución vista, comprobada de nuevo entera.
+#pragma once
+
+#include "nucleo/Progreso.h"
+#include "nucleo/TablaApuestas.h"
+
+#include <cstdint>
+
+class Aleatorio;
+
+struct OpcionesOptimizacion {
+    int tipo = 1;                    // tipo de reducción 1..3: cubre la que comparte 5 − tipo números
+    bool maximizarCobertura = false; // "NºApuestas": mismas apuestas, más condicionadas cubiertas
+    std::int64_t requeridas = -1;    // condicionadas que hay que cubrir sin "NºApuestas" (−1 = todas)
+    double segundos = 60.0;          // presupuesto de tiempo; negativo = sin límite
+    std::int64_t pasos = -1;         // número máximo de pasos; negativo = sin límite
+    std::uint32_t semilla = 1234;
+};
+
+struct ResultadoOptimizacion {
+    TablaApuestas apuestas{5}; // forma índice; el inicio tal cual si no se mejoró
+    std::int64_t condicionadas = 0;
+    std::int64_t requeridas = 0;
+    std::int64_t antes = 0; // apuestas del inicio
+    std::int64_t despues = 0;
+    std::int64_t cubiertasAntes = 0; // condicionadas cubiertas por el inicio
+    std::int64_t cubiertasDespues = 0;
+    std::int64_t cota = 0; // cota inferior por conteo (sin "NºApuestas")
+    std::int64_t pasos = 0;
+    double segundos = 0.0;
+    bool mejorada = false;
+    bool detenida = false;      // la paró el Progreso
+    bool cotaAlcanzada = false; // llegó a la cota o a cubrirlo todo
+};
+
+// Lo que la búsqueda cuenta mientras avanza; ceder() es el punto de parada.
+class ObservadorOptimizacion : public Progreso {
+  public:
+    // Nueva mejor solución: apuestas y condicionadas que cubre.
+    virtual void mejor(std::int64_t /*apuestas*/, std::int64_t /*cubiertas*/) {}
+};
+
+// Condicionadas que cubre 'apuestas' (forma índice sobre n números) con el tipo dado: cuenta exacta e
+// independiente de la búsqueda.
+std::int64_t ContarCubiertas(const TablaApuestas& condicionado, int n, const TablaApuestas& apuestas,
+                             int tipo);
+
+// 'condicionado' (las candidatas y las que hay que cubrir) e 'inicio' en forma índice sobre n
+// números. El azar sale solo de 'aleatorio', que se reinicia con la semilla: la misma semilla y el
+// mismo número de pasos dan las mismas apuestas.
+ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                                const OpcionesOptimizacion& opciones, Aleatorio& aleatorio,
+                                ObservadorOptimizacion& observador);

@@ -1,0 +1,286 @@
+// "Optimizar": la garantía se mantiene (contada aparte, apuesta contra apuesta), nunca hay más apuestas
+// que al empezar, parar enseguida devuelve el inicio, el modo "NºApuestas" no cubre menos, la misma
+// semilla da lo mismo y el enganche con la sesión deja contadores, claves y base sin guardar.
+#include "Entorno.h"
+#include "nucleo/Aleatorio.h"
+#include "nucleo/Combinatoria.h"
+#include "reduccion/Optimizacion.h"
+#include "reduccion/Reduccion.h"
+#include "sesion/Calculo.h"
+#include "sesion/OptimizacionSesion.h"
+#include "sesion/Sesion.h"
+
+#include <QTest>
+#include <set>
+
+namespace {
+
+int Comunes(const std::uint8_t* a, const std::uint8_t* b) {
+    int s = 0;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            s += a[i] == b[j];
+    return s;
+}
+
+// Cuenta directa: condicionadas que comparten h números con alguna apuesta.
+std::int64_t Cubiertas(const TablaApuestas& condicionado, const TablaApuestas& apuestas, int h) {
+    std::int64_t cuenta = 0;
+    for (std::int64_t i = 1; i <= condicionado.filas(); ++i) {
+        bool cubierta = false;
+        for (std::int64_t j = 1; j <= apuestas.filas() && !cubierta; ++j)
+            cubierta = Comunes(condicionado.fila(i), apuestas.fila(j)) >= h;
+        cuenta += cubierta;
+    }
+    return cuenta;
+}
+
+std::set<std::vector<std::uint8_t>> Filas(const TablaApuestas& t) {
+    std::set<std::vector<std::uint8_t>> s;
+    for (std::int64_t i = 1; i <= t.filas(); ++i)
+        s.insert(std::vector<std::uint8_t>(t.fila(i), t.fila(i) + 5));
+    return s;
+}
+
+// Sistema de n números (forma índice = forma número), completo o con una parte quitada de forma fija.
+TablaApuestas Sistema(int n, bool filtrado) {
+    TablaApuestas total;
+    GenerarSistemaTotal(n, total);
+    if (!filtrado) return total;
+    TablaApuestas parte(5);
+    for (std::int64_t i = 1; i <= total.filas(); ++i) {
+        const std::uint8_t* f = total.fila(i);
+        if ((f[0] + f[1] + f[2] + f[3] + f[4]) % 3 != 0) parte.anadirFila(f);
+    }
+    return parte;
+}
+
+// El resultado de "Calcular" de un ciclo sobre ese sistema, en forma índice.
+TablaApuestas Reducir(const TablaApuestas& sistema, int n, int tipo, bool completo, int N = 0) {
+    std::vector<std::uint8_t> base;
+    for (int i = 1; i <= n; ++i)
+        base.push_back(static_cast<std::uint8_t>(i));
+    OpcionesReduccion o;
+    o.tipo = tipo;
+    o.ciclos = false;
+    if (N > 0) {
+        o.modoNumeroApuestas = true;
+        o.numeroApuestas = QString::number(N);
+    }
+    Aleatorio al;
+    ObservadorReduccion obs;
+    Reduccion r(sistema, base, completo, o, al, obs);
+    r.ejecutar();
+    return r.tomarSistemaReducido();
+}
+
+class ParaEnseguida : public ObservadorOptimizacion {
+  public:
+    bool ceder() override { return true; }
+};
+
+class Mejores : public ObservadorOptimizacion {
+  public:
+    void mejor(std::int64_t apuestas, std::int64_t) override { vistas.push_back(apuestas); }
+    std::vector<std::int64_t> vistas;
+};
+
+} // namespace
+
+class tst_optimizacion : public QObject {
+    Q_OBJECT
+    EntornoPruebas entorno;
+
+  private Q_SLOTS:
+    // Óptimos conocidos y sistemas filtrados: todo cubierto, solo condicionadas, nunca más apuestas.
+    void mantieneLaGarantia_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("filtrado");
+        QTest::addColumn<qint64>("pasos");
+        QTest::addColumn<int>("optimo"); // 0 = desconocido
+        QTest::newRow("7 números \"4 (n-1)\" llega a 3") << 7 << 1 << false << qint64(20000) << 3;
+        QTest::newRow("11 números \"4 (n-1)\" llega a 22") << 11 << 1 << false << qint64(1600000) << 22;
+        QTest::newRow("12 números filtrados \"4 (n-1)\"") << 12 << 1 << true << qint64(100000) << 0;
+        QTest::newRow("14 números filtrados \"3 (n-2)\"") << 14 << 2 << true << qint64(20000) << 0;
+        QTest::newRow("10 números \"2 (n-3)\"") << 10 << 3 << false << qint64(20000) << 0;
+    }
+    void mantieneLaGarantia() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        QFETCH(bool, filtrado);
+        QFETCH(qint64, pasos);
+        QFETCH(int, optimo);
+        const TablaApuestas sistema = Sistema(n, filtrado);
+        const TablaApuestas inicio = Reducir(sistema, n, tipo, !filtrado);
+        QCOMPARE(Cubiertas(sistema, inicio, 5 - tipo), sistema.filas());
+        OpcionesOptimizacion o;
+        o.tipo = tipo;
+        o.segundos = -1;
+        o.pasos = pasos;
+        Aleatorio al;
+        Mejores obs;
+        const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, al, obs);
+        QCOMPARE(r.antes, inicio.filas());
+        QCOMPARE(r.despues, r.apuestas.filas());
+        QVERIFY(r.despues <= r.antes);
+        QCOMPARE(Cubiertas(sistema, r.apuestas, 5 - tipo), sistema.filas());
+        QCOMPARE(r.cubiertasDespues, sistema.filas());
+        const auto candidatas = Filas(sistema);
+        for (const auto& f : Filas(r.apuestas))
+            QVERIFY(candidatas.count(f));
+        QCOMPARE(static_cast<std::int64_t>(Filas(r.apuestas).size()), r.despues);
+        QVERIFY(r.cota >= 1 && r.cota <= r.despues);
+        if (optimo) QCOMPARE(r.despues, std::int64_t(optimo));
+        if (r.mejorada) QCOMPARE(obs.vistas.back(), r.despues);
+    }
+
+    // Con un porcentaje solo hace falta cubrir las que exigía la reducción.
+    void porcentaje() {
+        const TablaApuestas sistema = Sistema(12, false);
+        OpcionesOptimizacion o;
+        o.tipo = 1;
+        o.segundos = -1;
+        o.pasos = 50000;
+        o.requeridas = sistema.filas() * 80 / 100;
+        const TablaApuestas completo = Reducir(sistema, 12, 1, true);
+        Aleatorio al;
+        ObservadorOptimizacion obs;
+        const ResultadoOptimizacion r = Optimizar(sistema, 12, completo, o, al, obs);
+        QVERIFY(r.mejorada);
+        QVERIFY(r.despues < completo.filas());
+        QVERIFY(Cubiertas(sistema, r.apuestas, 4) >= o.requeridas);
+    }
+
+    // Parar en el primer punto de cesión devuelve el inicio tal cual.
+    void pararEnseguida_data() {
+        QTest::addColumn<bool>("maximizar");
+        QTest::newRow("menos apuestas") << false;
+        QTest::newRow("NºApuestas") << true;
+    }
+    void pararEnseguida() {
+        QFETCH(bool, maximizar);
+        const TablaApuestas sistema = Sistema(11, false);
+        const TablaApuestas inicio = Reducir(sistema, 11, 1, true, maximizar ? 10 : 0);
+        OpcionesOptimizacion o;
+        o.tipo = 1;
+        o.maximizarCobertura = maximizar;
+        Aleatorio al;
+        ParaEnseguida obs;
+        const ResultadoOptimizacion r = Optimizar(sistema, 11, inicio, o, al, obs);
+        QVERIFY(r.detenida);
+        QVERIFY(!r.mejorada);
+        QCOMPARE(r.apuestas, inicio);
+        QCOMPARE(r.despues, r.antes);
+        QCOMPARE(r.cubiertasDespues, r.cubiertasAntes);
+    }
+
+    // "NºApuestas": las mismas apuestas y nunca menos cubiertas, contadas aparte.
+    void numeroDeApuestas_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("N");
+        QTest::addColumn<bool>("filtrado");
+        QTest::newRow("12 números \"4 (n-1)\", 20 apuestas") << 1 << 20 << false;
+        QTest::newRow("13 números filtrados \"3 (n-2)\", 3 apuestas") << 2 << 3 << true;
+    }
+    void numeroDeApuestas() {
+        QFETCH(int, tipo);
+        QFETCH(int, N);
+        QFETCH(bool, filtrado);
+        const int n = filtrado ? 13 : 12;
+        const TablaApuestas sistema = Sistema(n, filtrado);
+        const TablaApuestas inicio = Reducir(sistema, n, tipo, !filtrado, N);
+        QCOMPARE(inicio.filas(), std::int64_t(N));
+        OpcionesOptimizacion o;
+        o.tipo = tipo;
+        o.maximizarCobertura = true;
+        o.segundos = -1;
+        o.pasos = 20000;
+        Aleatorio al;
+        ObservadorOptimizacion obs;
+        const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, al, obs);
+        const std::int64_t antes = Cubiertas(sistema, inicio, 5 - tipo);
+        QCOMPARE(r.cubiertasAntes, antes);
+        QCOMPARE(r.apuestas.filas(), std::int64_t(N));
+        QCOMPARE(Cubiertas(sistema, r.apuestas, 5 - tipo), r.cubiertasDespues);
+        QVERIFY(r.cubiertasDespues > antes);
+    }
+
+    // La misma semilla y los mismos pasos dan las mismas apuestas, sea cual sea el estado del generador.
+    void reproducible() {
+        const TablaApuestas sistema = Sistema(13, false);
+        const TablaApuestas inicio = Reducir(sistema, 13, 1, true);
+        OpcionesOptimizacion o;
+        o.segundos = -1;
+        o.pasos = 30000;
+        TablaApuestas primera;
+        for (int vez = 0; vez < 2; ++vez) {
+            Aleatorio al;
+            al.sembrarConReloj();
+            ObservadorOptimizacion obs;
+            const ResultadoOptimizacion r = Optimizar(sistema, 13, inicio, o, al, obs);
+            QCOMPARE(r.pasos, o.pasos);
+            if (vez == 0)
+                primera = r.apuestas;
+            else
+                QCOMPARE(r.apuestas, primera);
+        }
+    }
+
+    // Sobre la sesión: tras "Calcular", optimizar deja las apuestas nuevas con sus claves y la base
+    // sin guardar; "5 (n)" no se puede optimizar.
+    void sobreLaSesion() {
+        Sesion s;
+        for (int v = 1; v <= 11; ++v)
+            s.numeroMarcado[static_cast<std::size_t>(v * 3)] = true;
+        s.claveMarcada[2] = s.claveMarcada[7] = true;
+        s.opciones.tipo = 1;
+        s.opciones.ciclos = false;
+        ProgresoNulo progreso;
+        QCOMPARE(Calcular(s, progreso).estado, ResultadoCalculo::Estado::Hecho);
+        QVERIFY(SePuedeOptimizar(s));
+        const std::int64_t antes = s.apuestasReducidas;
+        s.BaseGuardada = true;
+        Mejores obs;
+        const ResultadoOptimizacion r = OptimizarSesion(s, -1, 20000, obs);
+        QVERIFY(r.mejorada);
+        QCOMPARE(r.antes, antes);
+        QCOMPARE(s.apuestasReducidas, r.despues);
+        QVERIFY(s.apuestasReducidas < antes);
+        QVERIFY(!s.BaseGuardada);
+        // "Al directo" con dos claves: cada apuesta dos veces, primero con la 2 y luego con la 7.
+        QCOMPARE(s.SistemaReducido.filas(), 2 * s.apuestasReducidas);
+        QCOMPARE(s.SistemaReducido.celda(1, 6), std::uint8_t(2));
+        QCOMPARE(s.SistemaReducido.celda(s.apuestasReducidas + 1, 6), std::uint8_t(7));
+        for (std::int64_t i = 1; i <= s.SistemaReducido.filas(); ++i)
+            for (int k = 1; k <= 5; ++k)
+                QVERIFY(s.SistemaReducido.celda(i, k) % 3 == 0);
+        TablaApuestas numeros(5);
+        for (std::int64_t i = 1; i <= s.apuestasReducidas; ++i)
+            numeros.anadirFila(s.SistemaReducido.fila(i));
+        TablaApuestas total(5);
+        for (std::int64_t i = 1; i <= s.SistemaCondicionado.filas(); ++i) {
+            std::uint8_t f[5];
+            for (int k = 0; k < 5; ++k)
+                f[k] = s.NumerosBase[static_cast<std::size_t>(s.SistemaCondicionado.celda(i, k + 1) - 1)];
+            total.anadirFila(f);
+        }
+        QCOMPARE(Cubiertas(total, numeros, 4), total.filas());
+        // Sigue siendo optimizable; con otras opciones o con los contadores reiniciados, ya no.
+        QVERIFY(SePuedeOptimizar(s));
+        s.opciones.porcentaje = QStringLiteral("95");
+        QVERIFY(!SePuedeOptimizar(s));
+        s.opciones.porcentaje = QStringLiteral("100");
+        QVERIFY(SePuedeOptimizar(s));
+        s.ReiniciarContadores();
+        QVERIFY(!SePuedeOptimizar(s));
+
+        s.opciones.tipo = 0;
+        s.opciones.porcentaje = QStringLiteral("90");
+        QCOMPARE(Calcular(s, progreso).estado, ResultadoCalculo::Estado::Hecho);
+        QVERIFY(!SePuedeOptimizar(s));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_optimizacion)
+#include "tst_optimizacion.moc"

@@ -1,0 +1,138 @@
+// "Optimizar" en la ventana principal: apagado hasta que hay una reducción, el presupuesto que se pide
+// y se recuerda, la ventana "Optimizando..." con su imagen de parar, los contadores y las apuestas que
+// quedan, y "Calcular" que vuelve a dar la reducción de siempre.
+#include "FixtureVentanas.h"
+#include "InteraccionFalsa.h"
+#include "RejillaPrincipal.h"
+#include "frmPrincipal.h"
+#include "proceso/frmVentanaOptimizacion.h"
+#include "sesion/Sesion.h"
+#include "widgets/Contador.h"
+#include "widgets/EtiquetaPulsable.h"
+#include "widgets/ImagenBoton.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+class PruebaOptimizar : public QObject {
+    Q_OBJECT
+    EntornoPruebas entorno;
+    VigilanteModales vigilante;
+    std::unique_ptr<Sesion> sesion;
+    std::unique_ptr<InteraccionFalsa> interaccion;
+    std::unique_ptr<frmPrincipal> ventana;
+    QStringList vistos; // título y "Al empezar :" de la ventana de optimización
+
+    // Once números, claves 2 y 7 "Al directo", "4 (n-1)" sin ciclos; devuelve las reducidas.
+    std::int64_t calcularOnceNumeros() {
+        for (int n = 1; n <= 11; ++n)
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 2);
+        PulsarClave(*ventana, 7);
+        ventana->cboTipoReduccion->setCurrentIndex(1);
+        Q_EMIT ventana->cboTipoReduccion->activated(1);
+        QTest::mouseClick(ventana->chkActivarCiclos, Qt::LeftButton, {},
+                          QPoint(8, ventana->chkActivarCiclos->height() / 2));
+        QTest::mouseClick(ventana->lblCalcular, Qt::LeftButton);
+        return sesion->apuestasReducidas;
+    }
+
+  private Q_SLOTS:
+    void init() {
+        sesion = std::make_unique<Sesion>();
+        interaccion = std::make_unique<InteraccionFalsa>();
+        ventana = std::make_unique<frmPrincipal>(*sesion, *interaccion);
+        ventana->show();
+        vigilante.permitidas = {QStringLiteral("frmVentanaProceso"),
+                                QStringLiteral("frmVentanaOptimizacion")};
+        vistos.clear();
+        vigilante.alVerPermitida = [this](QWidget* modal) {
+            if (auto* v = qobject_cast<frmVentanaOptimizacion*>(modal); v && vistos.isEmpty()) {
+                vistos << v->windowTitle() << v->lblInicio->text() << v->lblTipo->text();
+                CapturarSiSePide(*v, "optimizando.png");
+            }
+        };
+    }
+    void cleanup() {
+        sesion->BaseGuardada = true;
+        sesion->CalculoEnCurso = false;
+        ventana.reset();
+        QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
+    }
+
+    // Con un presupuesto de 1 s: menos apuestas con las dos claves, base sin guardar y el presupuesto
+    // recordado para la vez siguiente; "Calcular" vuelve a dar la reducción de siempre.
+    void optimizarTrasCalcular() {
+        QVERIFY(!ventana->fraOptimizar->isEnabled());
+        QVERIFY(!ventana->accOptimizar->isEnabled());
+        const std::int64_t antes = calcularOnceNumeros();
+        QVERIFY(antes > 22);
+        QVERIFY(ventana->fraOptimizar->isEnabled());
+        QVERIFY(ventana->accOptimizar->isEnabled());
+        sesion->BaseGuardada = true;
+
+        interaccion->numeros = {1};
+        QTest::mouseClick(ventana->lblOptimizar, Qt::LeftButton);
+        QCOMPARE(interaccion->numerosPedidos.size(), 1);
+        QVERIFY(interaccion->numerosPedidos.first().endsWith(QStringLiteral("[60]")));
+        QCOMPARE(sesion->segundosOptimizar, 1);
+        QCOMPARE(vistos.value(0), QStringLiteral("Optimizando..."));
+        QCOMPARE(vistos.value(1), QStringLiteral("%1 apuestas, %2,00 Euros").arg(antes).arg(antes * 3 / 2));
+        QCOMPARE(vistos.value(2), QStringLiteral("4 (n-1)"));
+
+        const std::int64_t despues = sesion->apuestasReducidas;
+        QVERIFY(despues < antes);
+        QCOMPARE(ventana->txtApuestasReducidas->text(), QString::number(despues));
+        QCOMPARE(ventana->txtTOTALReducidasAUX->text(), QString::number(2 * despues));
+        QCOMPARE(sesion->SistemaReducido.filas(), 2 * despues);
+        QVERIFY(!sesion->BaseGuardada);
+        QVERIFY(!sesion->CalculoEnCurso);
+        QVERIFY(ventana->imgCalcular->isEnabled());
+        QVERIFY(ventana->fraOptimizar->isEnabled());
+        CapturarSiSePide(*ventana, "principal-optimizada.png");
+
+        // La segunda vez propone el presupuesto anterior.
+        interaccion->numeros = {std::nullopt};
+        ventana->accOptimizar->trigger();
+        QVERIFY(interaccion->numerosPedidos.last().endsWith(QStringLiteral("[1]")));
+        QCOMPARE(sesion->apuestasReducidas, despues);
+
+        QTest::mouseClick(ventana->lblCalcular, Qt::LeftButton);
+        QCOMPARE(sesion->apuestasReducidas, antes);
+    }
+
+    // La imagen de parar acaba enseguida y deja una solución que no es peor que la de partida.
+    void pararEnseguida() {
+        const std::int64_t antes = calcularOnceNumeros();
+        vigilante.alVerPermitida = [](QWidget* modal) {
+            if (auto* v = qobject_cast<frmVentanaOptimizacion*>(modal))
+                QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
+        };
+        QTest::mouseClick(ventana->imgIconoOptimizar, Qt::LeftButton);
+        QCOMPARE(sesion->segundosOptimizar, 60);
+        QVERIFY(sesion->apuestasReducidas <= antes);
+        QVERIFY(!sesion->CalculoEnCurso);
+        QVERIFY(ventana->imgCalcular->isEnabled());
+    }
+
+    // Otras opciones de reducción ya no son el problema resuelto: "Optimizar" se apaga.
+    void otrasOpcionesApaganOptimizar() {
+        calcularOnceNumeros();
+        QVERIFY(ventana->fraOptimizar->isEnabled());
+        ventana->txtPorcentaje->setText(QStringLiteral("90"));
+        QVERIFY(!ventana->fraOptimizar->isEnabled());
+        QVERIFY(!ventana->accOptimizar->isEnabled());
+        ventana->txtPorcentaje->setText(QStringLiteral("100"));
+        QVERIFY(ventana->fraOptimizar->isEnabled());
+        PulsarNumero(*ventana, 20);
+        QVERIFY(!ventana->fraOptimizar->isEnabled());
+    }
+};
+
+SORTIVEX_PRUEBA_VENTANAS(PruebaOptimizar)
+#include "tst_frmOptimizar.moc"
