@@ -1,7 +1,7 @@
 // sortivex-cli historico: importar, filtros y escrutar sobre históricos sintéticos escritos por la prueba.
-#include "../historico/SorteosPrueba.h"
 #include "EjecucionCli.h"
 #include "Entorno.h"
+#include "SorteosPrueba.h"
 #include "evaluacion/Escrutinio.h"
 #include "nucleo/Progreso.h"
 
