@@ -1,6 +1,7 @@
 // Histórico de sorteos: las apuestas contra muchos sorteos (10.000 apuestas × 2.000 sorteos y el sistema
 // total × 100 sorteos) y los filtros contra 2.000 sorteos, medidos junto al escrutador llamado sorteo a
 // sorteo.
+#include "../tests/soporte/SorteosPrueba.h"
 #include "evaluacion/Escrutinio.h"
 #include "filtros/AjustesFiltros.h"
 #include "historico/EscrutinioHistorico.h"
@@ -16,27 +17,6 @@
 #include <ctime>
 
 namespace {
-
-Sorteos SorteosAlAzar(int cuantos, Aleatorio& azar) {
-    Sorteos r;
-    for (int s = 0; s < cuantos; ++s) {
-        Sorteo x;
-        x.fecha = QDate(2026, 12, 10).addDays(-7 * s);
-        std::array<bool, 55> usado{};
-        for (int i = 0; i < 5; ++i) {
-            int n;
-            do
-                n = 1 + static_cast<int>(azar.fraccion() * 54);
-            while (usado[n]);
-            usado[n] = true;
-            x.combinacion[i] = static_cast<std::uint8_t>(n);
-        }
-        std::sort(x.combinacion.begin(), x.combinacion.begin() + 5);
-        x.combinacion[5] = static_cast<std::uint8_t>(azar.fraccion() * 10);
-        r.push_back(x);
-    }
-    return r;
-}
 
 double Ms(QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;

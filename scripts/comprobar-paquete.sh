@@ -12,16 +12,13 @@ contenido="$(dpkg-deb -c "$deb")"
 fallos=0
 for ruta in ./usr/bin/sortivex ./usr/bin/sortivex-cli ./usr/share/applications/sortivex.desktop \
     ./usr/share/icons/hicolor/scalable/apps/sortivex.svg ./usr/share/icons/hicolor/256x256/apps/sortivex.png \
-    ./usr/share/metainfo/example.sortivex.sortivex.metainfo.xml ./usr/share/man/man1/sortivex-cli.1.gz; do
+    ./usr/share/metainfo/example.sortivex.sortivex.metainfo.xml ./usr/share/man/man1/sortivex-cli.1.gz \
+    ./usr/share/sortivex/ayudaSORTIVEX.pdf; do
   if ! grep -q " $ruta\$" <<<"$contenido"; then
     echo "Falta en el paquete: $ruta" >&2
     fallos=1
   fi
 done
-if [ -f "$BUILD/src/app/ayudaSORTIVEX.pdf" ] && ! grep -q " ./usr/share/sortivex/ayudaSORTIVEX.pdf\$" <<<"$contenido"; then
-  echo "Falta en el paquete: el manual" >&2
-  fallos=1
-fi
 # Las dependencias las calcula dpkg-shlibdeps a partir de los programas: Qt tiene que estar.
 dependencias="$(dpkg-deb -f "$deb" Depends)"
 grep -q "libqt6widgets6" <<<"$dependencias" || { echo "Dependencias incompletas: $dependencias" >&2; fallos=1; }

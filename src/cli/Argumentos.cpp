@@ -67,6 +67,14 @@ bool LeerListaNumeros(const QString& texto, std::vector<std::uint8_t>& numeros) 
     return true;
 }
 
+bool SepararValor(QString& opcion, QString& valor) {
+    const qsizetype igual = opcion.indexOf(QLatin1Char('='));
+    if (igual <= 0) return false;
+    valor = opcion.mid(igual + 1);
+    opcion = opcion.left(igual);
+    return true;
+}
+
 LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
     LecturaArgumentos l;
     Orden& o = l.orden;
@@ -107,12 +115,7 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
             continue;
         }
         QString valor;
-        bool conValor = false;
-        if (const qsizetype igual = arg.indexOf(QLatin1Char('=')); igual > 0) {
-            valor = arg.mid(igual + 1);
-            arg = arg.left(igual);
-            conValor = true;
-        }
+        const bool conValor = SepararValor(arg, valor);
         const Opcion* opcion = nullptr;
         for (const Opcion& candidata : Opciones)
             if (arg == QLatin1String(candidata.nombre) && (!opcion || candidata.orden == o.tipo))

@@ -34,6 +34,9 @@ struct LecturaArgumentos {
 // 'argumentos' sin el nombre del programa.
 LecturaArgumentos LeerArgumentos(const QStringList& argumentos);
 
+// "--opción=valor": deja en 'opcion' solo el nombre y en 'valor' lo que sigue al '='; false si no lo lleva.
+bool SepararValor(QString& opcion, QString& valor);
+
 // Lista de números "1,2,3", "1 2 3" o con tramos "1-10"; vacía si algo no es un número de 1 a 54.
 bool LeerListaNumeros(const QString& texto, std::vector<std::uint8_t>& numeros);
 

@@ -70,11 +70,7 @@ int OrdenOptimizar(const Orden& orden, BarraConsola& barra) {
     ResultadoLectura lectura;
     if (!LeerApuestasConsola(orden.fichero, barra, interaccion, lectura)) return 1;
 
-    std::vector<std::uint8_t> numeros = orden.numeros;
-    if (!orden.hayNumeros)
-        for (int v = 1; v <= NumerosJuego; ++v)
-            if (lectura.AparicionesNumero[static_cast<std::size_t>(v)] > 0)
-                numeros.push_back(static_cast<std::uint8_t>(v));
+    const std::vector<std::uint8_t> numeros = NumerosDeLaOrden(orden, lectura);
     std::uint8_t posicion[NumerosJuego + 1] = {};
     for (std::size_t i = 0; i < numeros.size(); ++i)
         posicion[numeros[i]] = static_cast<std::uint8_t>(i + 1);

@@ -54,12 +54,7 @@ QString LeerLlamada(const QStringList& argumentos, LlamadaHistorico& l) {
             continue;
         }
         QString valor;
-        bool conValor = false;
-        if (const qsizetype igual = arg.indexOf(QLatin1Char('=')); igual > 0) {
-            valor = arg.mid(igual + 1);
-            arg = arg.left(igual);
-            conValor = true;
-        }
+        const bool conValor = SepararValor(arg, valor);
         const bool periodo = arg == QStringLiteral("--desde") || arg == QStringLiteral("--ultimos");
         if (arg == QStringLiteral("--json")) {
             if (l.accion != QStringLiteral("escrutar") || conValor)

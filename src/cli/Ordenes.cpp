@@ -8,6 +8,7 @@
 #include "evaluacion/Escrutinio.h"
 #include "evaluacion/Garantias.h"
 #include "ficheros/LecturaApuestas.h"
+#include "nucleo/Combinatoria.h"
 #include "nucleo/Mensaje.h"
 
 namespace {
@@ -41,15 +42,21 @@ bool LeerApuestasConsola(const QString& ruta, BarraConsola& barra, InteraccionCo
     return true;
 }
 
+std::vector<std::uint8_t> NumerosDeLaOrden(const Orden& orden, const ResultadoLectura& lectura) {
+    std::vector<std::uint8_t> numeros = orden.numeros;
+    if (!orden.hayNumeros)
+        for (int v = 1; v <= NumerosJuego; ++v)
+            if (lectura.AparicionesNumero[static_cast<std::size_t>(v)] > 0)
+                numeros.push_back(static_cast<std::uint8_t>(v));
+    return numeros;
+}
+
 int OrdenGarantias(const Orden& orden, BarraConsola& barra) {
     InteraccionConsola interaccion(barra);
     ResultadoLectura lectura;
     if (!LeerApuestasConsola(orden.fichero, barra, interaccion, lectura)) return 1;
 
-    std::vector<std::uint8_t> numeros = orden.numeros;
-    if (!orden.hayNumeros)
-        for (int v = 1; v <= 54; ++v)
-            if (lectura.AparicionesNumero[v] > 0) numeros.push_back(static_cast<std::uint8_t>(v));
+    const std::vector<std::uint8_t> numeros = NumerosDeLaOrden(orden, lectura);
 
     ProgresoConsola progreso(barra);
     progreso.titulo(QStringLiteral("Calculando garantías y porcentajes ..."));

@@ -44,7 +44,9 @@ bool frmPrincipal::HayReducidas() {
 }
 
 void frmPrincipal::Ayuda() {
-    if (!interaccion_.abrirDocumento(Carpetas::ayuda())) interaccion_.error(Mensaje(40));
+    // Sin manual no se pide al escritorio que abra nada: el mensaje 40 lo dice.
+    const QString manual = Carpetas::ayuda();
+    if (manual.isEmpty() || !interaccion_.abrirDocumento(manual)) interaccion_.error(Mensaje(40));
 }
 
 void frmPrincipal::Web() {

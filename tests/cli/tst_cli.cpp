@@ -1,4 +1,5 @@
 // Ejecuta el programa sortivex-cli construido y comprueba su salida, su estado y su línea JSON.
+#include "EjecucionCli.h"
 #include "Entorno.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Version.h"
@@ -15,16 +16,7 @@
 
 namespace {
 
-struct Ejecucion {
-    int estado = -1;
-    QString salida;
-    QString errores;
-    // La última línea de la salida de error como objeto JSON (vacío si no lo es).
-    QJsonObject json() const {
-        const QStringList lineas = errores.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return lineas.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(lineas.last().toUtf8()).object();
-    }
-};
+using Ejecucion = EjecucionCli;
 
 Ejecucion Ejecutar(const QStringList& argumentos, const QString& idioma = QStringLiteral("es_ES.UTF-8")) {
     QProcess proceso;
@@ -32,33 +24,14 @@ Ejecucion Ejecutar(const QStringList& argumentos, const QString& idioma = QStrin
     entorno.insert(QStringLiteral("LC_ALL"), idioma);
     entorno.insert(QStringLiteral("LANG"), idioma);
     proceso.setProcessEnvironment(entorno);
-    proceso.start(QStringLiteral(SORTIVEX_CLI), argumentos);
-    Ejecucion e;
-    if (!proceso.waitForFinished(120000)) {
-        proceso.kill();
-        proceso.waitForFinished();
-        return e;
-    }
-    e.estado = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
-    e.salida = QString::fromUtf8(proceso.readAllStandardOutput());
-    e.errores = QString::fromUtf8(proceso.readAllStandardError());
-    return e;
+    return EjecutarCli(proceso, argumentos);
 }
 
 // Con la salida estándar en 'fichero' (añadiendo al final si 'anadir').
 Ejecucion EjecutarConSalida(const QStringList& argumentos, const QString& fichero, bool anadir = false) {
     QProcess proceso;
     proceso.setStandardOutputFile(fichero, anadir ? QIODevice::Append : QIODevice::Truncate);
-    proceso.start(QStringLiteral(SORTIVEX_CLI), argumentos);
-    Ejecucion e;
-    if (!proceso.waitForFinished(120000)) {
-        proceso.kill();
-        proceso.waitForFinished();
-        return e;
-    }
-    e.estado = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
-    e.errores = QString::fromUtf8(proceso.readAllStandardError());
-    return e;
+    return EjecutarCli(proceso, argumentos);
 }
 
 QByteArray Contenido(const QString& ruta) {

@@ -1,6 +1,7 @@
 // sortivex-cli historico: importar, filtros y escrutar sobre históricos sintéticos escritos por la prueba.
-#include "../historico/SorteosPrueba.h"
+#include "EjecucionCli.h"
 #include "Entorno.h"
+#include "SorteosPrueba.h"
 #include "evaluacion/Escrutinio.h"
 #include "nucleo/Progreso.h"
 
@@ -12,25 +13,10 @@
 
 namespace {
 
-struct Ejecucion {
-    int estado = -1;
-    QString salida;
-    QString errores;
-};
+using Ejecucion = EjecucionCli;
 
 Ejecucion Ejecutar(const QStringList& argumentos) {
-    QProcess proceso;
-    proceso.start(QStringLiteral(SORTIVEX_CLI), QStringList{QStringLiteral("historico")} + argumentos);
-    Ejecucion e;
-    if (!proceso.waitForFinished(60000)) {
-        proceso.kill();
-        proceso.waitForFinished();
-        return e;
-    }
-    e.estado = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
-    e.salida = QString::fromUtf8(proceso.readAllStandardOutput());
-    e.errores = QString::fromUtf8(proceso.readAllStandardError());
-    return e;
+    return EjecutarCli(QStringList{QStringLiteral("historico")} + argumentos, 60000);
 }
 
 bool Escribir(const QString& ruta, const QByteArray& texto) {

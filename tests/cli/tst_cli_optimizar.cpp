@@ -1,5 +1,6 @@
 // sortivex-cli y "Optimizar": calcular con y sin --optimizar, la orden optimizar sobre un fichero y sus
 // llamadas mal hechas. La garantía de lo que sale se cuenta aparte, apuesta contra apuesta.
+#include "EjecucionCli.h"
 #include "Entorno.h"
 #include "nucleo/Combinatoria.h"
 
@@ -12,29 +13,10 @@
 
 namespace {
 
-struct Ejecucion {
-    int estado = -1;
-    QString salida;
-    QString errores;
-    QJsonObject json() const {
-        const QStringList lineas = errores.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return lineas.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(lineas.last().toUtf8()).object();
-    }
-};
+using Ejecucion = EjecucionCli;
 
 Ejecucion Ejecutar(const QStringList& argumentos) {
-    QProcess proceso;
-    proceso.start(QStringLiteral(SORTIVEX_CLI), argumentos);
-    Ejecucion e;
-    if (!proceso.waitForFinished(120000)) {
-        proceso.kill();
-        proceso.waitForFinished();
-        return e;
-    }
-    e.estado = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
-    e.salida = QString::fromUtf8(proceso.readAllStandardOutput());
-    e.errores = QString::fromUtf8(proceso.readAllStandardError());
-    return e;
+    return EjecutarCli(argumentos);
 }
 
 QString Dato(const QString& nombre) {

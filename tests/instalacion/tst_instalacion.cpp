@@ -83,11 +83,12 @@ class PruebaInstalacion : public QObject {
         QCOMPARE(info.isExecutable(), ejecutable);
     }
 
-    void elManualVaConLosDatosSiSeHaGenerado() {
+    void elManualVaConLosDatos() {
         const QString generado = QStringLiteral(SORTIVEX_BUILD "/src/app/ayudaSORTIVEX.pdf");
         const QString instalado = QDir(usr).filePath(QStringLiteral("share/sortivex/ayudaSORTIVEX.pdf"));
-        QCOMPARE(QFileInfo::exists(instalado), QFileInfo::exists(generado));
-        if (QFileInfo::exists(generado)) QCOMPARE(QFileInfo(instalado).size(), QFileInfo(generado).size());
+        QVERIFY2(QFileInfo::exists(generado), qPrintable(generado));
+        QVERIFY2(QFileInfo::exists(instalado), qPrintable(instalado));
+        QCOMPARE(QFileInfo(instalado).size(), QFileInfo(generado).size());
     }
 
     void elIconoPngMide256() {

@@ -1,8 +1,8 @@
 // Análisis con el histórico como origen: sin apuestas abre con los sorteos del periodo; con apuestas se elige
 // el origen; las veces, los sorteos sin salir y el informe de texto.
-#include "../historico/SorteosPrueba.h"
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "SorteosPrueba.h"
 #include "evaluacion/frmAnalisis.h"
 #include "frmPrincipal.h"
 #include "historico/AnalisisHistorico.h"

@@ -1,9 +1,9 @@
 // Escrutinio contra el histórico: la orden "Histórico" del escrutador, la ventana con su resumen y gráfico,
 // y la exportación a texto y a PDF.
-#include "../historico/SorteosPrueba.h"
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
 #include "Pdf.h"
+#include "SorteosPrueba.h"
 #include "evaluacion/frmEscrutar.h"
 #include "historico/EstadoHistorico.h"
 #include "historico/GraficoCategorias.h"

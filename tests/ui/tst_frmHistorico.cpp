@@ -1,8 +1,8 @@
 // Histórico de sorteos: la ventana (importar, añadir a mano, borrar, periodo) y la columna "Histórico" del
 // panel de filtros de la principal.
-#include "../historico/SorteosPrueba.h"
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "SorteosPrueba.h"
 #include "filtros/PanelFiltros.h"
 #include "frmPrincipal.h"
 #include "historico/EstadoHistorico.h"

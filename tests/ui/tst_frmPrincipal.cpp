@@ -27,6 +27,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -525,6 +527,26 @@ class PruebaPrincipal : public QObject {
         interaccion->limpiar();
         ventana->accWeb->trigger();
         QVERIFY(interaccion->mostrados.isEmpty());
+    }
+
+    // Sin manual en ningún sitio, el mensaje 40 sale sin pedir al escritorio que abra nada; con el
+    // manual en la carpeta de datos, se abre ese fichero.
+    void ayudaSinManualYConManual() {
+        const QString enDatos = Carpetas::fichero(QStringLiteral("ayudaSORTIVEX.pdf"));
+        if (!Carpetas::ayuda().isEmpty()) QSKIP("esta máquina tiene un manual instalado");
+        ventana->accManual->trigger();
+        QCOMPARE(interaccion->ultimo(), Mensaje(40));
+        QVERIFY(interaccion->documentosAbiertos.isEmpty());
+
+        interaccion->limpiar();
+        QFile pdf(enDatos);
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+        pdf.close();
+        QTest::mouseClick(ventana->imgAyuda, Qt::LeftButton);
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(interaccion->documentosAbiertos, QStringList{QFileInfo(enDatos).absoluteFilePath()});
+        QVERIFY(QFile::remove(enDatos));
     }
 
     void rotulosDeFiltro() {

@@ -7,6 +7,12 @@
 
 namespace Carpetas {
 
+namespace {
+QString NombreAyuda() {
+    return QStringLiteral("ayudaSORTIVEX.pdf");
+}
+} // namespace
+
 QString datos() {
     QString carpeta = qEnvironmentVariable("SORTIVEX_CARPETA");
     if (carpeta.isEmpty()) {
@@ -21,20 +27,28 @@ QString fichero(const QString& nombre) {
     return QDir(datos()).filePath(nombre);
 }
 
-QString ayuda() {
-    const QString nombre = QStringLiteral("ayudaSORTIVEX.pdf");
-    QStringList candidatas;
-    if (!qEnvironmentVariable("SORTIVEX_CARPETA").isEmpty()) candidatas << fichero(nombre);
-    if (QCoreApplication::instance()) {
-        const QString dirApp = QCoreApplication::applicationDirPath();
-        candidatas << QDir(dirApp).filePath(nombre)
-                   << QDir(dirApp).filePath(QStringLiteral("../docs/") + nombre)
-                   << QDir(dirApp).filePath(QStringLiteral("../share/sortivex/") + nombre);
+QString ayudaJuntoA(const QString& carpetaPrograma) {
+    const QDir carpeta(carpetaPrograma);
+    for (const QString& relativa : {NombreAyuda(), QStringLiteral("../share/sortivex/") + NombreAyuda()}) {
+        const QFileInfo info(carpeta.filePath(relativa));
+        if (info.isFile()) return QDir::cleanPath(info.absoluteFilePath());
     }
-    candidatas << QStandardPaths::locateAll(QStandardPaths::AppDataLocation, nombre);
-    candidatas << QStringLiteral("/usr/share/sortivex/") + nombre;
+    return {};
+}
+
+QString ayuda() {
+    if (!qEnvironmentVariable("SORTIVEX_CARPETA").isEmpty()) {
+        const QFileInfo enDatos(fichero(NombreAyuda()));
+        if (enDatos.isFile()) return enDatos.absoluteFilePath();
+    }
+    if (QCoreApplication::instance()) {
+        const QString junto = ayudaJuntoA(QCoreApplication::applicationDirPath());
+        if (!junto.isEmpty()) return junto;
+    }
+    QStringList candidatas = QStandardPaths::locateAll(QStandardPaths::AppDataLocation, NombreAyuda());
+    candidatas << QStringLiteral("/usr/share/sortivex/") + NombreAyuda();
     for (const QString& ruta : candidatas)
-        if (QFileInfo::exists(ruta)) return QFileInfo(ruta).absoluteFilePath();
+        if (QFileInfo(ruta).isFile()) return QFileInfo(ruta).absoluteFilePath();
     return {};
 }
 

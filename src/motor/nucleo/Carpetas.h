@@ -10,4 +10,7 @@ QString datos();
 QString fichero(const QString& nombre);
 // Ruta de "ayudaSORTIVEX.pdf": junto al ejecutable o en la carpeta de datos instalada; vacío si no está.
 QString ayuda();
+// Ruta de "ayudaSORTIVEX.pdf" junto a un programa que está en 'carpetaPrograma': en la misma carpeta (el
+// árbol de compilación) o en ../share/sortivex (la instalación, con el programa en bin/); vacío si no está.
+QString ayudaJuntoA(const QString& carpetaPrograma);
 } // namespace Carpetas

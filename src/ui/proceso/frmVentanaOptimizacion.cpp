@@ -4,59 +4,26 @@
 #include "widgets/ImagenBoton.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
-#include <QTimer>
-#include <QVBoxLayout>
+
+#include <utility>
 
 frmVentanaOptimizacion::frmVentanaOptimizacion(const QString& tipo, std::int64_t inicio,
                                                std::int64_t cubiertasInicio, std::int64_t condicionadas,
                                                double segundos, QWidget* padre)
-    : VentanaModal(padre), condicionadas_(condicionadas), segundos_(segundos) {
+    : VentanaTrabajo(padre), condicionadas_(condicionadas), segundos_(segundos) {
     setObjectName(QStringLiteral("frmVentanaOptimizacion"));
-    auto* capa = new QVBoxLayout(this);
-    lblTitulo = new QLabel(QStringLiteral("Optimizando..."), this);
-    setWindowTitle(lblTitulo->text());
-    QFont letra = lblTitulo->font();
-    letra.setBold(true);
-    letra.setPointSizeF(letra.pointSizeF() * 1.2);
-    lblTitulo->setFont(letra);
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    capa->addWidget(lblTitulo);
-
-    auto* datos = new QGridLayout;
-    datos->setHorizontalSpacing(10);
-    auto fila = [&](int r, const QString& rotulo, QLabel*& valor, const char* nombre) {
-        datos->addWidget(new QLabel(rotulo, this), r, 0, Qt::AlignRight);
-        valor = new QLabel(this);
-        valor->setObjectName(QString::fromLatin1(nombre));
-        valor->setMinimumWidth(
-            valor->fontMetrics().horizontalAdvance(QStringLiteral("3.162.510 de 3.162.510 (100,00 %)")) + 8);
-        QFont negrita = valor->font();
-        negrita.setBold(true);
-        valor->setFont(negrita);
-        datos->addWidget(valor, r, 1);
-    };
-    fila(0, QStringLiteral("Tipo :"), lblTipo, "lblTipo");
-    fila(1, QStringLiteral("Al empezar :"), lblInicio, "lblInicio");
-    fila(2, QStringLiteral("Apuestas :"), lblApuestasVP, "lblApuestasVP");
-    fila(3, QStringLiteral("Precio :"), lblPrecioVP, "lblPrecioVP");
-    fila(4, QStringLiteral("Cubiertas :"), lblCubiertas, "lblCubiertas");
-    fila(5, QStringLiteral("Tiempo :"), lblTiempo, "lblTiempo");
-    cmdDETENER = new ImagenBoton(QStringLiteral(":/iconos/detener.svg"),
-                                 QStringLiteral("Detener y quedarse con la mejor solución"), 32, this);
-    cmdDETENER->setObjectName(QStringLiteral("cmdDETENER"));
-    datos->addWidget(cmdDETENER, 0, 2, 6, 1, Qt::AlignCenter);
-    datos->setColumnStretch(1, 1);
-    capa->addLayout(datos);
-
-    barra = new QProgressBar(this);
-    barra->setRange(0, 100);
-    barra->setValue(0);
-    capa->addWidget(barra);
-    capa->setSizeConstraint(QLayout::SetFixedSize);
+    montar({{QStringLiteral("Tipo :"), &lblTipo, "lblTipo"},
+            {QStringLiteral("Al empezar :"), &lblInicio, "lblInicio"},
+            {QStringLiteral("Apuestas :"), &lblApuestasVP, "lblApuestasVP"},
+            {QStringLiteral("Precio :"), &lblPrecioVP, "lblPrecioVP"},
+            {QStringLiteral("Cubiertas :"), &lblCubiertas, "lblCubiertas"},
+            {QStringLiteral("Tiempo :"), &lblTiempo, "lblTiempo"}},
+           QStringLiteral("3.162.510 de 3.162.510 (100,00 %)"),
+           QStringLiteral("Detener y quedarse con la mejor solución"));
+    ponerLeyenda(QStringLiteral("Optimizando..."));
 
     connect(cmdDETENER, &ImagenBoton::pulsada, this, [this] { detener_ = true; });
 
@@ -77,30 +44,15 @@ QString frmVentanaOptimizacion::textoCubiertas(std::int64_t cubiertas) const {
 }
 
 void frmVentanaOptimizacion::ejecutar(Trabajo trabajo) {
-    trabajo_ = std::move(trabajo);
-    empezado_ = false;
-    fallo_ = nullptr;
-    exec();
-    if (fallo_) std::rethrow_exception(std::exchange(fallo_, nullptr));
+    ejecutarTrabajo([this, trabajo = std::move(trabajo)] { trabajo(*this); });
 }
 
-void frmVentanaOptimizacion::showEvent(QShowEvent* evento) {
-    VentanaModal::showEvent(evento);
-    if (!empezado_ && trabajo_) {
-        empezado_ = true;
-        QTimer::singleShot(0, this, &frmVentanaOptimizacion::trabajar);
-    }
-}
-
-void frmVentanaOptimizacion::trabajar() {
+void frmVentanaOptimizacion::alEmpezar() {
     reloj_.restart();
-    try {
-        trabajo_(*this);
-    } catch (...) {
-        fallo_ = std::current_exception();
-    }
+}
+
+void frmVentanaOptimizacion::alAcabar() {
     acabada_ = true;
-    cerrar();
 }
 
 bool frmVentanaOptimizacion::ceder() {

@@ -3,19 +3,14 @@
 // Ejecuta la búsqueda al mostrarse y se cierra sola al acabar; parar deja la mejor solución vista.
 #pragma once
 
+#include "VentanaTrabajo.h"
 #include "reduccion/Optimizacion.h"
-#include "widgets/VentanaModal.h"
 
 #include <QElapsedTimer>
 #include <cstdint>
-#include <exception>
 #include <functional>
 
-class QLabel;
-class QProgressBar;
-class ImagenBoton;
-
-class frmVentanaOptimizacion : public VentanaModal, public ObservadorOptimizacion {
+class frmVentanaOptimizacion : public VentanaTrabajo, public ObservadorOptimizacion {
     Q_OBJECT
   public:
     using Trabajo = std::function<void(frmVentanaOptimizacion&)>;
@@ -35,15 +30,12 @@ class frmVentanaOptimizacion : public VentanaModal, public ObservadorOptimizacio
 
     bool detenida() const { return detener_; }
 
-    QLabel* lblTitulo = nullptr;
     QLabel* lblTipo = nullptr;
     QLabel* lblInicio = nullptr;
     QLabel* lblApuestasVP = nullptr;
     QLabel* lblPrecioVP = nullptr;
     QLabel* lblCubiertas = nullptr;
     QLabel* lblTiempo = nullptr;
-    QProgressBar* barra = nullptr;
-    ImagenBoton* cmdDETENER = nullptr;
 
   Q_SIGNALS:
     // Hay una solución mejor: sus apuestas y las condicionadas que cubre.
@@ -51,20 +43,17 @@ class frmVentanaOptimizacion : public VentanaModal, public ObservadorOptimizacio
 
   protected:
     bool cierrePermitido() const override { return detener_ || acabada_; }
-    void showEvent(QShowEvent* evento) override;
+    void alEmpezar() override;
+    void alAcabar() override;
 
   private:
-    void trabajar();
     void pintarTiempo();
     QString textoCubiertas(std::int64_t cubiertas) const;
 
-    Trabajo trabajo_;
     std::int64_t condicionadas_;
     double segundos_;
     bool detener_ = false;
     bool acabada_ = false;
-    bool empezado_ = false;
-    std::exception_ptr fallo_;
     QElapsedTimer reloj_;
     QElapsedTimer cesion_;
 };

@@ -3,52 +3,18 @@
 #include "nucleo/Formato.h"
 #include "widgets/ImagenBoton.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
-#include <QVBoxLayout>
 
-frmVentanaProceso::frmVentanaProceso(QWidget* padre) : VentanaModal(padre) {
+#include <utility>
+
+frmVentanaProceso::frmVentanaProceso(QWidget* padre) : VentanaTrabajo(padre) {
     setObjectName(QStringLiteral("frmVentanaProceso"));
-    auto* capa = new QVBoxLayout(this);
-    lblTitulo = new QLabel(this);
-    QFont letra = lblTitulo->font();
-    letra.setBold(true);
-    letra.setPointSizeF(letra.pointSizeF() * 1.2);
-    lblTitulo->setFont(letra);
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    capa->addWidget(lblTitulo);
-
-    auto* datos = new QGridLayout;
-    datos->setHorizontalSpacing(10);
-    auto fila = [&](int r, const QString& rotulo, QLabel*& valor, const char* nombre) {
-        datos->addWidget(new QLabel(rotulo, this), r, 0, Qt::AlignRight);
-        valor = new QLabel(this);
-        valor->setObjectName(QString::fromLatin1(nombre));
-        valor->setMinimumWidth(valor->fontMetrics().horizontalAdvance(QStringLiteral("4.743.765,00 Euros")) +
-                               8);
-        QFont negrita = valor->font();
-        negrita.setBold(true);
-        valor->setFont(negrita);
-        datos->addWidget(valor, r, 1);
-    };
-    fila(0, QStringLiteral("Tipo :"), lblTipo, "lblTipo");
-    fila(1, QStringLiteral("Apuestas :"), lblApuestasVP, "lblApuestasVP");
-    fila(2, QStringLiteral("Precio :"), lblPrecioVP, "lblPrecioVP");
-    fila(3, QStringLiteral("Ciclo actual :"), lblCiclos, "lblCiclos");
-    cmdDETENER = new ImagenBoton(QStringLiteral(":/iconos/detener.svg"), QStringLiteral("Detener el proceso"),
-                                 32, this);
-    cmdDETENER->setObjectName(QStringLiteral("cmdDETENER"));
-    datos->addWidget(cmdDETENER, 0, 2, 4, 1, Qt::AlignCenter);
-    datos->setColumnStretch(1, 1);
-    capa->addLayout(datos);
-
-    barra = new QProgressBar(this);
-    barra->setRange(0, 100);
-    barra->setValue(0);
-    capa->addWidget(barra);
-    capa->setSizeConstraint(QLayout::SetFixedSize);
+    montar({{QStringLiteral("Tipo :"), &lblTipo, "lblTipo"},
+            {QStringLiteral("Apuestas :"), &lblApuestasVP, "lblApuestasVP"},
+            {QStringLiteral("Precio :"), &lblPrecioVP, "lblPrecioVP"},
+            {QStringLiteral("Ciclo actual :"), &lblCiclos, "lblCiclos"}},
+           QStringLiteral("4.743.765,00 Euros"), QStringLiteral("Detener el proceso"));
 
     connect(cmdDETENER, &ImagenBoton::pulsada, this, [this] {
         detener_ = true;
@@ -59,37 +25,16 @@ frmVentanaProceso::frmVentanaProceso(QWidget* padre) : VentanaModal(padre) {
 }
 
 void frmVentanaProceso::ejecutar(Trabajo trabajo) {
-    trabajo_ = std::move(trabajo);
-    empezado_ = false;
-    fallo_ = nullptr;
-    exec();
-    if (fallo_) std::rethrow_exception(std::exchange(fallo_, nullptr));
+    ejecutarTrabajo([this, trabajo = std::move(trabajo)] { trabajo(*this); });
 }
 
-void frmVentanaProceso::showEvent(QShowEvent* evento) {
-    VentanaModal::showEvent(evento);
-    if (!empezado_ && trabajo_) {
-        empezado_ = true;
-        QTimer::singleShot(0, this, &frmVentanaProceso::trabajar);
-    }
-}
-
-void frmVentanaProceso::trabajar() {
+void frmVentanaProceso::alEmpezar() {
     barra->setValue(0);
-    try {
-        trabajo_(*this);
-    } catch (...) {
-        // Se relanza fuera del bucle de mensajes, en ejecutar().
-        fallo_ = std::current_exception();
-    }
+}
+
+void frmVentanaProceso::alAcabar() {
     barra->setValue(0);
     detener_ = true; // ya se puede cerrar
-    cerrar();
-}
-
-void frmVentanaProceso::ponerLeyenda(const QString& texto) {
-    setWindowTitle(texto);
-    lblTitulo->setText(texto);
 }
 
 void frmVentanaProceso::ponerTipo(const QString& texto) {

@@ -2,18 +2,12 @@
 // ciclo actual, barra) y permite detenerla. Ejecuta el trabajo al mostrarse y se cierra sola al acabar.
 #pragma once
 
-#include "widgets/VentanaModal.h"
+#include "VentanaTrabajo.h"
 
 #include <cstdint>
-#include <exception>
 #include <functional>
-#include <utility>
 
-class QLabel;
-class QProgressBar;
-class ImagenBoton;
-
-class frmVentanaProceso : public VentanaModal {
+class frmVentanaProceso : public VentanaTrabajo {
     Q_OBJECT
   public:
     using Trabajo = std::function<void(frmVentanaProceso&)>;
@@ -24,8 +18,6 @@ class frmVentanaProceso : public VentanaModal {
     // Una excepción del trabajo se relanza aquí, ya con la ventana cerrada.
     void ejecutar(Trabajo trabajo);
 
-    // Leyenda de la ventana ("Reduciendo...", "Ajustando Apuestas ...").
-    void ponerLeyenda(const QString& texto);
     // "Tipo :"
     void ponerTipo(const QString& texto);
     // "Apuestas :" con su precio; el tooltip nombra el ciclo que la obtuvo (0 = sin tooltip).
@@ -45,13 +37,10 @@ class frmVentanaProceso : public VentanaModal {
     bool Detener() const { return detener_; }
     void ponerDetener(bool valor) { detener_ = valor; }
 
-    QLabel* lblTitulo = nullptr;
     QLabel* lblTipo = nullptr;
     QLabel* lblApuestasVP = nullptr;
     QLabel* lblPrecioVP = nullptr;
     QLabel* lblCiclos = nullptr;
-    QProgressBar* barra = nullptr;
-    ImagenBoton* cmdDETENER = nullptr;
 
   Q_SIGNALS:
     // Se ha registrado una reducción mejor (la que muestra "Apuestas :" con su ciclo).
@@ -62,13 +51,9 @@ class frmVentanaProceso : public VentanaModal {
   protected:
     // El marco solo puede cerrarla cuando ya se ha pedido parar.
     bool cierrePermitido() const override { return detener_; }
-    void showEvent(QShowEvent* evento) override;
+    void alEmpezar() override;
+    void alAcabar() override;
 
   private:
-    void trabajar();
-
-    Trabajo trabajo_;
     bool detener_ = false;
-    bool empezado_ = false;
-    std::exception_ptr fallo_;
 };

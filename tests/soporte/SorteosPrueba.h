@@ -1,4 +1,4 @@
-// Históricos sintéticos para las pruebas: sorteos al azar con semilla fija, más reciente primero.
+// Históricos sintéticos para las pruebas y las medidas: sorteos al azar, semanales y el más reciente primero.
 #pragma once
 
 #include "historico/Historico.h"
@@ -6,9 +6,8 @@
 
 #include <algorithm>
 
-inline Sorteos SorteosAlAzar(int cuantos, std::uint32_t semilla, QDate ultimo = QDate(2026, 12, 10)) {
-    Aleatorio azar;
-    azar.reiniciar(semilla);
+// Sigue la serie de 'azar': varias llamadas seguidas dan sorteos distintos.
+inline Sorteos SorteosAlAzar(int cuantos, Aleatorio& azar, QDate ultimo = QDate(2026, 12, 10)) {
     Sorteos r;
     for (int s = 0; s < cuantos; ++s) {
         Sorteo x;
@@ -27,4 +26,11 @@ inline Sorteos SorteosAlAzar(int cuantos, std::uint32_t semilla, QDate ultimo = 
         r.push_back(x);
     }
     return r;
+}
+
+// Con semilla fija: siempre los mismos sorteos.
+inline Sorteos SorteosAlAzar(int cuantos, std::uint32_t semilla, QDate ultimo = QDate(2026, 12, 10)) {
+    Aleatorio azar;
+    azar.reiniciar(semilla);
+    return SorteosAlAzar(cuantos, azar, ultimo);
 }
