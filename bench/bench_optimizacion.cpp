@@ -1,7 +1,8 @@
 // Medida de "Optimizar": tiempo hasta los tamaños publicados (11, 12 y 13 números, "4 (n-1)"), tamaño
 // tras un presupuesto fijo sobre sistemas completos partiendo de la reducción de un ciclo, y la base de
 // 54 números con los diez filtros y "3 (n-2)" con su pico de memoria. Cada caso corre en un proceso
-// hijo. Sin argumentos usa presupuestos cortos; "--completo" usa 60 s (120 s la base filtrada).
+// hijo. Sin argumentos usa presupuestos cortos; "--completo" usa 60 s (120 s la base filtrada);
+// "x pasos N" da los tamaños tras N pasos fijos (BENCH_CASOS="30/1,18/2," elige filas).
 #include "../tests/filtros/ConjuntosPrueba.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
@@ -118,9 +119,16 @@ void TiempoHastaMeta(double limite, int semillas) {
     }
 }
 
-void TamanoTrasPresupuesto(double segundos) {
-    std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
-    std::printf("%4s %8s %8s %8s %8s %10s\n", "n", "tipo", "inicio", "tras", "tabla", "pasos");
+// Con 'pasos' > 0, un número fijo de pasos en vez de segundos: el mismo recorrido en dos versiones,
+// así se comparan los segundos (y se ve que el resultado no cambia).
+void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
+    if (pasosFijos > 0)
+        std::printf("\nTamaño tras %lld pasos partiendo de un ciclo de \"Calcular\"\n",
+                    static_cast<long long>(pasosFijos));
+    else
+        std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
+    std::printf("%4s %8s %8s %8s %8s %10s %9s\n", "n", "tipo", "inicio", "tras", "tabla", "pasos",
+                "segundos");
     struct Caso {
         int n, tipo, tabla;
     };
@@ -140,15 +148,16 @@ void TamanoTrasPresupuesto(double segundos) {
             const TablaApuestas inicio = ReduccionUnCiclo(sistema, k.n, k.tipo);
             OpcionesOptimizacion o;
             o.tipo = k.tipo;
-            o.segundos = segundos;
+            o.segundos = pasosFijos > 0 ? -1 : segundos;
+            o.pasos = pasosFijos > 0 ? pasosFijos : -1;
             Aleatorio az;
             ObservadorOptimizacion obs;
             const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, az, obs);
             return Medida{static_cast<double>(res.antes), static_cast<double>(res.despues),
-                          static_cast<double>(res.pasos), 0};
+                          static_cast<double>(res.pasos), res.segundos};
         });
-        std::printf("%4d %8s %8.0f %8.0f %8d %10.0f\n", k.n, k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a, r.b,
-                    k.tabla, r.c);
+        std::printf("%4d %8s %8.0f %8.0f %8d %10.0f %9.2f\n", k.n, k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a,
+                    r.b, k.tabla, r.c, r.d);
         std::fflush(stdout);
     }
 }
@@ -208,6 +217,7 @@ int main(int argc, char** argv) {
     if (!*solo || !std::strcmp(solo, "metas")) TiempoHastaMeta(completo ? 30 : 10, completo ? 5 : 3);
     if (!*solo || !std::strcmp(solo, "tabla"))
         TamanoTrasPresupuesto(argc > 3 ? std::atof(argv[3]) : completo ? 60 : 5);
+    if (!std::strcmp(solo, "pasos")) TamanoTrasPresupuesto(0, argc > 3 ? std::atoll(argv[3]) : 1'000'000);
     if (!*solo || !std::strcmp(solo, "filtrada")) BaseFiltrada(completo ? 120 : 10);
     return 0;
 }

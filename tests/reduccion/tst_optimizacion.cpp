@@ -79,6 +79,17 @@ class ParaEnseguida : public ObservadorOptimizacion {
     bool ceder() override { return true; }
 };
 
+// Cuenta las cesiones y pide parar en la número 'parada'.
+class CuentaCesiones : public ObservadorOptimizacion {
+  public:
+    explicit CuentaCesiones(int parada) : parada_(parada) {}
+    bool ceder() override { return ++veces == parada_; }
+    int veces = 0;
+
+  private:
+    int parada_;
+};
+
 class Mejores : public ObservadorOptimizacion {
   public:
     void mejor(std::int64_t apuestas, std::int64_t) override { vistas.push_back(apuestas); }
@@ -173,6 +184,37 @@ class tst_optimizacion : public QObject {
         QCOMPARE(r.apuestas, inicio);
         QCOMPARE(r.despues, r.antes);
         QCOMPARE(r.cubiertasDespues, r.cubiertasAntes);
+    }
+
+    // Quitar la menos necesaria recorre todas las elegidas: con "2 (n-3)" y el sistema entero como
+    // inicio (2.002 apuestas de 1.246 vecinas) cede por el camino. Parar en la primera cesión devuelve
+    // el inicio; más tarde, la mejor vista, que ya tiene menos apuestas y lo cubre todo.
+    void quitarCedeYPara_data() {
+        QTest::addColumn<int>("parada");
+        QTest::newRow("en la primera cesión") << 1;
+        QTest::newRow("en la cesión 40") << 40;
+    }
+    void quitarCedeYPara() {
+        QFETCH(int, parada);
+        const TablaApuestas sistema = Sistema(14, false);
+        OpcionesOptimizacion o;
+        o.tipo = 3;
+        o.segundos = -1;
+        o.pasos = 0; // ningún paso: solo se quitan las que sobran, y ahí tiene que ceder
+        Aleatorio al;
+        CuentaCesiones obs(parada);
+        const ResultadoOptimizacion r = Optimizar(sistema, 14, sistema, o, al, obs);
+        QCOMPARE(obs.veces, parada);
+        QCOMPARE(r.pasos, std::int64_t(0));
+        QVERIFY(r.detenida);
+        QCOMPARE(r.cubiertasDespues, r.condicionadas);
+        if (parada == 1) {
+            QVERIFY(!r.mejorada);
+            QCOMPARE(r.apuestas, sistema);
+        } else {
+            QVERIFY(r.mejorada);
+            QVERIFY(r.despues < r.antes);
+        }
     }
 
     // "NºApuestas": las mismas apuestas y nunca menos cubiertas, contadas aparte.

@@ -33,6 +33,17 @@ constexpr std::int64_t NivelesPorCiclo = 27; // de 0,6 a 0,15 bajando un 5 % cad
 constexpr double ProbabilidadVecina = 0.9;
 // Entradas de las vecindades guardadas (4 bytes cada una); con más, se enumeran en cada paso.
 constexpr std::int64_t ListasMaximas = 24'000'000;
+// Cuenta de las que no son candidatas: ni 0 ni 1, así los recorridos miran un solo vector.
+constexpr std::int32_t NoCandidata = 1 << 30;
+
+// Bits a 1 sin llamada: sin la instrucción de la CPU (compilamos para x86-64 genérico) std::popcount
+// llama a la biblioteca, y en el bucle de los pasos eso era de un 15 % a un 20 % del tiempo.
+constexpr int Bits(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
 
 // Cinco posiciones distintas entre 1 y n.
 bool FilaValida(const std::uint8_t* fila, int n) {
@@ -41,7 +52,7 @@ bool FilaValida(const std::uint8_t* fila, int n) {
         if (fila[k] < 1 || fila[k] > n) return false;
         m |= std::uint64_t(1) << (fila[k] - 1);
     }
-    return std::popcount(m) == 5;
+    return Bits(m) == 5;
 }
 
 void Posiciones(const std::uint8_t* fila, std::uint8_t* p) {
@@ -64,7 +75,7 @@ class Busqueda {
         : n_(n), cambios_(cambios), h_(5 - cambios), vecinasUno_(5 * (n - 5)), vec_(n), az_(aleatorio) {
         const auto total = static_cast<std::size_t>(vec_.totalApuestas());
         candidata_.assign(total, 0);
-        cuenta_.assign(total, 0);
+        cuenta_.assign(total, NoCandidata);
         posFalta_.assign(total, -1);
         hueco_.assign(total, -1);
         for (int x = 0; x < 56; ++x)
@@ -87,12 +98,20 @@ class Busqueda {
         if (static_cast<std::int64_t>(candidatas_.size()) * tamano > limite) return;
         const auto total = candidata_.size();
         inicioLista_.assign(total + 1, 0);
+        finUno_.assign(total, 0);
         for (std::size_t r = 0; r < total; ++r) {
             inicioLista_[r] = static_cast<std::uint32_t>(lista_.size());
             if (!candidata_[r]) continue;
-            enumerar(static_cast<std::int32_t>(r), [&](std::int32_t x) {
-                if (candidata_[static_cast<std::size_t>(x)]) lista_.push_back(x);
-            });
+            // Mismo orden que enumerar(): ella, las de un número de diferencia y luego las demás.
+            std::uint8_t p[5];
+            deshacer(static_cast<std::int32_t>(r), p);
+            lista_.push_back(static_cast<std::int32_t>(r));
+            for (int d = 1; d <= cambios_; ++d) {
+                vec_.intercambios(p, d, [&](std::int32_t x) {
+                    if (candidata_[static_cast<std::size_t>(x)]) lista_.push_back(x);
+                });
+                if (d == 1) finUno_[r] = static_cast<std::uint32_t>(lista_.size());
+            }
         }
         inicioLista_[total] = static_cast<std::uint32_t>(lista_.size());
         conListas_ = true;
@@ -103,6 +122,7 @@ class Busqueda {
     void marcarCandidata(std::int32_t r) {
         if (candidata_[static_cast<std::size_t>(r)]) return;
         candidata_[static_cast<std::size_t>(r)] = 1;
+        cuenta_[static_cast<std::size_t>(r)] = 0;
         candidatas_.push_back(r);
         meterFalta(r);
     }
@@ -143,9 +163,9 @@ class Busqueda {
         elegidas_.push_back(r);
         mascaras_.push_back(MascaraPos(p));
         vecindad(r, [&](std::int32_t s) {
-            const auto i = static_cast<std::size_t>(s);
-            if (!candidata_[i]) return;
-            if (cuenta_[i]++ == 0) sacarFalta(s);
+            std::int32_t& k = cuenta_[static_cast<std::size_t>(s)];
+            if (k == NoCandidata) return;
+            if (k++ == 0) sacarFalta(s);
         });
     }
 
@@ -159,9 +179,9 @@ class Busqueda {
         mascaras_.pop_back();
         hueco_[static_cast<std::size_t>(r)] = -1;
         vecindad(r, [&](std::int32_t s) {
-            const auto i = static_cast<std::size_t>(s);
-            if (!candidata_[i]) return;
-            if (--cuenta_[i] == 0) meterFalta(s);
+            std::int32_t& k = cuenta_[static_cast<std::size_t>(s)];
+            if (k == NoCandidata) return;
+            if (--k == 0) meterFalta(s);
         });
     }
 
@@ -171,11 +191,11 @@ class Busqueda {
         std::int64_t d = 0;
         vecindad(sale, [&](std::int32_t x) {
             const auto i = static_cast<std::size_t>(x);
-            d -= candidata_[i] && cuenta_[i] == 1 && std::popcount(mascaraRango_[i] & me) < h_;
+            d -= cuenta_[i] == 1 && Bits(mascaraRango_[i] & me) < h_;
         });
         vecindad(entra, [&](std::int32_t x) {
             const auto i = static_cast<std::size_t>(x);
-            d += candidata_[i] && cuenta_[i] == 0;
+            d += cuenta_[i] == 0;
         });
         return d;
     }
@@ -186,15 +206,19 @@ class Busqueda {
     const std::vector<std::int32_t>& elegidas() const { return elegidas_; }
     const std::vector<std::int32_t>& candidatas() const { return candidatas_; }
 
-    // Lo que descubre la salida de cada elegida; devuelve la que menos (la primera si empatan).
-    std::int32_t menosNecesaria() const {
+    // Lo que descubre la salida de cada elegida; devuelve la que menos (la primera si empatan), o −1
+    // si 'parar' lo pide. Con "2 (n-3)" y miles de elegidas el recorrido dura segundos: se pregunta a
+    // 'parar' cada 'cadaCuanto' elegidas, como en los pasos, para que la ventana no se quede muerta.
+    template <class F> std::int32_t menosNecesaria(std::int64_t cadaCuanto, F&& parar) const {
         std::int32_t mejor = elegidas_.front();
         std::int64_t menor = -1;
+        std::int64_t vistas = 0;
         for (const std::int32_t r : elegidas_) {
+            if (++vistas % cadaCuanto == 0 && parar()) return -1;
             std::int64_t perdida = 0;
             vecindad(r, [&](std::int32_t s) {
                 const auto i = static_cast<std::size_t>(s);
-                perdida += candidata_[i] && cuenta_[i] == 1;
+                perdida += cuenta_[i] == 1;
             });
             if (menor < 0 || perdida < menor) {
                 menor = perdida;
@@ -223,12 +247,20 @@ class Busqueda {
             for (int intento = 0; intento < 4; ++intento) {
                 const std::int32_t v = vecinaAlAzar(mu);
                 if (v < 0) continue;
-                std::uint8_t pv[5];
-                deshacer(v, pv);
                 cercanas_.clear();
-                vec_.intercambios(pv, 1, [&](std::int32_t w) {
-                    if (elegida(w)) cercanas_.push_back(w);
-                });
+                if (conListas_) {
+                    // Las elegidas son candidatas: basta el tramo a un número de su lista, en el mismo
+                    // orden que la enumeración (ella misma va delante y no es elegida).
+                    const auto i = static_cast<std::size_t>(v);
+                    for (std::uint32_t k = inicioLista_[i] + 1; k < finUno_[i]; ++k)
+                        if (elegida(lista_[k])) cercanas_.push_back(lista_[k]);
+                } else {
+                    std::uint8_t pv[5];
+                    deshacer(v, pv);
+                    vec_.intercambios(pv, 1, [&](std::int32_t w) {
+                        if (elegida(w)) cercanas_.push_back(w);
+                    });
+                }
                 if (cercanas_.empty()) continue;
                 sale = cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))];
                 entra = v;
@@ -237,8 +269,7 @@ class Busqueda {
         } else if (vecina) {
             cercanas_.clear();
             for (std::size_t i = 0; i < mascaras_.size(); ++i)
-                if (std::popcount(mascaras_[i] & mu) == h_ - 1)
-                    cercanas_.push_back(static_cast<std::int32_t>(i));
+                if (Bits(mascaras_[i] & mu) == h_ - 1) cercanas_.push_back(static_cast<std::int32_t>(i));
             if (!cercanas_.empty()) {
                 const std::int32_t w = elegidas_[static_cast<std::size_t>(
                     cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))])];
@@ -247,8 +278,8 @@ class Busqueda {
                 const std::uint64_t mw = MascaraPos(pw);
                 for (int intento = 0; intento < 4; ++intento) {
                     const std::uint64_t fueraU = mw & ~mu, fueraW = mu & ~mw;
-                    const int a = nEsimo(fueraU, azar(std::popcount(fueraU)));
-                    const int x = nEsimo(fueraW, azar(std::popcount(fueraW)));
+                    const int a = nEsimo(fueraU, azar(Bits(fueraU)));
+                    const int x = nEsimo(fueraW, azar(Bits(fueraW)));
                     const std::int32_t v =
                         rangoMascara((mw & ~(std::uint64_t(1) << a)) | (std::uint64_t(1) << x));
                     if (candidata(v) && !elegida(v)) {
@@ -278,15 +309,15 @@ class Busqueda {
         std::uint64_t m = mu;
         for (int k = 0; k < d; ++k) {
             const std::uint64_t dentro = m & mu;
-            m &= ~(std::uint64_t(1) << nEsimo(dentro, azar(std::popcount(dentro))));
+            m &= ~(std::uint64_t(1) << nEsimo(dentro, azar(Bits(dentro))));
         }
         const std::uint64_t todos = n_ == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n_) - 1;
         for (int k = 0; k < d; ++k) {
             const std::uint64_t libres = todos & ~m & ~mu;
             if (!libres) break;
-            m |= std::uint64_t(1) << nEsimo(libres, azar(std::popcount(libres)));
+            m |= std::uint64_t(1) << nEsimo(libres, azar(Bits(libres)));
         }
-        if (std::popcount(m) != 5) return -1;
+        if (Bits(m) != 5) return -1;
         const std::int32_t v = rangoMascara(m);
         return candidata(v) && !elegida(v) ? v : -1;
     }
@@ -338,6 +369,7 @@ class Busqueda {
     std::vector<std::uint64_t> mascaraRango_;
     bool conListas_ = false;
     std::vector<std::uint32_t> inicioLista_;
+    std::vector<std::uint32_t> finUno_; // fin del tramo a un número de cada lista
     std::vector<std::int32_t> lista_;
 };
 
@@ -461,7 +493,12 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
                 res.cotaAlcanzada = true;
                 break;
             }
-            b.quitar(b.menosNecesaria());
+            const std::int32_t sobra = b.menosNecesaria(cadaCuanto, [&] {
+                if (obs.ceder()) return res.detenida = true;
+                return o.segundos >= 0 && reloj.elapsed() >= o.segundos * 1000.0;
+            });
+            if (sobra < 0) break;
+            b.quitar(sobra);
             actual = coste();
             continue;
         }
