@@ -21,14 +21,18 @@ namespace {
 // Temperatura medida sobre sistemas de 11 a 30 números. Ciclos rápidos de enfriamiento: se empieza a
 // 0,6 (un paso que descubre una se acepta con probabilidad 0,19), se enfría un 5 % cada 50 pasos por
 // apuesta elegida hasta 0,15; así se baja deprisa de tamaño y se sale de donde se haya atascado. Tras
-// cada ciclo, una fase a 0,35 fija, que es donde los sistemas de 15 a 20 números llegan más abajo. Solo
-// fija se atasca a veces en los pequeños; solo ciclos no llega tan abajo en los medianos. Nueve de cada
-// diez pasos mueven una elegida cercana a la que falta.
+// cada ciclo, una fase a temperatura fija: 0,35 hasta 200 elegidas (donde 15 números llega más abajo) y
+// 0,30 desde ahí (con muchas elegidas hay más sitios donde descubrir y a 0,35 quedan demasiadas por
+// cubrir: 18 a 30 números bajan de 2 a 14 apuestas más en 60 s). Solo fija se atasca a veces en los
+// pequeños; solo ciclos no llega tan abajo en los medianos. Nueve de cada diez pasos mueven una elegida
+// cercana a la que falta.
 constexpr double TemperaturaInicial = 0.6;
 constexpr double TemperaturaFinal = 0.15;
 constexpr double Enfriamiento = 0.95;
 constexpr std::int64_t PasosPorTemperatura = 50;
 constexpr double TemperaturaFija = 0.35;
+constexpr double TemperaturaFijaGrande = 0.30;
+constexpr std::size_t ElegidasGrande = 200;
 constexpr std::int64_t NivelesPorCiclo = 27; // de 0,6 a 0,15 bajando un 5 % cada vez
 constexpr double ProbabilidadVecina = 0.9;
 // Entradas de las vecindades guardadas (4 bytes cada una); con más, se enumeran en cada paso.
@@ -535,7 +539,7 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
                     vecesFija = 1;
                 tamanoAlCalentar = mejorTamano;
                 templada = true;
-                Temperatura = TemperaturaFija;
+                Temperatura = b.elegidas().size() < ElegidasGrande ? TemperaturaFija : TemperaturaFijaGrande;
                 largoFija = vecesFija * NivelesPorCiclo * PasosPorTemperatura *
                             static_cast<std::int64_t>(b.elegidas().size());
             }
