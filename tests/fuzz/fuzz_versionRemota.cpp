@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     const DocumentoVersion documento = LeerDocumentoVersion(entrada);
     const QString actual = QStringLiteral("1.0.0");
     const ComprobacionVersion comprobacion =
-        ComprobarDocumentoVersion(entrada, actual, QStringLiteral("https://www.sortivex.es"));
+        ComprobarDocumentoVersion(entrada, actual, QStringLiteral("https://www.sortivex.example"));
     if (documento.codigoError != 0) {
         COMPROBAR(comprobacion.estado == EstadoVersion::ErrorDocumento);
         COMPROBAR(documento.version.isEmpty() && documento.novedades.isEmpty());
