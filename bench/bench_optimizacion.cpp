@@ -5,6 +5,7 @@
 // "x pasos N" da los tamaños tras N pasos fijos (BENCH_CASOS="30/1,18/2," elige filas).
 #include "../tests/filtros/ConjuntosPrueba.h"
 #include "AjustesDiez.h"
+#include "EnHijo.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
 #include "reduccion/Optimizacion.h"
@@ -17,45 +18,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-struct Medida {
+// Las cuatro cifras de un caso, según la tabla que lo imprime.
+struct Cifras {
     double a = 0, b = 0, c = 0, d = 0;
-    long picoKiB = 0;
 };
-
-// Ejecuta f en un hijo; devuelve sus cuatro cifras y su pico de memoria residente.
-template <class F> Medida EnHijo(F&& f) {
-    int tubo[2];
-    if (pipe(tubo) != 0) std::abort();
-    std::fflush(stdout);
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        close(tubo[0]);
-        const Medida m = f();
-        char linea[160];
-        const int largo = std::snprintf(linea, sizeof linea, "%.6f %.6f %.6f %.6f", m.a, m.b, m.c, m.d);
-        if (write(tubo[1], linea, static_cast<std::size_t>(largo)) < 0) _exit(1);
-        _exit(0);
-    }
-    close(tubo[1]);
-    char linea[160] = {};
-    std::size_t leido = 0;
-    for (ssize_t r; (r = read(tubo[0], linea + leido, sizeof linea - 1 - leido)) > 0;)
-        leido += static_cast<std::size_t>(r);
-    close(tubo[0]);
-    int estado = 0;
-    rusage uso{};
-    wait4(hijo, &estado, 0, &uso);
-    Medida m;
-    std::sscanf(linea, "%lf %lf %lf %lf", &m.a, &m.b, &m.c, &m.d);
-    m.picoKiB = uso.ru_maxrss;
-    return m;
-}
 
 // Se para al llegar a 'meta' apuestas y apunta cuándo llegó.
 class Meta : public ObservadorOptimizacion {
@@ -95,7 +64,7 @@ void TiempoHastaMeta(double limite, int semillas) {
     for (const auto& m : metas) {
         std::printf("%4d", m[0]);
         for (int s = 0; s < semillas; ++s) {
-            const Medida r = EnHijo([&] {
+            const auto r = EnHijo([&] {
                 TablaApuestas sistema;
                 GenerarSistemaTotal(m[0], sistema);
                 const TablaApuestas inicio = ReduccionUnCiclo(sistema, m[0], 1);
@@ -106,7 +75,7 @@ void TiempoHastaMeta(double limite, int semillas) {
                 Aleatorio az;
                 Meta meta(m[1]);
                 const ResultadoOptimizacion res = Optimizar(sistema, m[0], inicio, o, az, meta);
-                return Medida{static_cast<double>(res.antes), static_cast<double>(res.despues), meta.segundos,
+                return Cifras{static_cast<double>(res.antes), static_cast<double>(res.despues), meta.segundos,
                               0};
             });
             if (s == 0) std::printf(" %6.0f %7d ", r.a, m[1]);
@@ -143,7 +112,7 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
             std::snprintf(etiqueta, sizeof etiqueta, "%d/%d,", k.n, k.tipo);
             if (!std::strstr(caso, etiqueta)) continue;
         }
-        const Medida r = EnHijo([&] {
+        const auto r = EnHijo([&] {
             TablaApuestas sistema;
             GenerarSistemaTotal(k.n, sistema);
             const TablaApuestas inicio = ReduccionUnCiclo(sistema, k.n, k.tipo);
@@ -154,7 +123,7 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
             Aleatorio az;
             ObservadorOptimizacion obs;
             const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, az, obs);
-            return Medida{static_cast<double>(res.antes), static_cast<double>(res.despues),
+            return Cifras{static_cast<double>(res.antes), static_cast<double>(res.despues),
                           static_cast<double>(res.pasos), res.segundos};
         });
         std::printf("%4d %8s %8.0f %8.0f %8d %10.0f %9.2f\n", k.n, k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a,
@@ -165,7 +134,7 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
 
 void BaseFiltrada(double segundos) {
     std::printf("\nBase de 54 números, los diez filtros, \"3 (n-2)\", %.0f s de \"Optimizar\"\n", segundos);
-    const Medida r = EnHijo([&] {
+    const auto r = EnHijo([&] {
         Sesion s;
         for (int n = 1; n <= 54; ++n)
             s.numeroMarcado[n] = true;
@@ -181,7 +150,7 @@ void BaseFiltrada(double segundos) {
         const double calculo = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
         ObservadorOptimizacion obs;
         const ResultadoOptimizacion res = OptimizarSesion(s, segundos, -1, obs);
-        return Medida{static_cast<double>(s.apuestasCondicionadas), static_cast<double>(res.antes),
+        return Cifras{static_cast<double>(s.apuestasCondicionadas), static_cast<double>(res.antes),
                       static_cast<double>(res.despues), calculo};
     });
     std::printf("condicionadas %.0f, \"Calcular\" (un ciclo) %.0f apuestas en %.1f s, tras optimizar %.0f; "

@@ -2,6 +2,7 @@
 // (los pasos tal cual, con claves y comparación con cada elección) en el mayor tamaño en que esta
 // acaba en menos de un minuto. Cada caso corre en un proceso hijo para medir su pico de memoria.
 #include "../tests/soporte/ReduccionDirecta.h"
+#include "EnHijo.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Progreso.h"
@@ -13,9 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,42 +30,7 @@ unsigned long long Huella(const TablaApuestas& t) {
     return h;
 }
 
-struct Medida {
-    double segundos = 0;
-    long long apuestas = 0;
-    unsigned long long huella = 0;
-    long picoKiB = 0;
-};
-
-// Ejecuta f en un hijo; devuelve su tiempo, su resultado y su pico de memoria residente.
-template <class F> Medida EnHijo(F&& f) {
-    int tubo[2];
-    if (pipe(tubo) != 0) std::abort();
-    std::fflush(stdout);
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        close(tubo[0]);
-        const Resultado r = f();
-        char linea[96];
-        const int largo =
-            std::snprintf(linea, sizeof linea, "%.6f %lld %llu", r.segundos, r.apuestas, r.huella);
-        if (write(tubo[1], linea, static_cast<std::size_t>(largo)) < 0) _exit(1);
-        _exit(0);
-    }
-    close(tubo[1]);
-    char linea[96] = {};
-    std::size_t leido = 0;
-    for (ssize_t r; (r = read(tubo[0], linea + leido, sizeof linea - 1 - leido)) > 0;)
-        leido += static_cast<std::size_t>(r);
-    close(tubo[0]);
-    int estado = 0;
-    rusage uso{};
-    wait4(hijo, &estado, 0, &uso);
-    Medida m;
-    std::sscanf(linea, "%lf %lld %llu", &m.segundos, &m.apuestas, &m.huella);
-    m.picoKiB = uso.ru_maxrss;
-    return m;
-}
+using Medida = MedidaEnHijo<Resultado>;
 
 double Desde(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
