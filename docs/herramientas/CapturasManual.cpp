@@ -4,6 +4,7 @@
 //
 // Uso: capturas-manual CARPETA_DE_SALIDA
 #include "Recursos.h"
+#include "SinPantalla.h"
 #include "evaluacion/frmAnalisis.h"
 #include "evaluacion/frmEscrutar.h"
 #include "evaluacion/frmGarantiasTOTAL.h"
@@ -167,21 +168,10 @@ QString EscribirSistemaPropio(const QString& carpeta) {
     return ruta;
 }
 
-// La plataforma sin pantalla avisa de lo que no sabe hacer (tamaños de ventana, carpeta de ejecución):
-// no son fallos y solo ensucian la salida de la compilación.
-QtMessageHandler manejadorPrevio = nullptr;
-void FiltrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-    if (tipo == QtWarningMsg && (texto.contains(QLatin1String("propagateSizeHints")) ||
-                                 texto.contains(QLatin1String("XDG_RUNTIME_DIR"))))
-        return;
-    manejadorPrevio(tipo, contexto, texto);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    manejadorPrevio = qInstallMessageHandler(FiltrarAvisos);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepararSinPantalla();
     // Los informes y config_imp.txt de las ventanas van a una carpeta que se borra al acabar.
     QTemporaryDir temporal;
     qputenv("SORTIVEX_CARPETA", temporal.path().toLocal8Bit());

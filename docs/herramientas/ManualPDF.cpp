@@ -3,6 +3,8 @@
 // ventanas que deja capturas-manual. Solo usa Qt (QTextDocument y QPdfWriter).
 //
 // Uso: manual-pdf --salida FICHERO.pdf --imagenes CARPETA --version TEXTO capitulo.md...
+#include "SinPantalla.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -372,21 +374,10 @@ void DibujarPie(QPainter& pintor, const Pagina& pagina, int numero, int total) {
     pintor.restore();
 }
 
-// La plataforma sin pantalla avisa de lo que no sabe hacer (tamaños de ventana, carpeta de ejecución):
-// no son fallos y solo ensucian la salida de la compilación.
-QtMessageHandler manejadorPrevio = nullptr;
-void FiltrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-    if (tipo == QtWarningMsg && (texto.contains(QLatin1String("propagateSizeHints")) ||
-                                 texto.contains(QLatin1String("XDG_RUNTIME_DIR"))))
-        return;
-    manejadorPrevio(tipo, contexto, texto);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    manejadorPrevio = qInstallMessageHandler(FiltrarAvisos);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepararSinPantalla();
     QGuiApplication app(argc, argv);
     QString salida, carpetaImagenes, version;
     QStringList capitulos;
