@@ -28,7 +28,7 @@ grep -q "libqt6widgets6" <<<"$dependencias" || { echo "Dependencias incompletas:
 # de que no es lo recomendado; eso no es del paquete.
 command -v lintian >/dev/null || { echo "lintian no está instalado (scripts/instalar-dependencias.sh)" >&2; exit 1; }
 estado=0
-informe="$(lintian --fail-on error,warning --no-tag-display-limit "$deb" 2>&1)" || estado=$?
+informe="$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1)" || estado=$?
 informe="$(grep -v 'running with root privileges' <<<"$informe" || true)"
 if [ "$estado" -ne 0 ] || grep -q '^[EW]: ' <<<"$informe"; then
   echo "lintian no da el paquete por bueno (estado $estado):" >&2
