@@ -1,5 +1,6 @@
 #include "frmHistorico.h"
 
+#include "CampoFecha.h"
 #include "EstadoHistorico.h"
 #include "nucleo/Interaccion.h"
 #include "widgets/ColumnaClaves.h"
@@ -21,10 +22,10 @@ namespace {
 
 // Periodos de la lista, en su orden; el último toma la fecha de al lado.
 const PeriodoHistorico Periodos[] = {
-    {PeriodoHistorico::Tipo::Todos, 0, {}},
+    {PeriodoHistorico::Tipo::Todos, 52, {}},
     {PeriodoHistorico::Tipo::Ultimos, 52, {}},
     {PeriodoHistorico::Tipo::Ultimos, 104, {}},
-    {PeriodoHistorico::Tipo::Desde, 0, {}},
+    {PeriodoHistorico::Tipo::Desde, 52, {}},
 };
 
 QPushButton* Boton(const QString& texto, const char* nombre, QWidget* padre) {
@@ -64,10 +65,8 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     auto* nuevo = new QGroupBox(QStringLiteral("Añadir un sorteo"), this);
     auto* capaNuevo = new QGridLayout(nuevo);
     capaNuevo->addWidget(new QLabel(QStringLiteral("Fecha:"), nuevo), 0, 0);
-    txtFecha = new QDateEdit(QDate::currentDate(), nuevo);
+    txtFecha = new CampoFecha(QDate::currentDate(), nuevo);
     txtFecha->setObjectName(QStringLiteral("txtFecha"));
-    txtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    txtFecha->setCalendarPopup(true);
     capaNuevo->addWidget(txtFecha, 0, 1);
     auto* rejillas = new QHBoxLayout;
     rejilla = new RejillaNumeros(nuevo);
@@ -96,10 +95,8 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
                           QStringLiteral("Últimos 104 sorteos"), QStringLiteral("Desde una fecha")});
     cboPeriodo->setToolTip(QStringLiteral("Sorteos que usan los filtros, el escrutador y el análisis"));
     pie->addWidget(cboPeriodo);
-    txtDesde = new QDateEdit(QDate::currentDate().addYears(-1), this);
+    txtDesde = new CampoFecha(QDate::currentDate().addYears(-1), this);
     txtDesde->setObjectName(QStringLiteral("txtDesde"));
-    txtDesde->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    txtDesde->setCalendarPopup(true);
     pie->addWidget(txtDesde);
     pie->addStretch();
     cmdVolver = Boton(QStringLiteral("&Volver"), "cmdVolver", this);
