@@ -157,6 +157,7 @@ class tst_frmHistorico : public QObject {
         QVERIFY(!ventana.cmdAnadir->isEnabled());
         QVERIFY(!ventana.cmdImportar->isEnabled());
         QVERIFY(!ventana.cmdBorrar->isEnabled());
+        CapturarSiSePide(ventana, "frmHistoricoSoloLectura.png");
         QVERIFY(!historico.cambiarSorteos(SorteosAlAzar(3, 1), *interaccion));
         QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
         QCOMPARE(QFileInfo(RutaHistorico()).size(), qint64{(8 << 20) + 1});
