@@ -5,7 +5,9 @@
 #include "evaluacion/Escrutinio.h"
 #include "nucleo/Progreso.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -190,6 +192,25 @@ class tst_cliHistorico : public QObject {
         const Ejecucion e = Ejecutar(argumentos);
         QCOMPARE(e.estado, estado);
         QVERIFY(e.errores.contains(QStringLiteral("Uso:")));
+    }
+
+    // Un histórico que no se puede leer (de más de 8 MB) no se escribe encima: estado 1 y el fichero igual.
+    void importarSobreUnHistoricoQueNoSeLee() {
+        {
+            QFile f(RutaHistorico());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize((8 << 20) + 1));
+        }
+        const QDateTime antes = QFileInfo(RutaHistorico()).lastModified();
+        QVERIFY(Escribir(ruta("nuevos.txt"), "08/01/2020 10 20 30 40 50 1\n"));
+        const Ejecucion e = Ejecutar({QStringLiteral("importar"), ruta("nuevos.txt")});
+        QCOMPARE(e.estado, 1);
+        QVERIFY2(
+            e.errores.contains(QStringLiteral("No se puede leer el histórico de sorteos ") + RutaHistorico()),
+            qPrintable(e.errores));
+        QCOMPARE(QFileInfo(RutaHistorico()).size(), qint64{(8 << 20) + 1});
+        QCOMPARE(QFileInfo(RutaHistorico()).lastModified(), antes);
+        QFile::remove(RutaHistorico());
     }
 
     // La ayuda también vale detrás de historico.
