@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -88,7 +89,7 @@ class PruebaPrincipal : public QObject {
         QVERIFY(ventana->cmdDesdeFichero->isHidden());
         QCOMPARE(ventana->panelFiltros->lblNumeroELiminadas[0]->text(), QStringLiteral("-"));
         QCOMPARE(ventana->panelFiltros->lblFiltro[3]->text(), QStringLiteral("Grupos de números"));
-        QVERIFY(ventana->imgCalcular->toolTip() == QStringLiteral("Calcular"));
+        QCOMPARE(ventana->imgCalcular->toolTip(), QStringLiteral("Calcular (F5)"));
         QCOMPARE(ventana->menuBar()->actions().size(), 4);
     }
 
@@ -520,13 +521,28 @@ class PruebaPrincipal : public QObject {
         QCOMPARE(interaccion->ultimo(), Mensaje(2));
     }
 
-    void ayudaQueNoSeAbre() {
+    // Con el manual en su sitio y sin visor de PDF, o sin navegador para la web, se dice eso (no que falte
+    // el manual) y se ofrece la ruta o la dirección para copiarla.
+    void ayudaYWebSinProgramaQueLasAbra() {
+        const QString enDatos = Carpetas::fichero(QStringLiteral("ayudaSORTIVEX.pdf"));
+        QFile pdf(enDatos);
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+        pdf.close();
+        const QString manual = Carpetas::ayuda();
         interaccion->abrirDocumentoResponde = false;
         QTest::mouseClick(ventana->imgAyuda, Qt::LeftButton);
-        QCOMPARE(interaccion->ultimo(), Mensaje(40));
+        QCOMPARE(interaccion->mostrados.size(), 1);
+        QCOMPARE(interaccion->mostrados[0].tipo, TipoMensaje::Aviso);
+        QCOMPARE(interaccion->ultimo(), AvisoAyudaSinVisor());
+        QCOMPARE(interaccion->copiables, QStringList{QDir::toNativeSeparators(manual)});
+        QVERIFY(QFile::remove(enDatos));
+
         interaccion->limpiar();
+        interaccion->copiables.clear();
         ventana->accWeb->trigger();
-        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(interaccion->ultimo(), AvisoWebSinNavegador());
+        QCOMPARE(interaccion->copiables, QStringList{frmPrincipal::DireccionWeb()});
     }
 
     // Sin manual en ningún sitio, el mensaje 40 sale sin pedir al escritorio que abra nada; con el
