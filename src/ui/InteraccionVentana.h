@@ -24,6 +24,10 @@ class InteraccionVentana : public Interaccion {
     std::optional<int> pedirNumero(const QString& texto, int valor, int minimo, int maximo) override;
     // Los ficheros de texto (informes, apuestas) van a AbrirFicheroTexto; lo demás, al escritorio.
     bool abrirDocumento(const QString& rutaOUrl) override;
+    // Cuadro de aviso con el texto que copiar aparte (seleccionable) y un botón "Copiar" que no lo cierra.
+    void avisoConCopia(const QString& texto, const QString& copiable) override;
+    // En la línea de estado de la ventana principal o, con otra ventana delante, en un aviso pasajero.
+    void ficheroEscrito(const QString& ruta) override;
 
     // "Desc (*.TXT)|*.TXT|..." o "Desc (*.TXT);;..." a la lista de filtros de Qt, uno por entrada.
     static QStringList FiltrosQt(const QString& filtros);

@@ -2,6 +2,7 @@
 
 #include "ficheros/DialogosFichero.h"
 #include "nucleo/Mensaje.h"
+#include "widgets/AvisoPasajero.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +94,8 @@ void frmVisorTexto::guardarComo() {
     if (!error.isEmpty())
         QMessageBox::critical(this, QStringLiteral("SORTIVEX"),
                               Mensaje(28) + QStringLiteral(" (") + error + QLatin1Char(')'));
+    else
+        AvisoPasajero::Mostrar(this, AvisoPasajero::TextoGuardado(destino));
 }
 
 bool AbrirFicheroTexto(const QString& ruta, QWidget* padre) {
