@@ -13,6 +13,7 @@
 #include "nucleo/Carpetas.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Progreso.h"
+#include "nucleo/Version.h"
 #include "sesion/Calculo.h"
 #include "sesion/Sesion.h"
 
@@ -333,6 +334,14 @@ class PruebaImprimirVentana : public QObject {
         v->cmdImprimirResumen->pulsada();
         QCOMPARE(interaccion->nombresPropuestos.last(), QStringLiteral("SORTIVEX_RESUMEN.pdf"));
         QCOMPARE(PaginasPdf(resumen), 1);
+        // Los dos PDF dicen qué son y quién los hizo; el del resumen se anuncia al escribirse.
+        const auto boletos = MetadatosPdf(pdf);
+        QCOMPARE(boletos.value(QStringLiteral("Title")), QStringLiteral("SORTIVEX - Boletos"));
+        QCOMPARE(boletos.value(QStringLiteral("Author")), QStringLiteral("Equipo de SORTIVEX"));
+        QCOMPARE(boletos.value(QStringLiteral("Creator")), QStringLiteral("SORTIVEX ") + VersionPrograma());
+        QCOMPARE(MetadatosPdf(resumen).value(QStringLiteral("Title")),
+                 QStringLiteral("SORTIVEX - Resumen de los boletos"));
+        QCOMPARE(interaccion->ficherosEscritos.last(), resumen);
     }
 
     void cancelarElDialogoDelPdfNoEscribeNada() {

@@ -16,6 +16,7 @@
 
 class Interaccion;
 class QPdfWriter;
+class SalidaConCola;
 
 // Pide con el diálogo de guardar dónde dejar un PDF, proponiendo 'nombrePropuesto'; vacío si se cancela.
 // Sin extensión se le pone ".pdf": si no, el visor no lo reconoce.
@@ -64,6 +65,7 @@ class InformePdf {
     void cabeceraTabla();
 
     QSaveFile fichero_;
+    std::unique_ptr<SalidaConCola> salida_;
     std::unique_ptr<QPdfWriter> escritor_;
     QPainter pintor_;
     QString titulo_;
