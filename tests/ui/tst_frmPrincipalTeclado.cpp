@@ -182,6 +182,7 @@ class PruebaPrincipalTeclado : public QObject {
         QTest::keyClick(ventana->rejilla, Qt::Key_Space);
         QTest::keyClick(ventana->rejilla, Qt::Key_Space); // y se desmarca
         QCOMPARE(NumerosMarcados(*sesion, *ventana), (QList<int>{10, 12}));
+        CapturarSiSePide(*ventana, "principal-teclado.png");
         // Las claves, igual, en su columna.
         ventana->columnaClaves->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ventana->columnaClaves, Qt::Key_Down);

@@ -53,6 +53,7 @@ class PruebaVentanaProceso : public QObject {
         ventana.ponerApuestas(20, 3);
         QVERIFY(!ventana.lblMejorHace->isHidden());
         QCOMPARE(ventana.lblMejorHace->text(), QStringLiteral("La mejor se encontró hace 0 s"));
+        CapturarSiSePide(ventana, "reduciendo-ciclos.png");
         ventana.AjustandoApuestas();
         QVERIFY(ventana.lblAvisoCiclos->isHidden());
         QVERIFY(ventana.lblMejorHace->isHidden());
