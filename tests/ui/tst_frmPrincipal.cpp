@@ -375,15 +375,20 @@ class PruebaPrincipal : public QObject {
             PulsarNumero(*ventana, n);
         PulsarClave(*ventana, 1);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("3 (n-2)"));
-        QString tooltip;
+        QString tooltip, aviso, mejorHace;
         vigilante.alVerPermitida = [&](QWidget* modal) {
             auto* proceso = qobject_cast<frmVentanaProceso*>(modal);
             if (!proceso || proceso->lblCiclos->text().toInt() < 3 || proceso->Detener()) return;
             tooltip = proceso->lblApuestasVP->toolTip();
+            // Con "Ciclos" la ventana dice cómo quedarse con la mejor y cuánto hace que se encontró.
+            if (proceso->lblAvisoCiclos->isVisible()) aviso = proceso->lblAvisoCiclos->text();
+            if (proceso->lblMejorHace->isVisible()) mejorHace = proceso->lblMejorHace->text();
             QTest::mouseClick(proceso->cmdDETENER, Qt::LeftButton);
         };
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
         QVERIFY(tooltip.startsWith(QStringLiteral("Obtenida en el ciclo: ")));
+        QCOMPARE(aviso, frmVentanaProceso::AvisoCiclos());
+        QVERIFY2(mejorHace.startsWith(QStringLiteral("La mejor se encontró hace ")), qPrintable(mejorHace));
         QVERIFY(sesion->apuestasReducidas > 0);
         QCOMPARE(ventana->txtApuestasReducidas->text(), QString::number(sesion->apuestasReducidas));
         QCOMPARE(sesion->SistemaReducido.filas(), sesion->apuestasReducidas);
