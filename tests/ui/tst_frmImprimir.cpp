@@ -8,6 +8,7 @@
 #include "frmPrincipal.h"
 #include "impresion/ConfigImpresion.h"
 #include "impresion/DibujoBoleto.h"
+#include "impresion/InformePdf.h"
 #include "impresion/frmGraficoAyudaReverso.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
@@ -282,6 +283,17 @@ class PruebaImprimirVentana : public QObject {
         v->cmdImprimirResumen->pulsada();
         QVERIFY(tamano(pdf) > 0);
         QCOMPARE(interaccion->mostrados.size(), 2);
+    }
+
+    // Un informe en PDF sin visor que lo abra: se dice dónde quedó, con la ruta para copiarla, y no se
+    // anuncia además como abierto.
+    void informePdfSinVisor() {
+        interaccion->abrirDocumentoResponde = false;
+        const QString pdf = rutaPdf("informe.pdf");
+        AbrirInformePdf(*interaccion, pdf, QString());
+        QCOMPARE(interaccion->ultimo(), AvisoInformePdfSinVisor());
+        QCOMPARE(interaccion->copiables, QStringList{QDir::toNativeSeparators(pdf)});
+        QVERIFY(interaccion->ficherosEscritos.isEmpty());
     }
 
     void laListaDeImpresorasTerminaEnGuardarComoPdf() {

@@ -35,13 +35,16 @@ void AbrirInformePdf(Interaccion& interaccion, const QString& ruta, const QStrin
                           QStringLiteral(")"));
         return;
     }
-    // Sin visor, el aviso ya dice dónde quedó.
+    // Sin visor, el aviso dice dónde quedó, con la ruta para copiarla.
     if (!interaccion.abrirDocumento(ruta))
-        interaccion.aviso(QStringLiteral("AVISO: El informe se ha guardado en ") +
-                          QDir::toNativeSeparators(ruta) +
-                          QStringLiteral(", pero no hay ninguna aplicación para abrirlo."));
+        interaccion.avisoConCopia(AvisoInformePdfSinVisor(), QDir::toNativeSeparators(ruta));
     else
         interaccion.ficheroEscrito(ruta);
+}
+
+QString AvisoInformePdfSinVisor() {
+    return QStringLiteral("AVISO: El informe se ha guardado, pero no hay ninguna aplicación para abrirlo. "
+                          "Está en:");
 }
 
 QStringList CabecerasConNumeros(const QString& primera, const QStringList& resto) {
