@@ -30,10 +30,12 @@ bool EsFicheroTexto(const QFileInfo& info) {
     return extension == QStringLiteral("txt") || extension == QStringLiteral("asc");
 }
 
+} // namespace
+
 // Los rótulos traducidos ("Fecha de modificación") son más largos que los ingleses: en el diálogo de Qt
 // cada columna toma el ancho de su contenido y el nombre se queda con el resto, en un diálogo que cabe.
 // Un diálogo del escritorio (nativo) no tiene esta lista y se deja como está.
-void ColumnasEnteras(QFileDialog& dialogo) {
+void InteraccionVentana::ColumnasEnteras(QFileDialog& dialogo) {
     auto* lista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!lista) return;
     QHeaderView* cabecera = lista->header();
@@ -44,6 +46,8 @@ void ColumnasEnteras(QFileDialog& dialogo) {
         cabecera->setSectionResizeMode(columna, QHeaderView::ResizeToContents);
     dialogo.resize(dialogo.sizeHint().expandedTo(QSize(860, 500)));
 }
+
+namespace {
 
 void Cuadro(QWidget* padre, QMessageBox::Icon icono, const QString& texto) {
     QMessageBox caja(icono, QStringLiteral("SORTIVEX"), texto, QMessageBox::Ok, PadreDialogo(padre));

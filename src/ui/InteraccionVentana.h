@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 class InteraccionVentana : public Interaccion {
@@ -31,6 +32,8 @@ class InteraccionVentana : public Interaccion {
 
     // "Desc (*.TXT)|*.TXT|..." o "Desc (*.TXT);;..." a la lista de filtros de Qt, uno por entrada.
     static QStringList FiltrosQt(const QString& filtros);
+    // Columnas de la lista del diálogo de fichero de Qt anchas como su rótulo traducido.
+    static void ColumnasEnteras(QFileDialog& dialogo);
 
   private:
     QString dialogoFichero(bool guardar, const QString& titulo, const QString& filtros, int* indiceFiltro,

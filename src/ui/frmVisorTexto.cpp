@@ -1,5 +1,6 @@
 #include "frmVisorTexto.h"
 
+#include "InteraccionVentana.h"
 #include "ficheros/DialogosFichero.h"
 #include "nucleo/Mensaje.h"
 #include "widgets/AvisoPasajero.h"
@@ -86,10 +87,15 @@ QString frmVisorTexto::guardarEn(const QString& destino) const {
 }
 
 void frmVisorTexto::guardarComo() {
-    const QString destino =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Guardar como"), NombreDeRuta(ruta_),
-                                     QStringLiteral("Ficheros de texto (*.txt);;Todos los archivos (*.*)"));
-    if (destino.isEmpty()) return;
+    QFileDialog dialogo(this, QStringLiteral("Guardar como"));
+    dialogo.setObjectName(QStringLiteral("dialogoFichero"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setNameFilters(
+        InteraccionVentana::FiltrosQt(QStringLiteral("Ficheros de texto (*.txt);;Todos los archivos (*.*)")));
+    dialogo.selectFile(NombreDeRuta(ruta_));
+    InteraccionVentana::ColumnasEnteras(dialogo);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+    const QString destino = dialogo.selectedFiles().constFirst();
     const QString error = guardarEn(destino);
     if (!error.isEmpty())
         QMessageBox::critical(this, QStringLiteral("SORTIVEX"),

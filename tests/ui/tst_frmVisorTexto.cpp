@@ -1,9 +1,12 @@
 #include "Entorno.h"
+#include "FixtureVentanas.h"
 #include "frmVisorTexto.h"
+#include "widgets/AvisoPasajero.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,6 +55,28 @@ class tst_frmVisorTexto : public QObject {
         QVERIFY(!visor.cargar(entorno.carpeta.filePath(QStringLiteral("no-existe.txt"))));
         QVERIFY(!visor.cargar(entorno.carpeta.path()));
         QVERIFY(visor.texto().isEmpty());
+    }
+
+    // "Guardar como ..." pide el nombre con el diálogo de Qt y, guardado, dice dónde quedó.
+    void guardarComoDiceDondeQuedo() {
+        frmVisorTexto visor;
+        QVERIFY(visor.cargar(escribir("resumen.txt", "RESUMEN\r\n")));
+        visor.show();
+        const QString copia = entorno.carpeta.filePath(QStringLiteral("guardado.txt"));
+        VigilanteModales vigilante;
+        vigilante.permitidas = {QStringLiteral("dialogoFichero")};
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
+                dialogo->selectFile(copia);
+                static_cast<QDialog*>(dialogo)->accept(); // como "Guardar"
+            }
+        };
+        visor.findChild<QPushButton*>(QStringLiteral("cmdGuardarComo"))->click();
+        QVERIFY(vigilante.inesperadas.isEmpty());
+        QVERIFY(QFile::exists(copia));
+        auto* aviso = visor.findChild<AvisoPasajero*>();
+        QVERIFY(aviso && aviso->isVisible());
+        QCOMPARE(aviso->toolTip(), AvisoPasajero::TextoGuardado(copia));
     }
 
     // Ficheros antiguos de un byte por carácter se ven igual.
