@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -65,11 +66,15 @@ class tst_frmVisorTexto : public QObject {
         const QString copia = entorno.carpeta.filePath(QStringLiteral("guardado.txt"));
         VigilanteModales vigilante;
         vigilante.permitidas = {QStringLiteral("dialogoFichero")};
+        bool escrito = false;
         vigilante.alVerPermitida = [&](QWidget* modal) {
-            if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
-                dialogo->selectFile(copia);
-                static_cast<QDialog*>(dialogo)->accept(); // como "Guardar"
-            }
+            auto* dialogo = qobject_cast<QFileDialog*>(modal);
+            auto* nombre = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!nombre || escrito) return;
+            // Como quien escribe la ruta entera y pulsa "Guardar" (sin esperar a que la carpeta se lea).
+            escrito = true;
+            nombre->setText(copia);
+            static_cast<QDialog*>(dialogo)->accept();
         };
         visor.findChild<QPushButton*>(QStringLiteral("cmdGuardarComo"))->click();
         QVERIFY(vigilante.inesperadas.isEmpty());
