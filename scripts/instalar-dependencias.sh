@@ -5,6 +5,8 @@ set -euo pipefail
 PAQUETES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+  # la traducción de Qt al español: los diálogos y botones estándar de Qt hablan español
+  qt6-translations-l10n
   libgl-dev fonts-dejavu-core
   # pdftotext para las pruebas de los PDF; dpkg-shlibdeps y file para el paquete; validadores del menú y
   # de AppStream para la prueba de instalación; lintian para la comprobación del paquete; man para la

@@ -1,15 +1,21 @@
 #include "InteraccionVentana.h"
 
 #include "frmVisorTexto.h"
+#include "widgets/AvisoPasajero.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -23,6 +29,25 @@ bool EsFicheroTexto(const QFileInfo& info) {
     const QString extension = info.suffix().toLower();
     return extension == QStringLiteral("txt") || extension == QStringLiteral("asc");
 }
+
+} // namespace
+
+// Los rótulos traducidos ("Fecha de modificación") son más largos que los ingleses: en el diálogo de Qt
+// cada columna toma el ancho de su contenido y el nombre se queda con el resto, en un diálogo que cabe.
+// Un diálogo del escritorio (nativo) no tiene esta lista y se deja como está.
+void InteraccionVentana::ColumnasEnteras(QFileDialog& dialogo) {
+    auto* lista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!lista) return;
+    QHeaderView* cabecera = lista->header();
+    cabecera->setStretchLastSection(false);
+    cabecera->setMinimumSectionSize(cabecera->fontMetrics().horizontalAdvance(QStringLiteral("Nombre")) + 24);
+    cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int columna = 1; columna < cabecera->count(); ++columna)
+        cabecera->setSectionResizeMode(columna, QHeaderView::ResizeToContents);
+    dialogo.resize(dialogo.sizeHint().expandedTo(QSize(860, 500)));
+}
+
+namespace {
 
 void Cuadro(QWidget* padre, QMessageBox::Icon icono, const QString& texto) {
     QMessageBox caja(icono, QStringLiteral("SORTIVEX"), texto, QMessageBox::Ok, PadreDialogo(padre));
@@ -121,6 +146,7 @@ QString InteraccionVentana::dialogoFichero(bool guardar, const QString& titulo, 
         if (indice >= 1 && indice <= lista.size()) dialogo.selectNameFilter(lista[indice - 1]);
     }
     if (!nombrePropuesto.isEmpty()) dialogo.selectFile(nombrePropuesto);
+    ColumnasEnteras(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     if (indiceFiltro) *indiceFiltro = static_cast<int>(lista.indexOf(dialogo.selectedNameFilter())) + 1;
     return dialogo.selectedFiles().constFirst();
@@ -150,4 +176,31 @@ bool InteraccionVentana::abrirDocumento(const QString& rutaOUrl) {
         if (EsFicheroTexto(info)) return AbrirFicheroTexto(info.absoluteFilePath(), PadreDialogo(padre_));
     }
     return QDesktopServices::openUrl(url);
+}
+
+void InteraccionVentana::avisoConCopia(const QString& texto, const QString& copiable) {
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("SORTIVEX"), texto, QMessageBox::Ok,
+                     PadreDialogo(padre_));
+    caja.setObjectName(QStringLiteral("cuadroSORTIVEX"));
+    caja.setInformativeText(copiable);
+    caja.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton* copiar = caja.addButton(QStringLiteral("&Copiar"), QMessageBox::ActionRole);
+    copiar->setObjectName(QStringLiteral("cmdCopiar"));
+    // Copiar no cierra el cuadro (un botón de QMessageBox lo cerraría): el jugador ve que se copió.
+    QObject::disconnect(copiar, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(copiar, &QAbstractButton::clicked, copiar, [copiar, copiable] {
+        QApplication::clipboard()->setText(copiable);
+        copiar->setText(QStringLiteral("Copiado"));
+    });
+    caja.setDefaultButton(QMessageBox::Ok);
+    caja.exec();
+}
+
+void InteraccionVentana::ficheroEscrito(const QString& ruta) {
+    const QString texto = AvisoPasajero::TextoGuardado(ruta);
+    QWidget* ventana = PadreDialogo(padre_);
+    if (auto* principal = qobject_cast<QMainWindow*>(ventana))
+        principal->statusBar()->showMessage(texto, AvisoPasajero::Duracion);
+    else
+        AvisoPasajero::Mostrar(ventana, texto);
 }

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 class InteraccionVentana : public Interaccion {
@@ -25,9 +26,15 @@ class InteraccionVentana : public Interaccion {
     std::optional<int> pedirNumero(const QString& texto, int valor, int minimo, int maximo) override;
     // Los ficheros de texto (informes, apuestas) van a AbrirFicheroTexto; lo demás, al escritorio.
     bool abrirDocumento(const QString& rutaOUrl) override;
+    // Cuadro de aviso con el texto que copiar aparte (seleccionable) y un botón "Copiar" que no lo cierra.
+    void avisoConCopia(const QString& texto, const QString& copiable) override;
+    // En la línea de estado de la ventana principal o, con otra ventana delante, en un aviso pasajero.
+    void ficheroEscrito(const QString& ruta) override;
 
     // "Desc (*.TXT)|*.TXT|..." o "Desc (*.TXT);;..." a la lista de filtros de Qt, uno por entrada.
     static QStringList FiltrosQt(const QString& filtros);
+    // Columnas de la lista del diálogo de fichero de Qt anchas como su rótulo traducido.
+    static void ColumnasEnteras(QFileDialog& dialogo);
 
   private:
     QString dialogoFichero(bool guardar, const QString& titulo, const QString& filtros, int* indiceFiltro,

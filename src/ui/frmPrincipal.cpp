@@ -32,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -62,6 +63,8 @@ frmPrincipal::frmPrincipal(Sesion& sesion, Interaccion& interaccion, QWidget* pa
     central->installEventFilter(this);
     setCentralWidget(central);
     CrearMenus();
+    // La línea de estado dice dónde quedan los ficheros que se escriben.
+    statusBar()->setSizeGripEnabled(false);
 
     auto* capa = new QVBoxLayout(central);
     capa->setContentsMargins(8, 6, 8, 8);
@@ -85,6 +88,7 @@ frmPrincipal::frmPrincipal(Sesion& sesion, Interaccion& interaccion, QWidget* pa
     panelEspera = new PanelEspera(central);
     Conectar();
     ConectarHistorico();
+    PonerAtajosEnImagenes();
     Cargar();
 
     // Ventana de tamaño fijo y sin maximizar, centrada por el sistema de ventanas.
@@ -416,8 +420,12 @@ void frmPrincipal::PulsarRotuloFiltro(int indice) {
 // ---- Cálculo ----
 
 void frmPrincipal::HabilitarOrdenes(bool habilitar) {
-    for (QMenu* menu : {mnuArchivo, mnuDesarrollos, mnuUtilidades, mnuAyuda})
+    // Cada entrada también, no solo su menú: así tampoco sus teclas empiezan nada a medio trabajo.
+    for (QMenu* menu : {mnuArchivo, mnuDesarrollos, mnuUtilidades, mnuAyuda}) {
         menu->menuAction()->setEnabled(habilitar);
+        for (QAction* accion : menu->actions())
+            accion->setEnabled(habilitar);
+    }
     for (ImagenBoton* imagen : {imgCalcular, imgGarantias, imgEscrutador, imgAnalisis, imgSistemasPropios,
                                 imgImprimir, imgAyuda, cmdAbrirBASE, cmdGuardarBASE, imgINICombinacion})
         imagen->setEnabled(habilitar);
@@ -431,8 +439,10 @@ void frmPrincipal::HabilitarOrdenes(bool habilitar) {
     txtFicheroASCII->setEnabled(habilitar);
     cmdDesdeFichero->setEnabled(habilitar);
     if (habilitar) {
-        // Con base de fichero, las celdas, los conmutadores, "Azar" y los desplegables siguen apagados.
+        // Con base de fichero, las celdas, los conmutadores, "Azar" y los desplegables siguen apagados;
+        // "Optimizar" solo con una reducción que optimizar.
         AplicarOrigen();
+        PintarOptimizar();
     } else {
         rejilla->habilitarCeldas(false);
         columnaClaves->habilitarCeldas(false);

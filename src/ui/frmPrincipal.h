@@ -57,7 +57,7 @@ class frmPrincipal : public QMainWindow {
     void DesactivarFiltros();
     void PulsarRotuloFiltro(int indice);
 
-    // Órdenes que rellenan otras partes del programa (de momento no hacen nada más que sus comprobaciones).
+    // Órdenes que abren otras ventanas o documentos, tras sus comprobaciones (frmPrincipalOrdenes.cpp).
     void Garantias();
     void Escrutador();
     void Analisis();
@@ -202,6 +202,7 @@ class frmPrincipal : public QMainWindow {
   private:
     // Construcción (frmPrincipalPaneles.cpp).
     void CrearMenus();
+    void PonerAtajosEnImagenes();
     QWidget* CrearBarra();
     QWidget* CrearLineaBase();
     QGroupBox* CrearPanelNumeros();

@@ -15,7 +15,7 @@
 void frmPrincipal::ConectarHistorico() {
     historico = new EstadoHistorico(this);
     accHistorico = new QAction(QIcon(QStringLiteral(":/iconos/historico.svg")),
-                               QStringLiteral("Histórico de sorteos"), this);
+                               QStringLiteral("&Histórico de sorteos"), this);
     // Detrás de "Sistemas Propios", antes de la raya de los informes.
     const QList<QAction*> acciones = mnuUtilidades->actions();
     const qsizetype sitio = acciones.indexOf(accSistemasPropios) + 1;

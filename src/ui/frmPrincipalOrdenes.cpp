@@ -1,6 +1,5 @@
-// Órdenes de la ventana principal que abren otras ventanas. Las marcadas "Hueco" las completan las
-// partes del programa que las implementan; cada orden tiene un único método. Las de ficheros están en
-// frmPrincipalFicheros.cpp.
+// Órdenes de la ventana principal que abren otras ventanas, el manual o la web, cada una en un único
+// método y tras sus comprobaciones. Las de ficheros están en frmPrincipalFicheros.cpp.
 #include "evaluacion/frmAnalisis.h"
 #include "evaluacion/frmEscrutar.h"
 #include "evaluacion/frmGarantiasTOTAL.h"
@@ -30,6 +29,7 @@
 #include "sesion/Sesion.h"
 #include "sistemas/frmSistemasPropios.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <memory>
 
@@ -44,14 +44,18 @@ bool frmPrincipal::HayReducidas() {
 }
 
 void frmPrincipal::Ayuda() {
-    // Sin manual no se pide al escritorio que abra nada: el mensaje 40 lo dice.
+    // Sin manual no se pide al escritorio que abra nada. Con manual y sin visor, el jugador sabe dónde
+    // está para abrirlo a mano.
     const QString manual = Carpetas::ayuda();
-    if (manual.isEmpty() || !interaccion_.abrirDocumento(manual)) interaccion_.error(Mensaje(40));
+    if (manual.isEmpty())
+        interaccion_.error(Mensaje(40));
+    else if (!interaccion_.abrirDocumento(manual))
+        interaccion_.avisoConCopia(AvisoAyudaSinVisor(), QDir::toNativeSeparators(manual));
 }
 
 void frmPrincipal::Web() {
-    // Si nadie abre la dirección, no se dice nada.
-    interaccion_.abrirDocumento(DireccionWeb());
+    if (!interaccion_.abrirDocumento(DireccionWeb()))
+        interaccion_.avisoConCopia(AvisoWebSinNavegador(), DireccionWeb());
 }
 
 void frmPrincipal::Garantias() {

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -40,43 +41,80 @@ QLabel* Rotulo(const QString& texto, QWidget* padre) {
 } // namespace
 
 void frmPrincipal::CrearMenus() {
+    // Cada entrada con su letra de acceso; las órdenes principales, con su tecla.
     mnuArchivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    accNuevaBase = mnuArchivo->addAction(QStringLiteral("Nueva Base en XML"));
-    accAbrirBase = mnuArchivo->addAction(QStringLiteral("Abrir Base en XML"));
-    accGuardarBase = mnuArchivo->addAction(QStringLiteral("Guardar Base en XML"));
+    accNuevaBase = mnuArchivo->addAction(QStringLiteral("&Nueva Base en XML"));
+    accAbrirBase = mnuArchivo->addAction(QStringLiteral("&Abrir Base en XML"));
+    accGuardarBase = mnuArchivo->addAction(QStringLiteral("&Guardar Base en XML"));
     mnuArchivo->addSeparator();
-    accGuardarAscii = mnuArchivo->addAction(QStringLiteral("Guardar modo ASCII"));
+    accGuardarAscii = mnuArchivo->addAction(QStringLiteral("Guardar &modo ASCII"));
     mnuArchivo->addSeparator();
-    accSalir = mnuArchivo->addAction(QStringLiteral("Salir"));
+    accSalir = mnuArchivo->addAction(QStringLiteral("&Salir"));
 
     mnuDesarrollos = menuBar()->addMenu(QStringLiteral("&Desarrollos"));
-    accCalcular = mnuDesarrollos->addAction(QIcon(Icono("calcular")), QStringLiteral("Calcular Combinación"));
+    accCalcular =
+        mnuDesarrollos->addAction(QIcon(Icono("calcular")), QStringLiteral("&Calcular Combinación"));
     accOptimizar =
-        mnuDesarrollos->addAction(QIcon(Icono("optimizar")), QStringLiteral("Optimizar Combinación"));
-    accImprimir = mnuDesarrollos->addAction(QIcon(Icono("imprimir")), QStringLiteral("Imprimir Combinación"));
+        mnuDesarrollos->addAction(QIcon(Icono("optimizar")), QStringLiteral("&Optimizar Combinación"));
+    accImprimir =
+        mnuDesarrollos->addAction(QIcon(Icono("imprimir")), QStringLiteral("&Imprimir Combinación"));
     mnuDesarrollos->addSeparator();
-    accAnalisis = mnuDesarrollos->addAction(QIcon(Icono("analisis")), QStringLiteral("Análisis"));
+    accAnalisis = mnuDesarrollos->addAction(QIcon(Icono("analisis")), QStringLiteral("&Análisis"));
     accGarantias =
-        mnuDesarrollos->addAction(QIcon(Icono("garantias")), QStringLiteral("Garantías y Premios"));
+        mnuDesarrollos->addAction(QIcon(Icono("garantias")), QStringLiteral("&Garantías y Premios"));
 
     mnuUtilidades = menuBar()->addMenu(QStringLiteral("&Utilidades"));
-    accEscrutador = mnuUtilidades->addAction(QIcon(Icono("escrutador")), QStringLiteral("Escrutador"));
-    accGenerador = mnuUtilidades->addAction(QStringLiteral("Generador de Apuestas"));
+    accEscrutador = mnuUtilidades->addAction(QIcon(Icono("escrutador")), QStringLiteral("&Escrutador"));
+    accGenerador = mnuUtilidades->addAction(QStringLiteral("&Generador de Apuestas"));
     accSistemasPropios =
-        mnuUtilidades->addAction(QIcon(Icono("sistemas")), QStringLiteral("Sistemas Propios"));
+        mnuUtilidades->addAction(QIcon(Icono("sistemas")), QStringLiteral("&Sistemas Propios"));
     mnuUtilidades->addSeparator();
     accVerResumen =
-        mnuUtilidades->addAction(QIcon(Icono("resumen")), QStringLiteral("Ver Resumen de Filtros"));
+        mnuUtilidades->addAction(QIcon(Icono("resumen")), QStringLiteral("Ver &Resumen de Filtros"));
     accVerInforme = mnuUtilidades->addAction(QIcon(Icono("informe")),
-                                             QStringLiteral("Ver Informe de Apuestas Eliminadas"));
+                                             QStringLiteral("Ver &Informe de Apuestas Eliminadas"));
 
     mnuAyuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
-    accManual = mnuAyuda->addAction(QIcon(Icono("ayuda")), QStringLiteral("Manual"));
-    accWeb = mnuAyuda->addAction(QStringLiteral("Web: ") + DireccionWeb());
+    accManual = mnuAyuda->addAction(QIcon(Icono("ayuda")), QStringLiteral("&Manual"));
+    // Un "&" de la dirección se escribiría como letra de acceso: se dobla.
+    accWeb = mnuAyuda->addAction(QStringLiteral("&Web: ") +
+                                 QString(DireccionWeb()).replace(QLatin1Char('&'), QStringLiteral("&&")));
     mnuAyuda->addSeparator();
-    accComprobarVersion = mnuAyuda->addAction(QStringLiteral("Comprobar Versión"));
+    accComprobarVersion = mnuAyuda->addAction(QStringLiteral("&Comprobar Versión"));
     mnuAyuda->addSeparator();
-    accAcercaDe = mnuAyuda->addAction(QStringLiteral("Acerca de ..."));
+    accAcercaDe = mnuAyuda->addAction(QStringLiteral("&Acerca de ..."));
+
+    accNuevaBase->setShortcut(QKeySequence::New);
+    accAbrirBase->setShortcut(QKeySequence::Open);
+    // "Guardar Base en XML" siempre pide el nombre (propone el de ahora): es a la vez guardar y guardar
+    // como, así que responde a las dos teclas.
+    accGuardarBase->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    accImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    accSalir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    accManual->setShortcut(QKeySequence(Qt::Key_F1));
+    // "Calcular" y "Optimizar", una al lado de la otra, en F5 y F6.
+    accCalcular->setShortcut(QKeySequence(Qt::Key_F5));
+    accOptimizar->setShortcut(QKeySequence(Qt::Key_F6));
+}
+
+void frmPrincipal::PonerAtajosEnImagenes() {
+    // La tecla de cada orden, también en el tooltip de sus imágenes.
+    const std::pair<ImagenBoton*, QAction*> parejas[] = {
+        {imgCalcular, accCalcular},
+        {imgIconoCalcular, accCalcular},
+        {imgIconoOptimizar, accOptimizar},
+        {imgImprimir, accImprimir},
+        {imgAyuda, accManual},
+        {cmdAbrirBASE, accAbrirBase},
+        {cmdGuardarBASE, accGuardarBase},
+        {imgINICombinacion, accNuevaBase},
+    };
+    for (const auto& [imagen, accion] : parejas)
+        imagen->ponerAtajo(accion->shortcut());
+    // Los botones de una letra o un signo se leen por lo que hacen.
+    cmdGeneradorApuestas->setAccessibleName(cmdGeneradorApuestas->toolTip());
+    cmdPorcentaje->setAccessibleName(cmdPorcentaje->toolTip());
 }
 
 QWidget* frmPrincipal::CrearBarra() {

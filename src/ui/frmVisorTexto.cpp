@@ -1,7 +1,9 @@
 #include "frmVisorTexto.h"
 
+#include "InteraccionVentana.h"
 #include "ficheros/DialogosFichero.h"
 #include "nucleo/Mensaje.h"
+#include "widgets/AvisoPasajero.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -85,14 +87,21 @@ QString frmVisorTexto::guardarEn(const QString& destino) const {
 }
 
 void frmVisorTexto::guardarComo() {
-    const QString destino =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Guardar como"), NombreDeRuta(ruta_),
-                                     QStringLiteral("Ficheros de texto (*.txt);;Todos los archivos (*.*)"));
-    if (destino.isEmpty()) return;
+    QFileDialog dialogo(this, QStringLiteral("Guardar como"));
+    dialogo.setObjectName(QStringLiteral("dialogoFichero"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setNameFilters(
+        InteraccionVentana::FiltrosQt(QStringLiteral("Ficheros de texto (*.txt);;Todos los archivos (*.*)")));
+    dialogo.selectFile(NombreDeRuta(ruta_));
+    InteraccionVentana::ColumnasEnteras(dialogo);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+    const QString destino = dialogo.selectedFiles().constFirst();
     const QString error = guardarEn(destino);
     if (!error.isEmpty())
         QMessageBox::critical(this, QStringLiteral("SORTIVEX"),
                               Mensaje(28) + QStringLiteral(" (") + error + QLatin1Char(')'));
+    else
+        AvisoPasajero::Mostrar(this, AvisoPasajero::TextoGuardado(destino));
 }
 
 bool AbrirFicheroTexto(const QString& ruta, QWidget* padre) {

@@ -286,7 +286,7 @@ class tst_reduccion : public QObject {
         }
     }
 
-    // Paso 2 de la preparación: los textos corregidos quedan en las opciones de la sesión.
+    // Antes de reducir se corrigen los textos de las opciones, y los corregidos quedan en la sesión.
     void opcionesCorregidas_data() {
         QTest::addColumn<QString>("porcentaje");
         QTest::addColumn<QString>("numero");

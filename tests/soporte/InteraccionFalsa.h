@@ -18,6 +18,8 @@ class InteraccionFalsa : public Interaccion {
     QStringList rutas;             // rutas que devuelven los diálogos de fichero, en orden
     QStringList nombresPropuestos; // nombre que propuso cada diálogo de guardar
     QStringList documentosAbiertos;
+    QStringList copiables;        // lo que cada aviso con copia ofrecía copiar
+    QStringList ficherosEscritos; // lo que se anunció como escrito, en orden
     bool abrirDocumentoResponde = true;
     // Respuestas a las peticiones de número, en orden (nullopt = cancelar); sin más, lo propuesto.
     QList<std::optional<int>> numeros;
@@ -42,6 +44,12 @@ class InteraccionFalsa : public Interaccion {
         documentosAbiertos.append(ruta);
         return abrirDocumentoResponde;
     }
+
+    void avisoConCopia(const QString& texto, const QString& copiable) override {
+        mostrados.append({TipoMensaje::Aviso, texto});
+        copiables.append(copiable);
+    }
+    void ficheroEscrito(const QString& ruta) override { ficherosEscritos.append(ruta); }
 
     QString ultimo() const { return mostrados.isEmpty() ? QString() : mostrados.last().texto; }
     void limpiar() { mostrados.clear(); }

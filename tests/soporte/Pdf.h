@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -27,6 +28,21 @@ inline QString TextoPdf(const QString& ruta) {
                              QStringLiteral("-")});
     if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0) return {};
     return QString::fromUtf8(proceso.readAllStandardOutput()).simplified();
+}
+
+// Metadatos del PDF según pdfinfo (de poppler-utils): "Title", "Author", "Creator"...; vacío si falla.
+inline QMap<QString, QString> MetadatosPdf(const QString& ruta) {
+    QMap<QString, QString> datos;
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (programa.isEmpty()) return datos;
+    QProcess proceso;
+    proceso.start(programa, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), ruta});
+    if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0) return datos;
+    for (const QString& linea : QString::fromUtf8(proceso.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const qsizetype dos = linea.indexOf(QLatin1Char(':'));
+        if (dos > 0) datos.insert(linea.left(dos), linea.mid(dos + 1).trimmed());
+    }
+    return datos;
 }
 
 inline bool HayPdftotext() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Entorno.h"
+#include "TraduccionQt.h"
 #include "nucleo/Progreso.h"
 #include "proceso/frmVentanaProceso.h"
 #include "sesion/Calculo.h"
@@ -117,11 +118,13 @@ inline ResultadoCalculo::Estado CalculoPequeno(Sesion& sesion, int numeros, std:
     return Calcular(sesion, nulo).estado;
 }
 
-// main() de una prueba de ventanas: fuerza la plataforma offscreen antes de crear la aplicación.
+// main() de una prueba de ventanas: fuerza la plataforma offscreen antes de crear la aplicación y carga la
+// traducción de Qt como el programa.
 #define SORTIVEX_PRUEBA_VENTANAS(Clase)                                                                      \
     int main(int argc, char* argv[]) {                                                                       \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");         \
         QApplication app(argc, argv);                                                                        \
+        CargarTraduccionQt();                                                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         Clase prueba;                                                                                        \
         return QTest::qExec(&prueba, argc, argv);                                                            \

@@ -1,10 +1,19 @@
 // La Interaccion de escritorio: listas de filtros a la forma de Qt, cuadros de mensaje y diálogo de guardar.
 #include "FixtureVentanas.h"
 #include "InteraccionVentana.h"
+#include "nucleo/Mensaje.h"
+#include "widgets/AvisoPasajero.h"
 
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTreeView>
 
 class PruebaInteraccionVentana : public QObject {
     Q_OBJECT
@@ -100,6 +109,92 @@ class PruebaInteraccionVentana : public QObject {
         QVERIFY(ruta.isEmpty());
         QCOMPARE(titulo, QStringLiteral("Guardar una BASE de SORTIVEX en XML"));
         QVERIFY2(propuesto.endsWith(QStringLiteral("/Sin guardar.xml")), qPrintable(propuesto));
+    }
+
+    // Los botones estándar de Qt salen en español: la traducción de Qt está instalada y cargada (sin el
+    // paquete qt6-translations-l10n esta prueba falla).
+    void botonesEstandarEnEspanol() {
+        QVERIFY(CargarTraduccionQt());
+        QMessageBox caja(QMessageBox::Question, QStringLiteral("SORTIVEX"), QStringLiteral("TEXTO"),
+                         QMessageBox::Ok | QMessageBox::Cancel);
+        const auto sinAcceso = [](QString texto) { return texto.remove(QLatin1Char('&')); };
+        QCOMPARE(sinAcceso(caja.button(QMessageBox::Ok)->text()), QStringLiteral("Aceptar"));
+        QCOMPARE(sinAcceso(caja.button(QMessageBox::Cancel)->text()), QStringLiteral("Cancelar"));
+    }
+
+    // En el diálogo de fichero de Qt, cada columna de la lista cabe entera con su rótulo traducido.
+    void dialogoDeFicheroConColumnasEnteras() {
+        VigilanteModales vigilante;
+        vigilante.permitidas = {QStringLiteral("dialogoFichero")};
+        QStringList cortadas;
+        int columnas = 0;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            auto* dialogo = qobject_cast<QFileDialog*>(modal);
+            if (!dialogo) return;
+            if (auto* lista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+                QHeaderView* cabecera = lista->header();
+                columnas = cabecera->count();
+                for (int c = 0; c < cabecera->count(); ++c) {
+                    const QString rotulo = cabecera->model()->headerData(c, Qt::Horizontal).toString();
+                    if (cabecera->sectionSize(c) < cabecera->sectionSizeHint(c)) cortadas << rotulo;
+                }
+            }
+            dialogo->reject();
+        };
+        InteraccionVentana interaccion;
+        interaccion.abrirFichero(QStringLiteral("Abrir"), QStringLiteral("Fichero BASE (*.XML)"));
+        QVERIFY(vigilante.inesperadas.isEmpty());
+        QCOMPARE(columnas, 4);
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral(", "))));
+    }
+
+    // "Copiar" deja la ruta en el portapapeles sin cerrar el cuadro; la ruta se ve aparte del texto.
+    void avisoConCopiaCopiaSinCerrar() {
+        VigilanteModales vigilante;
+        vigilante.permitidas = {QStringLiteral("cuadroSORTIVEX")};
+        const QString ruta = QStringLiteral("/usr/share/sortivex/ayudaSORTIVEX.pdf");
+        QString aparte, copiado;
+        bool seguiaAbierto = false;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            auto* caja = qobject_cast<QMessageBox*>(modal);
+            if (!caja || !aparte.isEmpty()) return;
+            aparte = caja->informativeText();
+            if (auto* copiar = caja->findChild<QPushButton*>(QStringLiteral("cmdCopiar"))) copiar->click();
+            copiado = QApplication::clipboard()->text();
+            seguiaAbierto = caja->isVisible();
+            caja->button(QMessageBox::Ok)->click();
+        };
+        InteraccionVentana interaccion;
+        interaccion.avisoConCopia(AvisoAyudaSinVisor(), ruta);
+        QVERIFY(vigilante.inesperadas.isEmpty());
+        QCOMPARE(aparte, ruta);
+        QCOMPARE(copiado, ruta);
+        QVERIFY(seguiaAbierto);
+    }
+
+    // El fichero escrito se nombra en la línea de estado de la principal o, si hay otra ventana delante,
+    // en un aviso pasajero sobre ella.
+    void ficheroEscritoEnLaLineaDeEstadoOEnLaVentanaDelante() {
+        QMainWindow principal;
+        principal.statusBar();
+        principal.show();
+        InteraccionVentana interaccion(&principal);
+        const QString ruta = entorno.carpeta.filePath(QStringLiteral("Apuestas.txt"));
+        const QString texto = QStringLiteral("Guardado en ") + QDir::toNativeSeparators(ruta);
+        interaccion.ficheroEscrito(ruta);
+        QCOMPARE(principal.statusBar()->currentMessage(), texto);
+
+        QDialog delante(&principal);
+        delante.setModal(true);
+        delante.resize(420, 300);
+        delante.show();
+        QCOMPARE(QApplication::activeModalWidget(), &delante);
+        interaccion.ficheroEscrito(ruta);
+        auto* aviso = delante.findChild<AvisoPasajero*>();
+        QVERIFY(aviso);
+        QVERIFY(aviso->isVisible());
+        QCOMPARE(aviso->toolTip(), texto);
+        QVERIFY(delante.rect().contains(aviso->geometry()));
     }
 
     void abrirDocumentoInexistente() {

@@ -18,6 +18,7 @@
 #include "nucleo/Mensaje.h"
 #include "sesion/Sesion.h"
 #include "widgets/Celda.h"
+#include "widgets/CursorRejilla.h"
 #include "widgets/EtiquetaPulsable.h"
 #include "widgets/RejillaFiltro.h"
 
@@ -325,6 +326,15 @@ class PruebaDialogosFiltro : public QObject {
         PulsarNumero(dialogo.rejilla[0], 7);
         QVERIFY(sesion.ajustesFiltros.NumerosGrupo[0] == Numeros({3, 7}));
         QVERIFY(sesion.filtroEncendido[FiltroGrupos]);
+        // Con el teclado, desde donde dejó el ratón: el espacio quita y vuelve a poner el 7, y el cursor
+        // salta los números que no son de la base.
+        QTest::keyClick(dialogo.rejilla[0], Qt::Key_Space);
+        QVERIFY(sesion.ajustesFiltros.NumerosGrupo[0] == Numeros({3}));
+        QTest::keyClick(dialogo.rejilla[0], Qt::Key_Space);
+        QVERIFY(sesion.ajustesFiltros.NumerosGrupo[0] == Numeros({3, 7}));
+        const auto* cursor = dialogo.rejilla[0]->findChild<CursorRejilla*>();
+        QTest::keyClick(dialogo.rejilla[0], Qt::Key_Up); // del 7 salta al 3
+        QCOMPARE(cursor->actual(), dialogo.rejilla[0]->lblNumero[2]);
 
         for (int i = 0; i < 13; ++i)
             QTest::mouseClick(dialogo.cmdMASBloque, Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "extras/CampoEstrellas.h"
 #include "extras/frmAcercaDe.h"
 #include "frmPrincipal.h"
+#include "nucleo/Mensaje.h"
 #include "nucleo/Version.h"
 #include "sesion/Sesion.h"
 #include "widgets/EtiquetaPulsable.h"
@@ -68,8 +69,10 @@ class PruebaAcercaDe : public QObject {
         QVERIFY(seMovio);
         QVERIFY(cerrada);
         QCOMPARE(interaccion.documentosAbiertos, QStringList{QStringLiteral("https://www.sortivex.example")});
-        // La web que no se abre no se dice.
-        QVERIFY(interaccion.mostrados.isEmpty());
+        // La web que no se abre se dice, con la dirección para copiarla.
+        QCOMPARE(interaccion.mostrados.size(), 1);
+        QCOMPARE(interaccion.ultimo(), AvisoWebSinNavegador());
+        QCOMPARE(interaccion.copiables, QStringList{QStringLiteral("https://www.sortivex.example")});
     }
 
     void laAnimacionParaAlOcultarse() {

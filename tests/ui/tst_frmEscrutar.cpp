@@ -370,13 +370,13 @@ class PruebaEscrutar : public QObject {
         QVERIFY(texto.contains(QStringLiteral("10 11 12 06 2+1 7ª")));
         QVERIFY(!texto.contains(QStringLiteral("20 21 22 23 24")));
 
-        // Sin visor para abrirlo, el PDF queda y se dice dónde.
+        // Sin visor para abrirlo, el PDF queda y se dice dónde, con la ruta para copiarla.
         interaccion->abrirDocumentoResponde = false;
         interaccion->rutas = {pdf};
         QTest::mouseClick(ventana->cmdPDF, Qt::LeftButton);
         QCOMPARE(interaccion->mostrados.size(), 1);
         QCOMPARE(interaccion->mostrados[0].tipo, TipoMensaje::Aviso);
-        QVERIFY(interaccion->ultimo().contains(QDir::toNativeSeparators(pdf)));
+        QCOMPARE(interaccion->copiables, QStringList{QDir::toNativeSeparators(pdf)});
         interaccion->abrirDocumentoResponde = true;
 
         // El informe en texto sigue en su propia orden.

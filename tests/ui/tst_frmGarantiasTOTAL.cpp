@@ -10,6 +10,7 @@
 #include "nucleo/Carpetas.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Progreso.h"
+#include "nucleo/Version.h"
 #include "sesion/Calculo.h"
 #include "sesion/Sesion.h"
 #include "widgets/EtiquetaPulsable.h"
@@ -182,6 +183,11 @@ class PruebaGarantias : public QObject {
         CopiarSiSePide(pdf, "garantias.pdf");
         QVERIFY2(HayPdftotext(), "falta pdftotext (poppler-utils, en scripts/instalar-dependencias.sh)");
         QVERIFY(TextoPdf(pdf).contains(QStringLiteral("Resultados : ") + QString::number(tabla.examinados)));
+        const auto metadatos = MetadatosPdf(pdf);
+        QCOMPARE(metadatos.value(QStringLiteral("Title")), QStringLiteral("INFORME DE GARANTÍAS"));
+        QCOMPARE(metadatos.value(QStringLiteral("Author")), QStringLiteral("Equipo de SORTIVEX"));
+        QCOMPARE(metadatos.value(QStringLiteral("Creator")), QStringLiteral("SORTIVEX ") + VersionPrograma());
+        QCOMPARE(interaccion->ficherosEscritos.last(), pdf);
 
         // Cambiar de sistema vacía la tabla y las celdas.
         QTest::mouseClick(ventana.optTipoGarantias[sistema == 0 ? 2 : 0], Qt::LeftButton);

@@ -8,11 +8,13 @@
 #include "frmPrincipal.h"
 #include "impresion/ConfigImpresion.h"
 #include "impresion/DibujoBoleto.h"
+#include "impresion/InformePdf.h"
 #include "impresion/frmGraficoAyudaReverso.h"
 #include "impresion/frmImprimir.h"
 #include "nucleo/Carpetas.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Progreso.h"
+#include "nucleo/Version.h"
 #include "sesion/Calculo.h"
 #include "sesion/Sesion.h"
 
@@ -283,6 +285,17 @@ class PruebaImprimirVentana : public QObject {
         QCOMPARE(interaccion->mostrados.size(), 2);
     }
 
+    // Un informe en PDF sin visor que lo abra: se dice dónde quedó, con la ruta para copiarla, y no se
+    // anuncia además como abierto.
+    void informePdfSinVisor() {
+        interaccion->abrirDocumentoResponde = false;
+        const QString pdf = rutaPdf("informe.pdf");
+        AbrirInformePdf(*interaccion, pdf, QString());
+        QCOMPARE(interaccion->ultimo(), AvisoInformePdfSinVisor());
+        QCOMPARE(interaccion->copiables, QStringList{QDir::toNativeSeparators(pdf)});
+        QVERIFY(interaccion->ficherosEscritos.isEmpty());
+    }
+
     void laListaDeImpresorasTerminaEnGuardarComoPdf() {
         auto v = ventanaTrece(6, QString());
         const int n = v->cboNombreImpresora->count();
@@ -333,6 +346,14 @@ class PruebaImprimirVentana : public QObject {
         v->cmdImprimirResumen->pulsada();
         QCOMPARE(interaccion->nombresPropuestos.last(), QStringLiteral("SORTIVEX_RESUMEN.pdf"));
         QCOMPARE(PaginasPdf(resumen), 1);
+        // Los dos PDF dicen qué son y quién los hizo; el del resumen se anuncia al escribirse.
+        const auto boletos = MetadatosPdf(pdf);
+        QCOMPARE(boletos.value(QStringLiteral("Title")), QStringLiteral("SORTIVEX - Boletos"));
+        QCOMPARE(boletos.value(QStringLiteral("Author")), QStringLiteral("Equipo de SORTIVEX"));
+        QCOMPARE(boletos.value(QStringLiteral("Creator")), QStringLiteral("SORTIVEX ") + VersionPrograma());
+        QCOMPARE(MetadatosPdf(resumen).value(QStringLiteral("Title")),
+                 QStringLiteral("SORTIVEX - Resumen de los boletos"));
+        QCOMPARE(interaccion->ficherosEscritos.last(), resumen);
     }
 
     void cancelarElDialogoDelPdfNoEscribeNada() {

@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -88,7 +89,7 @@ class PruebaPrincipal : public QObject {
         QVERIFY(ventana->cmdDesdeFichero->isHidden());
         QCOMPARE(ventana->panelFiltros->lblNumeroELiminadas[0]->text(), QStringLiteral("-"));
         QCOMPARE(ventana->panelFiltros->lblFiltro[3]->text(), QStringLiteral("Grupos de números"));
-        QVERIFY(ventana->imgCalcular->toolTip() == QStringLiteral("Calcular"));
+        QCOMPARE(ventana->imgCalcular->toolTip(), QStringLiteral("Calcular (F5)"));
         QCOMPARE(ventana->menuBar()->actions().size(), 4);
     }
 
@@ -374,15 +375,20 @@ class PruebaPrincipal : public QObject {
             PulsarNumero(*ventana, n);
         PulsarClave(*ventana, 1);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("3 (n-2)"));
-        QString tooltip;
+        QString tooltip, aviso, mejorHace;
         vigilante.alVerPermitida = [&](QWidget* modal) {
             auto* proceso = qobject_cast<frmVentanaProceso*>(modal);
             if (!proceso || proceso->lblCiclos->text().toInt() < 3 || proceso->Detener()) return;
             tooltip = proceso->lblApuestasVP->toolTip();
+            // Con "Ciclos" la ventana dice cómo quedarse con la mejor y cuánto hace que se encontró.
+            if (proceso->lblAvisoCiclos->isVisible()) aviso = proceso->lblAvisoCiclos->text();
+            if (proceso->lblMejorHace->isVisible()) mejorHace = proceso->lblMejorHace->text();
             QTest::mouseClick(proceso->cmdDETENER, Qt::LeftButton);
         };
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
         QVERIFY(tooltip.startsWith(QStringLiteral("Obtenida en el ciclo: ")));
+        QCOMPARE(aviso, frmVentanaProceso::AvisoCiclos());
+        QVERIFY2(mejorHace.startsWith(QStringLiteral("La mejor se encontró hace ")), qPrintable(mejorHace));
         QVERIFY(sesion->apuestasReducidas > 0);
         QCOMPARE(ventana->txtApuestasReducidas->text(), QString::number(sesion->apuestasReducidas));
         QCOMPARE(sesion->SistemaReducido.filas(), sesion->apuestasReducidas);
@@ -520,13 +526,28 @@ class PruebaPrincipal : public QObject {
         QCOMPARE(interaccion->ultimo(), Mensaje(2));
     }
 
-    void ayudaQueNoSeAbre() {
+    // Con el manual en su sitio y sin visor de PDF, o sin navegador para la web, se dice eso (no que falte
+    // el manual) y se ofrece la ruta o la dirección para copiarla.
+    void ayudaYWebSinProgramaQueLasAbra() {
+        const QString enDatos = Carpetas::fichero(QStringLiteral("ayudaSORTIVEX.pdf"));
+        QFile pdf(enDatos);
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+        pdf.close();
+        const QString manual = Carpetas::ayuda();
         interaccion->abrirDocumentoResponde = false;
         QTest::mouseClick(ventana->imgAyuda, Qt::LeftButton);
-        QCOMPARE(interaccion->ultimo(), Mensaje(40));
+        QCOMPARE(interaccion->mostrados.size(), 1);
+        QCOMPARE(interaccion->mostrados[0].tipo, TipoMensaje::Aviso);
+        QCOMPARE(interaccion->ultimo(), AvisoAyudaSinVisor());
+        QCOMPARE(interaccion->copiables, QStringList{QDir::toNativeSeparators(manual)});
+        QVERIFY(QFile::remove(enDatos));
+
         interaccion->limpiar();
+        interaccion->copiables.clear();
         ventana->accWeb->trigger();
-        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(interaccion->ultimo(), AvisoWebSinNavegador());
+        QCOMPARE(interaccion->copiables, QStringList{frmPrincipal::DireccionWeb()});
     }
 
     // Sin manual en ningún sitio, el mensaje 40 sale sin pedir al escritorio que abra nada; con el

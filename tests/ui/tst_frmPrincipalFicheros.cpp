@@ -302,6 +302,9 @@ class PruebaPrincipalFicheros : public QObject {
             LeerFicheroApuestas(carpeta.filePath(QStringLiteral("reducidas.txt")), progreso);
         QVERIFY(leido.correcto);
         QCOMPARE(leido.apuestas(), 3);
+        // El jugador sabe dónde quedó, con la extensión que se le puso.
+        QCOMPARE(interaccion->ficherosEscritos,
+                 QStringList{carpeta.filePath(QStringLiteral("reducidas.txt"))});
         for (std::int64_t r = 1; r <= 3; ++r)
             for (int k = 1; k <= 6; ++k)
                 QCOMPARE(leido.TablaLectura.celda(r, k), sesion->SistemaReducido.celda(r, k));
@@ -313,6 +316,7 @@ class PruebaPrincipalFicheros : public QObject {
         ventana->accGuardarAscii->trigger();
         QCOMPARE(interaccion->mostrados.size(), 1);
         QVERIFY(interaccion->ultimo().startsWith(Mensaje(7) + QStringLiteral(" (")));
+        QVERIFY(interaccion->ficherosEscritos.isEmpty()); // lo que no se escribió no se anuncia
         // El fallo se dice con la ventana aún ocupada y el panel de guardado a la vista.
         QCOMPARE(interaccion->estados,
                  QStringList{QStringLiteral("ocupada sin cierre Guardando por favor espere ... [barra]")});
@@ -412,6 +416,7 @@ class PruebaPrincipalFicheros : public QObject {
         QVERIFY2(interaccion->mostrados.isEmpty(), qPrintable(interaccion->ultimo()));
         const QString ruta = Carpetas::fichero(fichero);
         QCOMPARE(interaccion->documentosAbiertos, QStringList{ruta});
+        QCOMPARE(interaccion->ficherosEscritos, QStringList{ruta});
         QFile leido(ruta);
         QVERIFY(leido.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(leido.readLine()), primeraLinea + QStringLiteral("\r\n"));

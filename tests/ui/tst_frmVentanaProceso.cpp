@@ -41,6 +41,45 @@ class PruebaVentanaProceso : public QObject {
         QCOMPARE(ventana.barra->value(), 0);
     }
 
+    // Con ciclos la reducción no acaba sola: la ventana dice cómo quedarse con la mejor y cuánto hace que
+    // se encontró; sin ciclos, o ya ajustando, esas líneas no están.
+    void conCiclosDiceComoPararYCuantoHaceDeLaMejor() {
+        frmVentanaProceso ventana;
+        ventana.ponerCiclos(true);
+        QVERIFY(!ventana.lblAvisoCiclos->isHidden());
+        QCOMPARE(ventana.lblAvisoCiclos->text(),
+                 QStringLiteral("Pulse Detener para quedarse con la mejor reducción hasta ahora"));
+        QVERIFY(ventana.lblMejorHace->isHidden()); // todavía no hay ninguna
+        ventana.ponerApuestas(20, 3);
+        QVERIFY(!ventana.lblMejorHace->isHidden());
+        QCOMPARE(ventana.lblMejorHace->text(), QStringLiteral("La mejor se encontró hace 0 s"));
+        CapturarSiSePide(ventana, "reduciendo-ciclos.png");
+        ventana.AjustandoApuestas();
+        QVERIFY(ventana.lblAvisoCiclos->isHidden());
+        QVERIFY(ventana.lblMejorHace->isHidden());
+
+        frmVentanaProceso sinCiclos;
+        sinCiclos.ponerCiclos(false);
+        sinCiclos.ponerApuestas(20, 1);
+        QVERIFY(sinCiclos.lblAvisoCiclos->isHidden());
+        QVERIFY(sinCiclos.lblMejorHace->isHidden());
+    }
+
+    void tiempoDesdeLaMejor_data() {
+        QTest::addColumn<qint64>("segundos");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("recién encontrada") << qint64(0) << QStringLiteral("0 s");
+        QTest::newRow("menos de un minuto") << qint64(59) << QStringLiteral("59 s");
+        QTest::newRow("un minuto justo") << qint64(60) << QStringLiteral("1 min 00 s");
+        QTest::newRow("casi una hora") << qint64(3599) << QStringLiteral("59 min 59 s");
+        QTest::newRow("más de una hora, sin segundos") << qint64(7384) << QStringLiteral("2 h 03 min");
+    }
+    void tiempoDesdeLaMejor() {
+        QFETCH(qint64, segundos);
+        QFETCH(QString, texto);
+        QCOMPARE(frmVentanaProceso::TextoTiempo(segundos), texto);
+    }
+
     void trabajaModalYSeCierraSola() {
         frmVentanaProceso ventana;
         bool modal = false, rechazado = false;

@@ -1,10 +1,14 @@
 #include "Entorno.h"
+#include "FixtureVentanas.h"
 #include "frmVisorTexto.h"
+#include "widgets/AvisoPasajero.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +56,32 @@ class tst_frmVisorTexto : public QObject {
         QVERIFY(!visor.cargar(entorno.carpeta.filePath(QStringLiteral("no-existe.txt"))));
         QVERIFY(!visor.cargar(entorno.carpeta.path()));
         QVERIFY(visor.texto().isEmpty());
+    }
+
+    // "Guardar como ..." pide el nombre con el diálogo de Qt y, guardado, dice dónde quedó.
+    void guardarComoDiceDondeQuedo() {
+        frmVisorTexto visor;
+        QVERIFY(visor.cargar(escribir("resumen.txt", "RESUMEN\r\n")));
+        visor.show();
+        const QString copia = entorno.carpeta.filePath(QStringLiteral("guardado.txt"));
+        VigilanteModales vigilante;
+        vigilante.permitidas = {QStringLiteral("dialogoFichero")};
+        bool escrito = false;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            auto* dialogo = qobject_cast<QFileDialog*>(modal);
+            auto* nombre = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!nombre || escrito) return;
+            // Como quien escribe la ruta entera y pulsa "Guardar" (sin esperar a que la carpeta se lea).
+            escrito = true;
+            nombre->setText(copia);
+            static_cast<QDialog*>(dialogo)->accept();
+        };
+        visor.findChild<QPushButton*>(QStringLiteral("cmdGuardarComo"))->click();
+        QVERIFY(vigilante.inesperadas.isEmpty());
+        QVERIFY(QFile::exists(copia));
+        auto* aviso = visor.findChild<AvisoPasajero*>();
+        QVERIFY(aviso && aviso->isVisible());
+        QCOMPARE(aviso->toolTip(), AvisoPasajero::TextoGuardado(copia));
     }
 
     // Ficheros antiguos de un byte por carácter se ven igual.

@@ -367,6 +367,7 @@ bool GuardarBaseXMLEnRuta(Sesion& s, const QString& ruta, Interaccion& interacci
     }
     s.ficheroBase = ruta;
     s.BaseGuardada = true;
+    interaccion.ficheroEscrito(ruta);
     return true;
 }
 

@@ -83,6 +83,7 @@ ResultadoOrden GuardarReduccionEnRuta(Sesion& s, const QString& ruta, Interaccio
         interaccion.error(Mensaje(7) + QStringLiteral(" (") + error + QLatin1Char(')'));
         return ResultadoOrden::Error;
     }
+    interaccion.ficheroEscrito(ruta);
     return ResultadoOrden::Hecho;
 }
 
@@ -96,9 +97,9 @@ ResultadoOrden VerApuestasEnBlocDeNotas(Sesion& s, Interaccion& interaccion, Pro
         interaccion.error(Mensaje(8) + QStringLiteral(" (") + error + QLatin1Char(')'));
         return ResultadoOrden::Error;
     }
-    if (!interaccion.abrirDocumento(ruta)) {
+    const bool abierto = interaccion.abrirDocumento(ruta);
+    if (!abierto)
         interaccion.error(Mensaje(8) + QStringLiteral(" (No se ha podido abrir el visor de texto)"));
-        return ResultadoOrden::Error;
-    }
-    return ResultadoOrden::Hecho;
+    interaccion.ficheroEscrito(ruta);
+    return abierto ? ResultadoOrden::Hecho : ResultadoOrden::Error;
 }

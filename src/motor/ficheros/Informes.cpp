@@ -65,11 +65,11 @@ bool Abrir(const QString& ruta, const QString& error, Interaccion& interaccion) 
         interaccion.error(Mensaje(8) + QStringLiteral(" (") + error + QLatin1Char(')'));
         return false;
     }
-    if (!interaccion.abrirDocumento(ruta)) {
+    const bool abierto = interaccion.abrirDocumento(ruta);
+    if (!abierto)
         interaccion.error(Mensaje(8) + QStringLiteral(" (No se ha podido abrir el visor de texto)"));
-        return false;
-    }
-    return true;
+    interaccion.ficheroEscrito(ruta);
+    return abierto;
 }
 
 bool Escribir(const QString& nombre, const QString& texto, Interaccion& interaccion) {

@@ -43,6 +43,16 @@ class Interaccion {
     // Abre un documento o una dirección con la aplicación por defecto; false si nadie responde.
     virtual bool abrirDocumento(const QString& rutaOUrl) = 0;
 
+    // Aviso con un texto que el jugador querrá copiar (una ruta, una dirección web), aparte y con un botón
+    // que lo copia. Quien no lo sobrescribe lo pone al final del aviso.
+    virtual void avisoConCopia(const QString& texto, const QString& copiable) {
+        aviso(texto + QStringLiteral("\n") + copiable);
+    }
+
+    // Tras escribir un fichero que el jugador va a buscar (un informe, un PDF, unas apuestas): dónde
+    // quedó, dicho de paso y sin pararle. Quien no lo sobrescribe no dice nada.
+    virtual void ficheroEscrito(const QString& ruta) { Q_UNUSED(ruta); }
+
     // Muestra un mensaje del tipo dado; para preguntas devuelve la respuesta.
     bool mostrar(TipoMensaje tipo, const QString& texto) {
         switch (tipo) {

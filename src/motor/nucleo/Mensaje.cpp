@@ -92,7 +92,7 @@ QString Mensaje(std::int16_t numero) {
     case 39:
         return QStringLiteral("NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
     case 40:
-        return QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaSORTIVEX.pdf) NO ENCONTRADO O ERRONEO");
+        return QStringLiteral("ERROR: FICHERO DE AYUDA (ayudaSORTIVEX.pdf) NO ENCONTRADO O ERRONEO");
     case 41:
         return QStringLiteral("Se han generado más de 3.000.000 de apuestas, ¿ desea continuar ?");
     case 42:
@@ -146,4 +146,14 @@ QString Mensaje(std::int16_t numero) {
     default:
         return QStringLiteral("ERROR 1");
     }
+}
+
+QString AvisoAyudaSinVisor() {
+    return QStringLiteral(
+        "AVISO: El manual (ayudaSORTIVEX.pdf) está instalado, pero no hay ninguna aplicación "
+        "para abrir ficheros PDF. Puede abrirlo a mano desde aquí:");
+}
+
+QString AvisoWebSinNavegador() {
+    return QStringLiteral("AVISO: No hay ningún navegador para abrir la web del programa. Su dirección es:");
 }

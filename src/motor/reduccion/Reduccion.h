@@ -17,8 +17,8 @@ class Vecindario;
 // Valor entero de un texto como lo lee el panel: espacios, signo y cifras iniciales; 0 si no hay.
 std::int64_t ValorTexto(const QString& texto);
 
-// Paso 2 de la preparación: porcentaje vacío o > 100 pasa a "100"; número de apuestas vacío o <= 0
-// pasa a "1".
+// Corrige los textos de las opciones antes de reducir: porcentaje vacío o > 100 pasa a "100"; número de
+// apuestas vacío o <= 0 pasa a "1".
 void NormalizarOpciones(OpcionesReduccion& opciones);
 
 // Opciones ya leídas como números.
@@ -39,8 +39,8 @@ FamiliaReduccion ElegirFamilia(int n, const ParametrosReduccion& p);
 
 class Reduccion {
   public:
-    // 'condicionado' en forma índice (posiciones 1..n de 'numerosBase'). Las opciones se corrigen
-    // en su sitio (paso 2 de la preparación), así que la sesión ve los mismos textos que el panel.
+    // 'condicionado' en forma índice (posiciones 1..n de 'numerosBase'). Las opciones se corrigen en su
+    // sitio con NormalizarOpciones, así que la sesión ve los mismos textos que el panel.
     Reduccion(const TablaApuestas& condicionado, const std::vector<std::uint8_t>& numerosBase,
               bool sistemaCompleto, OpcionesReduccion& opciones, Aleatorio& aleatorio,
               ObservadorReduccion& observador);

@@ -216,4 +216,5 @@ void frmAnalisis::VerAnalisis() {
     if (!fallo.isEmpty() || !interaccion_.abrirDocumento(ruta))
         interaccion_.error(
             Mensaje(8) + (fallo.isEmpty() ? QString() : QStringLiteral(" (") + fallo + QStringLiteral(")")));
+    if (fallo.isEmpty()) interaccion_.ficheroEscrito(ruta);
 }

@@ -450,6 +450,7 @@ void frmEscrutar::InformeDetalladoTexto() {
     if (!fallo.isEmpty() || !interaccion_.abrirDocumento(ruta))
         interaccion_.error(
             Mensaje(8) + (fallo.isEmpty() ? QString() : QStringLiteral(" (") + fallo + QStringLiteral(")")));
+    if (fallo.isEmpty()) interaccion_.ficheroEscrito(ruta);
 }
 
 void frmEscrutar::VerResumenNotePad() {
@@ -459,6 +460,7 @@ void frmEscrutar::VerResumenNotePad() {
     if (!fallo.isEmpty() || !interaccion_.abrirDocumento(ruta))
         interaccion_.error(
             Mensaje(8) + (fallo.isEmpty() ? QString() : QStringLiteral(" (") + fallo + QStringLiteral(")")));
+    if (fallo.isEmpty()) interaccion_.ficheroEscrito(ruta);
 }
 
 void frmEscrutar::Imprimir() {

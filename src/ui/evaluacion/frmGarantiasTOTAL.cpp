@@ -381,6 +381,7 @@ void frmGarantiasTOTAL::VerInformeTabulado() {
     if (!fallo.isEmpty() || !interaccion_.abrirDocumento(ruta))
         interaccion_.error(
             Mensaje(8) + (fallo.isEmpty() ? QString() : QStringLiteral(" (") + fallo + QStringLiteral(")")));
+    if (fallo.isEmpty()) interaccion_.ficheroEscrito(ruta);
 }
 
 void frmGarantiasTOTAL::GuardarInformePdf() {
@@ -408,7 +409,10 @@ void frmGarantiasTOTAL::Guardar() {
                                                QStringLiteral("Garantias.txt"), TituloGuardarApuestas());
     if (ruta.isEmpty()) return;
     const QString fallo = EscribirFicheroSeguro(ruta, TextoApuestasGarantias(sesion_.SistemaReducido));
-    if (!fallo.isEmpty()) interaccion_.error(Mensaje(7) + QStringLiteral(" (") + fallo + QStringLiteral(")"));
+    if (!fallo.isEmpty())
+        interaccion_.error(Mensaje(7) + QStringLiteral(" (") + fallo + QStringLiteral(")"));
+    else
+        interaccion_.ficheroEscrito(ruta);
 }
 
 void frmGarantiasTOTAL::ColocarPanel() {

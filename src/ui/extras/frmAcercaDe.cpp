@@ -2,6 +2,7 @@
 
 #include "Recursos.h"
 #include "nucleo/Interaccion.h"
+#include "nucleo/Mensaje.h"
 #include "nucleo/Version.h"
 #include "widgets/EtiquetaPulsable.h"
 
@@ -75,8 +76,8 @@ QString frmAcercaDe::FechaPublicacion() {
 }
 
 void frmAcercaDe::AbrirWeb() {
-    // Si nadie abre la dirección, no se dice nada.
-    interaccion_.abrirDocumento(direccionWeb_);
+    if (!interaccion_.abrirDocumento(direccionWeb_))
+        interaccion_.avisoConCopia(AvisoWebSinNavegador(), direccionWeb_);
 }
 
 void frmAcercaDe::Avanzar() {

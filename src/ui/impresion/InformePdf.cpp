@@ -1,5 +1,6 @@
 #include "InformePdf.h"
 
+#include "MetadatosPdf.h"
 #include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Version.h"
@@ -34,10 +35,16 @@ void AbrirInformePdf(Interaccion& interaccion, const QString& ruta, const QStrin
                           QStringLiteral(")"));
         return;
     }
+    // Sin visor, el aviso dice dónde quedó, con la ruta para copiarla.
     if (!interaccion.abrirDocumento(ruta))
-        interaccion.aviso(QStringLiteral("AVISO: El informe se ha guardado en ") +
-                          QDir::toNativeSeparators(ruta) +
-                          QStringLiteral(", pero no hay ninguna aplicación para abrirlo."));
+        interaccion.avisoConCopia(AvisoInformePdfSinVisor(), QDir::toNativeSeparators(ruta));
+    else
+        interaccion.ficheroEscrito(ruta);
+}
+
+QString AvisoInformePdfSinVisor() {
+    return QStringLiteral("AVISO: El informe se ha guardado, pero no hay ninguna aplicación para abrirlo. "
+                          "Está en:");
 }
 
 QStringList CabecerasConNumeros(const QString& primera, const QStringList& resto) {
@@ -53,12 +60,13 @@ InformePdf::InformePdf(const QString& ruta, const QString& titulo) : fichero_(ru
         fallo_ = fichero_.errorString();
         return;
     }
-    escritor_ = std::make_unique<QPdfWriter>(&fichero_);
+    salida_ = std::make_unique<SalidaConCola>(fichero_);
+    escritor_ = std::make_unique<QPdfWriter>(salida_.get());
     escritor_->setResolution(Resolucion);
     escritor_->setPageSize(QPageSize(QPageSize::A4));
     escritor_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     escritor_->setTitle(titulo);
-    escritor_->setCreator(TituloPrograma());
+    escritor_->setCreator(CreadorPdf());
     if (!pintor_.begin(escritor_.get())) {
         fallo_ = QStringLiteral("no se pudo empezar el PDF");
         return;
@@ -271,6 +279,12 @@ QString InformePdf::terminar() {
         if (!pintor_.end()) fallo_ = QStringLiteral("no se pudo terminar el PDF");
     }
     if (pintor_.isActive()) pintor_.end();
+    if (fallo_.isEmpty() && salida_) {
+        // El autor y los demás metadatos, al final del PDF ya dibujado.
+        const QByteArray metadatos = ActualizacionMetadatosPdf(salida_->cola(), salida_->escritos(), titulo_);
+        if (metadatos.isEmpty() || fichero_.write(metadatos) != metadatos.size())
+            fallo_ = QStringLiteral("no se pudieron escribir los datos del PDF");
+    }
     if (fallo_.isEmpty() && !fichero_.commit()) fallo_ = fichero_.errorString();
     return fallo_;
 }

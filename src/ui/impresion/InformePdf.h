@@ -16,13 +16,15 @@
 
 class Interaccion;
 class QPdfWriter;
+class SalidaConCola;
 
 // Pide con el diálogo de guardar dónde dejar un PDF, proponiendo 'nombrePropuesto'; vacío si se cancela.
 // Sin extensión se le pone ".pdf": si no, el visor no lo reconoce.
 QString PedirRutaPdf(Interaccion& interaccion, const QString& titulo, const QString& nombrePropuesto);
 // Tras escribir un informe en 'ruta': el fallo, si lo hubo, en un error; si no, lo abre con el visor del
-// escritorio, y sin visor avisa de dónde quedó.
+// escritorio, y sin visor avisa de dónde quedó (AvisoInformePdfSinVisor, con la ruta para copiarla).
 void AbrirInformePdf(Interaccion& interaccion, const QString& ruta, const QString& fallo);
+QString AvisoInformePdfSinVisor();
 
 // Cabeceras de una tabla con combinaciones: 'primera', una sola "Números" sobre las cinco columnas de
 // números, y después 'resto'.
@@ -64,6 +66,7 @@ class InformePdf {
     void cabeceraTabla();
 
     QSaveFile fichero_;
+    std::unique_ptr<SalidaConCola> salida_;
     std::unique_ptr<QPdfWriter> escritor_;
     QPainter pintor_;
     QString titulo_;

@@ -2,6 +2,7 @@
 
 #include "DibujoBoleto.h"
 #include "InformePdf.h"
+#include "MetadatosPdf.h"
 #include "evaluacion/EstiloEvaluacion.h"
 #include "ficheros/DialogosFichero.h"
 #include "ficheros/FicheroProvisional.h"
@@ -451,10 +452,11 @@ QString frmImprimir::PrepararImpresora(QPrinter& impresora, const QString& pdf) 
     // Los márgenes se miden desde el borde del papel, no desde la zona imprimible.
     impresora.setFullPage(true);
     impresora.setDocName(QStringLiteral("SORTIVEX"));
+    impresora.setCreator(CreadorPdf());
     return {};
 }
 
-void frmImprimir::TrabajoImpresion(const QString& nombrePdf,
+void frmImprimir::TrabajoImpresion(const QString& nombrePdf, const QString& titulo,
                                    const std::function<QString(QPrinter&, QPainter&)>& hojas) {
     const QString inicio = Mensaje(45) + QStringLiteral(" (");
     QString pdf;
@@ -493,10 +495,14 @@ void frmImprimir::TrabajoImpresion(const QString& nombrePdf,
             return;
         }
         if (provisional) {
-            const QString falloFichero = provisional->confirmar();
+            // QPrinter no pone autor: el PDF lo recibe con los demás metadatos antes de ir a su sitio.
+            QString falloFichero = PonerMetadatosPdf(provisional->ruta(), titulo);
+            if (falloFichero.isEmpty()) falloFichero = provisional->confirmar();
             if (!falloFichero.isEmpty()) {
                 hojasImpresas_ = 0;
                 interaccion_.error(Mensaje(28) + QStringLiteral(" (") + falloFichero + QStringLiteral(")"));
+            } else {
+                interaccion_.ficheroEscrito(pdf);
             }
         }
     } catch (const std::exception& excepcion) {
@@ -508,18 +514,21 @@ void frmImprimir::TrabajoImpresion(const QString& nombrePdf,
 void frmImprimir::ImprimirBoletos(std::int64_t primero, std::int64_t ultimo) {
     hojasImpresas_ = 0;
     ValidarMargenes();
-    TrabajoImpresion(QStringLiteral("SORTIVEX_BOLETOS.pdf"), [&](QPrinter& impresora, QPainter& pintor) {
-        const OpcionesBoleto opciones = Opciones();
-        for (std::int64_t boleto = primero; boleto <= ultimo; ++boleto) {
-            PintarHojaBoleto(pintor, sesion_.impresion.margenIzquierdo, sesion_.impresion.margenSuperior,
-                             DisponerBoleto(Tabla(), publicApuestasImprimir, boleto, opciones));
-            ++hojasImpresas_;
-            if (boleto < ultimo && !impresora.newPage())
-                return QStringLiteral("no se pudo empezar una hoja nueva");
-            if (hojasImpresas_ % 50 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        return QString();
-    });
+    TrabajoImpresion(QStringLiteral("SORTIVEX_BOLETOS.pdf"), QStringLiteral("SORTIVEX - Boletos"),
+                     [&](QPrinter& impresora, QPainter& pintor) {
+                         const OpcionesBoleto opciones = Opciones();
+                         for (std::int64_t boleto = primero; boleto <= ultimo; ++boleto) {
+                             PintarHojaBoleto(
+                                 pintor, sesion_.impresion.margenIzquierdo, sesion_.impresion.margenSuperior,
+                                 DisponerBoleto(Tabla(), publicApuestasImprimir, boleto, opciones));
+                             ++hojasImpresas_;
+                             if (boleto < ultimo && !impresora.newPage())
+                                 return QStringLiteral("no se pudo empezar una hoja nueva");
+                             if (hojasImpresas_ % 50 == 0)
+                                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                         }
+                         return QString();
+                     });
 }
 
 QStringList frmImprimir::LineasDelResumen() const {
@@ -534,23 +543,25 @@ QStringList frmImprimir::LineasDelResumen() const {
 
 void frmImprimir::ImprimirResumen() {
     hojasImpresas_ = 0;
-    TrabajoImpresion(QStringLiteral("SORTIVEX_RESUMEN.pdf"), [&](QPrinter& impresora, QPainter& pintor) {
-        const QStringList lineas = LineasDelResumen();
-        pintor.scale(impresora.logicalDpiX() / 1440.0, impresora.logicalDpiY() / 1440.0);
-        QFont letra(QStringLiteral("Courier New"));
-        letra.setStyleHint(QFont::Monospace);
-        letra.setPixelSize(180);
-        letra.setBold(true);
-        pintor.setFont(letra);
-        const int alto = pintor.fontMetrics().height();
-        int y = 1000;
-        for (const QString& linea : lineas) {
-            pintor.drawText(QRect(2000, y, 12000, alto), Qt::AlignLeft | Qt::AlignTop, linea);
-            y += alto;
-        }
-        hojasImpresas_ = 1;
-        return QString();
-    });
+    TrabajoImpresion(
+        QStringLiteral("SORTIVEX_RESUMEN.pdf"), QStringLiteral("SORTIVEX - Resumen de los boletos"),
+        [&](QPrinter& impresora, QPainter& pintor) {
+            const QStringList lineas = LineasDelResumen();
+            pintor.scale(impresora.logicalDpiX() / 1440.0, impresora.logicalDpiY() / 1440.0);
+            QFont letra(QStringLiteral("Courier New"));
+            letra.setStyleHint(QFont::Monospace);
+            letra.setPixelSize(180);
+            letra.setBold(true);
+            pintor.setFont(letra);
+            const int alto = pintor.fontMetrics().height();
+            int y = 1000;
+            for (const QString& linea : lineas) {
+                pintor.drawText(QRect(2000, y, 12000, alto), Qt::AlignLeft | Qt::AlignTop, linea);
+                y += alto;
+            }
+            hojasImpresas_ = 1;
+            return QString();
+        });
 }
 
 void frmImprimir::Volver() {

@@ -107,7 +107,8 @@ class frmImprimir : public VentanaModal {
     // Un trabajo de impresión en la impresora elegida o en un PDF (que pide si hace falta): 'hojas' dibuja
     // y devuelve vacío o el motivo del fallo. Los fallos salen en un mensaje; un PDF solo sustituye al
     // elegido si todo fue bien.
-    void TrabajoImpresion(const QString& nombrePdf,
+    // 'titulo' es el del PDF (sus metadatos).
+    void TrabajoImpresion(const QString& nombrePdf, const QString& titulo,
                           const std::function<QString(QPrinter&, QPainter&)>& hojas);
     // Imprime los boletos f..l, uno por hoja.
     void ImprimirBoletos(std::int64_t primero, std::int64_t ultimo);

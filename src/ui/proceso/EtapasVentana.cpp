@@ -16,6 +16,7 @@ void EtapasVentana::reducir(Sesion& sesion, Progreso&) {
     frmVentanaProceso ventana(padre_);
     ventana.ponerTipo(TextoTipoReduccion(sesion.opciones.tipo));
     ventana.ponerApuestas(sesion.SistemaCondicionado.filas());
+    ventana.ponerCiclos(sesion.opciones.ciclos);
     // Cada cuenta mejor se ve al momento en el contador de reducidas de la ventana principal.
     QObject::connect(&ventana, &frmVentanaProceso::mejorReduccion, &ventana,
                      [this, &sesion](std::int64_t cuenta) {

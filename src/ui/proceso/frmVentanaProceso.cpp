@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -22,6 +23,50 @@ frmVentanaProceso::frmVentanaProceso(QWidget* padre) : VentanaTrabajo(padre) {
     });
     ponerLeyenda(QStringLiteral("Reduciendo..."));
     ponerCicloActual(0);
+
+    // Entre los datos y la barra, solo con ciclos.
+    lblAvisoCiclos = new QLabel(AvisoCiclos(), this);
+    lblAvisoCiclos->setObjectName(QStringLiteral("lblAvisoCiclos"));
+    lblMejorHace = new QLabel(this);
+    lblMejorHace->setObjectName(QStringLiteral("lblMejorHace"));
+    if (auto* capa = qobject_cast<QVBoxLayout*>(layout())) {
+        capa->insertWidget(capa->indexOf(barra), lblAvisoCiclos);
+        capa->insertWidget(capa->indexOf(barra), lblMejorHace);
+    }
+    lblAvisoCiclos->hide();
+    lblMejorHace->hide();
+    reloj_.setInterval(1000);
+    connect(&reloj_, &QTimer::timeout, this, &frmVentanaProceso::pintarMejorHace);
+}
+
+QString frmVentanaProceso::AvisoCiclos() {
+    return QStringLiteral("Pulse Detener para quedarse con la mejor reducción hasta ahora");
+}
+
+QString frmVentanaProceso::TextoTiempo(std::int64_t segundos) {
+    if (segundos < 60) return QStringLiteral("%1 s").arg(segundos);
+    if (segundos < 3600)
+        return QStringLiteral("%1 min %2 s").arg(segundos / 60).arg(segundos % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1 h %2 min")
+        .arg(segundos / 3600)
+        .arg(segundos / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
+void frmVentanaProceso::ponerCiclos(bool ciclos) {
+    ciclos_ = ciclos;
+    lblAvisoCiclos->setVisible(ciclos);
+    lblMejorHace->setVisible(ciclos && desdeMejor_.isValid());
+    if (ciclos)
+        reloj_.start();
+    else
+        reloj_.stop();
+}
+
+void frmVentanaProceso::pintarMejorHace() {
+    if (!desdeMejor_.isValid()) return;
+    lblMejorHace->setText(QStringLiteral("La mejor se encontró hace ") +
+                          TextoTiempo(desdeMejor_.elapsed() / 1000));
+    lblMejorHace->setVisible(ciclos_);
 }
 
 void frmVentanaProceso::ejecutar(Trabajo trabajo) {
@@ -33,6 +78,7 @@ void frmVentanaProceso::alEmpezar() {
 }
 
 void frmVentanaProceso::alAcabar() {
+    reloj_.stop();
     barra->setValue(0);
     detener_ = true; // ya se puede cerrar
 }
@@ -46,7 +92,11 @@ void frmVentanaProceso::ponerApuestas(std::int64_t cuenta, std::int64_t ciclo) {
     lblApuestasVP->setToolTip(ciclo > 0 ? QStringLiteral("Obtenida en el ciclo: ") + QString::number(ciclo)
                                         : QString());
     ponerPrecio(cuenta);
-    if (ciclo > 0) Q_EMIT mejorReduccion(cuenta);
+    if (ciclo > 0) {
+        desdeMejor_.start();
+        pintarMejorHace();
+        Q_EMIT mejorReduccion(cuenta);
+    }
 }
 
 void frmVentanaProceso::ponerPrecio(std::int64_t cuenta) {
@@ -73,4 +123,6 @@ void frmVentanaProceso::AjustandoApuestas() {
 
 void frmVentanaProceso::ocultarDetener() {
     cmdDETENER->hide();
+    // Sin imagen de parar ya no hay ciclos que esperar: sus dos líneas sobran.
+    ponerCiclos(false);
 }

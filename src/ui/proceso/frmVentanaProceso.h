@@ -4,6 +4,8 @@
 
 #include "VentanaTrabajo.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 
@@ -32,6 +34,11 @@ class frmVentanaProceso : public VentanaTrabajo {
     // Paso al ajuste del número exacto: sin imagen de parar, barra vacía, "Ajustando Apuestas ...".
     void AjustandoApuestas();
     void ocultarDetener();
+    // Con ciclos la reducción no acaba sola: una línea lo dice y otra cuenta el tiempo desde la mejor.
+    void ponerCiclos(bool ciclos);
+    // "12 s", "3 min 05 s", "1 h 02 min".
+    static QString TextoTiempo(std::int64_t segundos);
+    static QString AvisoCiclos();
 
     // La marca de parada que el motor consulta en sus puntos de cesión.
     bool Detener() const { return detener_; }
@@ -41,6 +48,8 @@ class frmVentanaProceso : public VentanaTrabajo {
     QLabel* lblApuestasVP = nullptr;
     QLabel* lblPrecioVP = nullptr;
     QLabel* lblCiclos = nullptr;
+    QLabel* lblAvisoCiclos = nullptr;
+    QLabel* lblMejorHace = nullptr;
 
   Q_SIGNALS:
     // Se ha registrado una reducción mejor (la que muestra "Apuestas :" con su ciclo).
@@ -55,5 +64,9 @@ class frmVentanaProceso : public VentanaTrabajo {
     void alAcabar() override;
 
   private:
+    void pintarMejorHace();
     bool detener_ = false;
+    bool ciclos_ = false;
+    QElapsedTimer desdeMejor_;
+    QTimer reloj_;
 };

@@ -2,6 +2,7 @@
 
 #include "widgets/Celda.h"
 #include "widgets/ColumnaClaves.h"
+#include "widgets/CursorRejilla.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,4 +36,5 @@ RejillaOrden::RejillaOrden(QWidget* padre) : QWidget(padre) {
     // Un respiro entre decenas: cada número con su combo se lee como una pareja.
     for (int d = 0; d < 5; ++d)
         rejilla->setColumnMinimumWidth(3 * d + 2, 8);
+    new CursorRejilla(this, rejilla);
 }

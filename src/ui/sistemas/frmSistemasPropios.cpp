@@ -159,6 +159,9 @@ QWidget* frmSistemasPropios::CrearOrigen() {
     columnaOrigen = new ColumnaClaves(marco);
     for (Celda* celda : columnaOrigen->lblClave)
         celda->setCursor(Qt::ArrowCursor);
+    // Solo enseña: tampoco el teclado entra en ellas.
+    rejillaOrigen->setFocusPolicy(Qt::NoFocus);
+    columnaOrigen->setFocusPolicy(Qt::NoFocus);
     txtPorcentajesNumeros = new QPlainTextEdit(marco);
     txtPorcentajesNumeros->setObjectName(QStringLiteral("txtPorcentajesNumeros"));
     txtPorcentajesNumeros->setReadOnly(true);

@@ -16,12 +16,18 @@ class Celda : public EtiquetaPulsable {
     int valor() const { return valor_; }
     // Apagada, casi borrada en vez de solo gris (rejillas donde la mayoría de números no se pueden elegir).
     void atenuarApagada(bool atenuar);
+    // El cursor del teclado está en esta celda (CursorRejilla): se ve con un borde azul.
+    void ponerFoco(bool foco);
+    bool conFoco() const { return foco_; }
+    // Lo mismo que un clic: avisa de la pulsación si la celda está encendida.
+    void pulsar();
 
   private:
     void pintar();
     int valor_;
     bool marcada_ = false;
     bool atenuarApagada_ = false;
+    bool foco_ = false;
     QColor colorMarca_{255, 128, 128};
 
   protected:

@@ -1,6 +1,7 @@
 #include "ColumnaClaves.h"
 
 #include "Celda.h"
+#include "CursorRejilla.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,6 +24,7 @@ ColumnaClaves::ColumnaClaves(QWidget* padre) : QWidget(padre) {
         rejilla->addWidget(celda, 1 + clave, 0);
         connect(celda, &Celda::pulsada, this, [this, clave] { Q_EMIT clavePulsada(clave); });
     }
+    new CursorRejilla(this, rejilla);
 }
 
 void ColumnaClaves::pintar(const std::array<bool, 10>& marcadas) {

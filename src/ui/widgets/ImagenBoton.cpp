@@ -9,9 +9,27 @@ ImagenBoton::ImagenBoton(const QString& icono, const QString& tooltip, int lado,
     : QWidget(padre), lado_((CargarRecursos(), lado)) {
     icono_ = QIcon(icono);
     setToolTip(tooltip);
+    setAccessibleName(tooltip);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_Hover);
+}
+
+void ImagenBoton::ponerAtajo(const QKeySequence& atajo) {
+    const QString nombre = accessibleName();
+    atajo_ = atajo.toString(QKeySequence::NativeText);
+    setToolTip(atajo_.isEmpty() ? nombre : nombre + QStringLiteral(" (") + atajo_ + QLatin1Char(')'));
+}
+
+bool ImagenBoton::event(QEvent* evento) {
+    // Un lector de pantalla dice el tooltip, sin el atajo que lleva detrás.
+    if (evento->type() == QEvent::ToolTipChange) {
+        QString nombre = toolTip();
+        const QString cola = QStringLiteral(" (") + atajo_ + QLatin1Char(')');
+        if (!atajo_.isEmpty() && nombre.endsWith(cola)) nombre.chop(cola.size());
+        setAccessibleName(nombre);
+    }
+    return QWidget::event(evento);
 }
 
 QSize ImagenBoton::sizeHint() const {

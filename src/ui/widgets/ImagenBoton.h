@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QKeySequence>
 #include <QWidget>
 
 class ImagenBoton : public QWidget {
@@ -11,12 +12,15 @@ class ImagenBoton : public QWidget {
     ImagenBoton(const QString& icono, const QString& tooltip, int lado = 32, QWidget* padre = nullptr);
 
     bool marcoVisible() const { return encima_ && isEnabled(); }
+    // La tecla de la orden que hace la imagen: va en el tooltip, "Calcular (F5)".
+    void ponerAtajo(const QKeySequence& atajo);
     QSize sizeHint() const override;
 
   Q_SIGNALS:
     void pulsada();
 
   protected:
+    bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
@@ -29,4 +33,5 @@ class ImagenBoton : public QWidget {
     int lado_;
     bool encima_ = false;
     bool pulsando_ = false;
+    QString atajo_;
 };

@@ -1,6 +1,7 @@
 #include "RejillaFiltro.h"
 
 #include "Celda.h"
+#include "CursorRejilla.h"
 #include "ImagenBoton.h"
 #include "RejillaNumeros.h"
 
@@ -29,6 +30,7 @@ RejillaFiltro::RejillaFiltro(QWidget* padre) : QWidget(padre) {
             Q_EMIT numeroPulsado(numero);
         });
     }
+    new CursorRejilla(this, rejilla);
 }
 
 void RejillaFiltro::habilitarBase(const std::array<bool, 55>& base) {

@@ -1,6 +1,7 @@
 #include "RejillaNumeros.h"
 
 #include "Celda.h"
+#include "CursorRejilla.h"
 #include "ImagenBoton.h"
 
 #include <QGridLayout>
@@ -40,6 +41,7 @@ RejillaNumeros::RejillaNumeros(QWidget* padre) : QWidget(padre) {
         rejilla->addWidget(celda, 1 + FilaDe(numero), 1 + numero / 10);
         connect(celda, &Celda::pulsada, this, [this, numero] { Q_EMIT numeroPulsado(numero); });
     }
+    new CursorRejilla(this, rejilla);
 }
 
 void RejillaNumeros::pintar(const std::array<bool, 55>& marcados) {
