@@ -224,6 +224,8 @@ int main(int argc, char* argv[]) {
     // Ventana de proceso con los datos del cálculo del ejemplo.
     {
         frmVentanaProceso proceso(&principal);
+        // Con ciclos, como al abrir el programa: se ven sus dos líneas.
+        proceso.ponerCiclos(true);
         proceso.ponerTipo(TextoTipoReduccion(sesion.opciones.tipo));
         proceso.ponerApuestas(sesion.apuestasReducidas, 1);
         proceso.ponerCicloActual(3);

@@ -1,9 +1,11 @@
 // Compone "ayudaSORTIVEX.pdf" a partir de los capítulos en Markdown del manual: portada, índice con los
 // números de página de cada capítulo y sección, páginas A4 con pie y números, y las capturas de las
-// ventanas que deja capturas-manual. Solo usa Qt (QTextDocument y QPdfWriter).
+// ventanas que deja capturas-manual. Usa Qt (QTextDocument y QPdfWriter) y, para el autor, los metadatos
+// de los demás PDF del programa.
 //
 // Uso: manual-pdf --salida FICHERO.pdf --imagenes CARPETA --version TEXTO capitulo.md...
 #include "SinPantalla.h"
+#include "impresion/MetadatosPdf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -485,7 +487,8 @@ int main(int argc, char* argv[]) {
     escritor->setResolution(300);
     escritor->setPageSize(QPageSize(QPageSize::A4));
     escritor->setPageMargins(QMarginsF(0, 0, 0, 0));
-    escritor->setTitle(QStringLiteral("SORTIVEX - Manual del usuario"));
+    const QString titulo = QStringLiteral("SORTIVEX - Manual del usuario");
+    escritor->setTitle(titulo);
     escritor->setCreator(QStringLiteral("SORTIVEX ") + version);
 
     Pagina pagina;
@@ -545,6 +548,13 @@ int main(int argc, char* argv[]) {
         }
     }
     escritor.reset();
+    // El autor, como en los boletos y los informes: QPdfWriter no lo escribe.
+    const QString faltaAutor = PonerMetadatosPdf(temporal, titulo);
+    if (!faltaAutor.isEmpty()) {
+        Error() << "No se pudo poner el autor en " << temporal << " (" << faltaAutor << ")\n";
+        QFile::remove(temporal);
+        return 1;
+    }
     QFile::remove(salida);
     if (!QFile::rename(temporal, salida)) {
         Error() << "No se pudo escribir " << salida << "\n";

@@ -1,6 +1,9 @@
 // El manual del usuario: la compilación deja "ayudaSORTIVEX.pdf" junto al programa, es un PDF entero con
 // un número de páginas razonable, y sus capítulos siguen la regla que lo compone (NNN-nombre.md, un solo
 // título de nivel 1 por capítulo).
+#include "Pdf.h"
+#include "nucleo/Version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -57,6 +60,15 @@ class PruebaManual : public QObject {
                                                    .size());
         QVERIFY2(paginas >= capitulos + 2, qPrintable(QString::number(paginas)));
         QVERIFY2(paginas <= 150, qPrintable(QString::number(paginas)));
+    }
+
+    // Como los boletos y los informes: qué es, de quién y con qué versión se hizo.
+    void elPdfLlevaTituloAutorYVersion() {
+        const auto metadatos = MetadatosPdf(QStringLiteral(SORTIVEX_MANUAL_PDF));
+        QVERIFY2(!metadatos.isEmpty(), "falta pdfinfo (poppler-utils, en scripts/instalar-dependencias.sh)");
+        QCOMPARE(metadatos.value(QStringLiteral("Title")), QStringLiteral("SORTIVEX - Manual del usuario"));
+        QCOMPARE(metadatos.value(QStringLiteral("Author")), QStringLiteral("Equipo de SORTIVEX"));
+        QCOMPARE(metadatos.value(QStringLiteral("Creator")), QStringLiteral("SORTIVEX ") + VersionPrograma());
     }
 
     // La herramienta que compone el manual: una imagen que falta hace fallar la compilación sin tocar el
