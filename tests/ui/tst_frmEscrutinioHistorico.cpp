@@ -122,6 +122,7 @@ class tst_frmEscrutinioHistorico : public QObject {
         }
         QVERIFY(!ventana.ExportarPDF());
         QVERIFY(interaccion->ultimo().startsWith(QStringLiteral("No se puede guardar el informe")));
+        QCOMPARE(interaccion->ficherosEscritos, (QStringList{texto, pdf}));
     }
 
     // Cien sorteos premiados seguidos: cien barras separadas, en pantalla y en el PDF a 300 ppp.

@@ -102,6 +102,7 @@ class PruebaGeneradorVentana : public QObject {
         QCOMPARE(tabla, GenerarApuestasAleatorias({3, 7, 12, 25, 33, 41, 54}, 7, 10, azar, 2024u, nulo));
         QFile fichero(ruta + QStringLiteral(".txt"));
         QVERIFY(fichero.open(QIODevice::ReadOnly));
+        QCOMPARE(interaccion->ficherosEscritos, QStringList{fichero.fileName()});
         QByteArray esperado;
         AnadirTextoApuestas(tabla, 1, tabla.filas(), esperado);
         QCOMPARE(fichero.readAll(), esperado);

@@ -147,6 +147,7 @@ class PruebaSistemasPropios : public QObject {
         QCOMPARE(interaccion->mostrados.size(), 0);
         const TablaApuestas esperado = Esperado({0, 10, 20, 30, 40, 50, 54}, 7);
         QCOMPARE(Leer(salida + QStringLiteral(".txt")), esperado);
+        QCOMPARE(interaccion->ficherosEscritos, QStringList{salida + QStringLiteral(".txt")});
         QCOMPARE(v->SistemaDestino(), esperado);
 
         pulsar(v->cmdVer);

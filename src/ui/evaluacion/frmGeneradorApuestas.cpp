@@ -277,7 +277,11 @@ void frmGeneradorApuestas::GuardarGeneradas() {
     lblProgressBar->setValue(0);
     generando_ = false;
     HabilitarControles(true);
-    if (!fallo.isEmpty()) interaccion_.error(Mensaje(7) + QStringLiteral(" (") + fallo + QStringLiteral(")"));
+    if (!fallo.isEmpty()) {
+        interaccion_.error(Mensaje(7) + QStringLiteral(" (") + fallo + QStringLiteral(")"));
+        return;
+    }
+    interaccion_.ficheroEscrito(ruta);
 }
 
 void frmGeneradorApuestas::VerGeneradas() {

@@ -85,6 +85,7 @@ bool frmEscrutinioHistorico::ExportarTexto() {
                            QStringLiteral(")"));
         return false;
     }
+    interaccion_.ficheroEscrito(ruta);
     return true;
 }
 
@@ -127,5 +128,6 @@ bool frmEscrutinioHistorico::ExportarPDF() {
         interaccion_.error(QStringLiteral("No se puede guardar el informe (") + error + QStringLiteral(")"));
         return false;
     }
+    interaccion_.ficheroEscrito(ruta);
     return true;
 }

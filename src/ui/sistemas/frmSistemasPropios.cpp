@@ -479,8 +479,11 @@ void frmSistemasPropios::Guardar() {
     if (ruta.isEmpty()) return;
     if (QFileInfo(NombreDeRuta(ruta)).suffix().isEmpty()) ruta += QStringLiteral(".txt");
     const QString fallo = EscribirDestino(ruta);
-    if (!fallo.isEmpty())
+    if (!fallo.isEmpty()) {
         interaccion_.error(Mensaje(28) + QStringLiteral(" (") + fallo + QStringLiteral(")"));
+        return;
+    }
+    interaccion_.ficheroEscrito(ruta);
 }
 
 void frmSistemasPropios::Ver() {
