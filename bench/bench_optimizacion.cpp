@@ -72,9 +72,8 @@ void TiempoHastaMeta(double limite, int semillas) {
                 o.tipo = 1;
                 o.segundos = limite;
                 o.semilla = 1234 + static_cast<std::uint32_t>(s);
-                Aleatorio az;
                 Meta meta(m[1]);
-                const ResultadoOptimizacion res = Optimizar(sistema, m[0], inicio, o, az, meta);
+                const ResultadoOptimizacion res = Optimizar(sistema, m[0], inicio, o, meta);
                 return Cifras{static_cast<double>(res.antes), static_cast<double>(res.despues), meta.segundos,
                               0};
             });
@@ -120,9 +119,8 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
             o.tipo = k.tipo;
             o.segundos = pasosFijos > 0 ? -1 : segundos;
             o.pasos = pasosFijos > 0 ? pasosFijos : -1;
-            Aleatorio az;
             ObservadorOptimizacion obs;
-            const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, az, obs);
+            const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, obs);
             return Cifras{static_cast<double>(res.antes), static_cast<double>(res.despues),
                           static_cast<double>(res.pasos), res.segundos};
         });
@@ -149,7 +147,7 @@ void BaseFiltrada(double segundos) {
         Calcular(s, progreso);
         const double calculo = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
         ObservadorOptimizacion obs;
-        const ResultadoOptimizacion res = OptimizarSesion(s, segundos, -1, obs);
+        const ResultadoOptimizacion res = OptimizarSesion(s, PresupuestoOptimizacion{segundos}, obs);
         return Cifras{static_cast<double>(s.apuestasCondicionadas), static_cast<double>(res.antes),
                       static_cast<double>(res.despues), calculo};
     });

@@ -23,6 +23,8 @@ struct Orden {
     bool hayOptimizacion = false;
     double optimizarSegundos = 60.0;
     std::int64_t optimizarPasos = -1;
+    int hilos = 0;        // --hilos; 0 = uno por núcleo
+    double sinMejora = 0; // --sin-mejora; 0 = el valor por defecto, negativo = nunca
 };
 
 struct LecturaArgumentos {
