@@ -2,7 +2,9 @@
 // tras un presupuesto fijo sobre sistemas completos partiendo de la reducción de un ciclo, y la base de
 // 54 números con los diez filtros y "3 (n-2)" con su pico de memoria. Cada caso corre en un proceso
 // hijo. Sin argumentos usa presupuestos cortos; "--completo" usa 60 s (120 s la base filtrada);
-// "x pasos N" da los tamaños tras N pasos fijos (BENCH_CASOS="30/1,18/2," elige filas).
+// "x pasos N" da los tamaños tras N pasos fijos por cadena (BENCH_CASOS="30/1,18/2," elige filas;
+// BENCH_HILOS=N cadenas, 1 si no se dice; BENCH_COOPERAR=0 las deja sin intercambiar; BENCH_SIN_LISTAS=1
+// fuerza el camino sin vecindades guardadas).
 #include "../tests/filtros/ConjuntosPrueba.h"
 #include "AjustesDiez.h"
 #include "EnHijo.h"
@@ -21,10 +23,15 @@
 
 namespace {
 
-// Las cuatro cifras de un caso, según la tabla que lo imprime.
+// Las cifras de un caso, según la tabla que lo imprime.
 struct Cifras {
-    double a = 0, b = 0, c = 0, d = 0;
+    double a = 0, b = 0, c = 0, d = 0, e = 0;
 };
+
+int HilosBench() {
+    const char* h = std::getenv("BENCH_HILOS");
+    return h ? std::max(1, std::atoi(h)) : 1;
+}
 
 // Se para al llegar a 'meta' apuestas y apunta cuándo llegó.
 class Meta : public ObservadorOptimizacion {
@@ -96,8 +103,10 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
                     static_cast<long long>(pasosFijos));
     else
         std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
-    std::printf("%4s %8s %8s %8s %8s %10s %9s\n", "n", "tipo", "inicio", "tras", "tabla", "pasos",
-                "segundos");
+    std::printf("hilos %d%s%s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? " sin cooperar" : "",
+                std::getenv("BENCH_SIN_LISTAS") ? ", sin vecindades guardadas" : "");
+    std::printf("%4s %8s %8s %8s %8s %10s %9s %10s %12s\n", "n", "tipo", "inicio", "tras", "tabla", "pasos",
+                "segundos", "pasos/s", "ult. mejora");
     struct Caso {
         int n, tipo, tabla;
     };
@@ -119,13 +128,16 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
             o.tipo = k.tipo;
             o.segundos = pasosFijos > 0 ? -1 : segundos;
             o.pasos = pasosFijos > 0 ? pasosFijos : -1;
+            o.hilos = HilosBench();
+            o.cooperar = !std::getenv("BENCH_COOPERAR");
+            if (std::getenv("BENCH_SIN_LISTAS")) o.limiteListas = 0;
             ObservadorOptimizacion obs;
             const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, obs);
             return Cifras{static_cast<double>(res.antes), static_cast<double>(res.despues),
-                          static_cast<double>(res.pasos), res.segundos};
+                          static_cast<double>(res.pasos), res.segundos, res.ultimaMejora};
         });
-        std::printf("%4d %8s %8.0f %8.0f %8d %10.0f %9.2f\n", k.n, k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a,
-                    r.b, k.tabla, r.c, r.d);
+        std::printf("%4d %8s %8.0f %8.0f %8d %10.0f %9.2f %10.0f %12.1f\n", k.n,
+                    k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a, r.b, k.tabla, r.c, r.d, r.c / r.d, r.e);
         std::fflush(stdout);
     }
 }

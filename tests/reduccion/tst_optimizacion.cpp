@@ -264,6 +264,36 @@ class tst_optimizacion : public QObject {
         }
     }
 
+    // Parar en cualquier punto (preparando las vecindades, con el voraz que cambia el sistema entero por
+    // algo menor, buscando, quitando) acaba ahí mismo y deja el inicio o una cobertura comprobada.
+    void pararEnCualquierEtapa_data() {
+        QTest::addColumn<int>("parada");
+        QTest::addColumn<int>("hilos");
+        for (const int parada : {1, 2, 3, 6, 20, 200})
+            for (const int hilos : {1, 2})
+                QTest::addRow("en la cesión %d con %d hilos", parada, hilos) << parada << hilos;
+    }
+    void pararEnCualquierEtapa() {
+        QFETCH(int, parada);
+        QFETCH(int, hilos);
+        const TablaApuestas sistema = Sistema(16, false);
+        OpcionesOptimizacion o;
+        o.tipo = 2;
+        o.hilos = hilos;
+        o.segundos = 3600;
+        CuentaCesiones obs(parada);
+        const ResultadoOptimizacion r = Optimizar(sistema, 16, sistema, o, obs);
+        QCOMPARE(obs.veces, parada);
+        QVERIFY(r.detenida);
+        QCOMPARE(r.fin, FinOptimizacion::Detenida);
+        if (!r.mejorada) {
+            QCOMPARE(r.apuestas, sistema);
+        } else {
+            QVERIFY(r.despues < r.antes);
+            QCOMPARE(Cubiertas(sistema, r.apuestas, 3), sistema.filas());
+        }
+    }
+
     // "NºApuestas": las mismas apuestas y nunca menos cubiertas, contadas aparte.
     void numeroDeApuestas_data() {
         QTest::addColumn<int>("tipo");
