@@ -25,7 +25,7 @@ namespace {
 
 // Las cifras de un caso, según la tabla que lo imprime.
 struct Cifras {
-    double a = 0, b = 0, c = 0, d = 0, e = 0;
+    double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
 };
 
 int HilosBench() {
@@ -105,8 +105,8 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
         std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
     std::printf("hilos %d%s%s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? " sin cooperar" : "",
                 std::getenv("BENCH_SIN_LISTAS") ? ", sin vecindades guardadas" : "");
-    std::printf("%4s %8s %8s %8s %8s %10s %9s %10s %12s\n", "n", "tipo", "inicio", "tras", "tabla", "pasos",
-                "segundos", "pasos/s", "ult. mejora");
+    std::printf("%4s %8s %8s %8s %8s %10s %9s %10s %12s %13s\n", "n", "tipo", "inicio", "tras", "tabla",
+                "pasos", "segundos", "pasos/s", "ult. mejora", "mayor espera");
     struct Caso {
         int n, tipo, tabla;
     };
@@ -133,11 +133,15 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
             if (std::getenv("BENCH_SIN_LISTAS")) o.limiteListas = 0;
             ObservadorOptimizacion obs;
             const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, obs);
-            return Cifras{static_cast<double>(res.antes), static_cast<double>(res.despues),
-                          static_cast<double>(res.pasos), res.segundos, res.ultimaMejora};
+            return Cifras{static_cast<double>(res.antes),
+                          static_cast<double>(res.despues),
+                          static_cast<double>(res.pasos),
+                          res.segundos,
+                          res.ultimaMejora,
+                          res.mayorEspera};
         });
-        std::printf("%4d %8s %8.0f %8.0f %8d %10.0f %9.2f %10.0f %12.1f\n", k.n,
-                    k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a, r.b, k.tabla, r.c, r.d, r.c / r.d, r.e);
+        std::printf("%4d %8s %8.0f %8.0f %8d %10.0f %9.2f %10.0f %12.1f %13.1f\n", k.n,
+                    k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a, r.b, k.tabla, r.c, r.d, r.c / r.d, r.e, r.f);
         std::fflush(stdout);
     }
 }

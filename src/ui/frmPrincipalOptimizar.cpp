@@ -40,19 +40,20 @@ void frmPrincipal::PintarOptimizar() {
 
 void frmPrincipal::Optimizar() {
     if (sesion_.CalculoEnCurso || !SePuedeOptimizar(sesion_)) return;
-    const std::optional<int> segundos =
-        interaccion_.pedirNumero(TextoPresupuestoOptimizar(), sesion_.segundosOptimizar, 1, 86400);
-    if (!segundos) return;
-    sesion_.segundosOptimizar = *segundos;
+    const std::optional<Interaccion::Presupuesto> pedido = interaccion_.pedirPresupuesto(
+        TextoPresupuestoOptimizar(), {sesion_.segundosOptimizar, sesion_.sinMejoraOptimizar});
+    if (!pedido) return;
+    sesion_.segundosOptimizar = pedido->segundos;
+    sesion_.sinMejoraOptimizar = pedido->sinMejora;
 
     PresupuestoOptimizacion presupuesto;
-    presupuesto.segundos = *segundos;
+    presupuesto.segundos = pedido->segundos;
     presupuesto.hilos = HilosVentana();
-    presupuesto.sinMejora = SinMejoraPorDefecto;
+    presupuesto.sinMejora = pedido->sinMejora > 0 ? pedido->sinMejora : -1;
     // Una copia: la búsqueda no mira la sesión mientras corre.
     const TrabajoOptimizacion trabajo = TrabajoDeSesion(sesion_, presupuesto);
     frmVentanaOptimizacion ventana(TextoTipoReduccion(sesion_.opciones.tipo), sesion_.apuestasReducidas,
-                                   trabajo.condicionado.filas(), *segundos, this);
+                                   trabajo.condicionado.filas(), presupuesto.segundos, this);
     HabilitarOrdenes(false);
     sesion_.CalculoEnCurso = true;
     ResultadoOptimizacion resultado;

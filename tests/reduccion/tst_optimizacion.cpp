@@ -371,6 +371,7 @@ class tst_optimizacion : public QObject {
     // sin guardar; "5 (n)" no se puede optimizar.
     void sobreLaSesion() {
         Sesion s;
+        QCOMPARE(s.sinMejoraOptimizar, SinMejoraPorDefecto);
         for (int v = 1; v <= 11; ++v)
             s.numeroMarcado[static_cast<std::size_t>(v * 3)] = true;
         s.claveMarcada[2] = s.claveMarcada[7] = true;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 
 class PruebaInteraccionVentana : public QObject {
     Q_OBJECT
@@ -45,6 +46,8 @@ class PruebaInteraccionVentana : public QObject {
             << int(TipoMensaje::Aviso) << int(QMessageBox::Warning);
         QTest::newRow("la pregunta lleva la interrogación y No por defecto")
             << int(TipoMensaje::Pregunta) << int(QMessageBox::Question);
+        QTest::newRow("la información lleva su icono")
+            << int(TipoMensaje::Informacion) << int(QMessageBox::Information);
     }
     void cuadrosDeMensaje() {
         QFETCH(int, tipo);
@@ -74,6 +77,33 @@ class PruebaInteraccionVentana : public QObject {
             QVERIFY(noPorDefecto);
             QVERIFY(!respuesta);
         }
+    }
+
+    // El presupuesto de "Optimizar": un diálogo titulado "Optimizar", de su tamaño, con los segundos de
+    // búsqueda y los de sin mejora (0 = "Nunca").
+    void presupuestoDeOptimizar() {
+        VigilanteModales vigilante;
+        vigilante.permitidas = {QStringLiteral("cuadroPresupuesto")};
+        QString titulo;
+        bool ajustada = false;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            if (!titulo.isEmpty()) return;
+            titulo = modal->windowTitle();
+            ajustada = modal->size() == modal->sizeHint();
+            auto* sinMejora = modal->findChild<QSpinBox*>(QStringLiteral("spnSinMejora"));
+            sinMejora->setValue(0);
+            QCOMPARE(sinMejora->text(), QStringLiteral("Nunca"));
+            modal->findChild<QSpinBox*>(QStringLiteral("spnSegundos"))->setValue(90);
+            QTest::keyClick(modal, Qt::Key_Return);
+        };
+        InteraccionVentana interaccion;
+        const auto pedido = interaccion.pedirPresupuesto(QStringLiteral("TEXTO"), {60, 30});
+        QVERIFY(vigilante.inesperadas.isEmpty());
+        QCOMPARE(titulo, QStringLiteral("Optimizar"));
+        QVERIFY(ajustada);
+        QVERIFY(pedido.has_value());
+        QCOMPARE(pedido->segundos, 90);
+        QCOMPARE(pedido->sinMejora, 0);
     }
 
     void guardarProponeElNombre() {

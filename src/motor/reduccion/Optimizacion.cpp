@@ -125,7 +125,9 @@ class Control {
         clave_ = clave;
         apuestas_ = apuestas;
         cubiertas_ = cubiertas;
-        ultimaMejora_ = reloj_.elapsed();
+        const std::int64_t ahora = reloj_.elapsed();
+        mayorEspera_ = std::max(mayorEspera_, ahora - ultimaMejora_.load());
+        ultimaMejora_ = ahora;
     }
     void informar() {
         std::int64_t apuestas = 0, cubiertas = 0;
@@ -144,6 +146,7 @@ class Control {
     }
     double segundos() const { return static_cast<double>(reloj_.nsecsElapsed()) / 1e9; }
     double ultimaMejora() const { return static_cast<double>(ultimaMejora_) / 1000.0; }
+    double mayorEspera() const { return static_cast<double>(mayorEspera_) / 1000.0; }
     ObservadorOptimizacion& observador() { return obs_; }
 
   private:
@@ -155,6 +158,7 @@ class Control {
     std::atomic<std::int64_t> ultimaMejora_{0};
     std::mutex cierre_;
     std::int64_t clave_ = SinLimite, informada_ = SinLimite, apuestas_ = 0, cubiertas_ = 0;
+    std::int64_t mayorEspera_ = 0; // el tramo más largo sin mejorar antes de la última mejora
 };
 
 enum class FinCadena { Pasos, Parada, Cota };
@@ -486,6 +490,7 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
         res.pasos += c->pasos();
     res.segundos = ctl.segundos();
     res.ultimaMejora = ctl.ultimaMejora();
+    res.mayorEspera = ctl.mayorEspera();
 
     // La mejor cadena (la primera si empatan); si ninguna mejoró, el inicio elegido si no es el dado. Una
     // parada pedida durante la comprobación deja el inicio: lo que no se ha comprobado no se da.

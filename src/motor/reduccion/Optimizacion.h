@@ -24,6 +24,9 @@ struct OpcionesOptimizacion {
     std::int64_t limiteListas = -1; // entradas de vecindades guardadas; negativo = el de siempre
 };
 
+// Segundos sin mejora tras los que para si no se dice otra cosa (medido en bench_optimizacion).
+constexpr int SinMejoraPorDefecto = 30;
+
 // Por qué acabó la búsqueda.
 enum class FinOptimizacion { Presupuesto, Pasos, Cota, SinMejora, Detenida };
 
@@ -40,6 +43,7 @@ struct ResultadoOptimizacion {
     std::int64_t pasos = 0;    // de todas las cadenas
     double segundos = 0.0;
     double ultimaMejora = 0.0; // segundos hasta la última mejora
+    double mayorEspera = 0.0;  // el tramo más largo sin mejora que acabó en una mejora
     int hilos = 1;
     FinOptimizacion fin = FinOptimizacion::Presupuesto;
     bool mejorada = false;

@@ -15,9 +15,6 @@
 class Aleatorio;
 class Sesion;
 
-// Segundos sin mejora tras los que para si no se dice otra cosa (medido en bench_optimizacion).
-constexpr double SinMejoraPorDefecto = 30.0;
-
 // Lo que elige el jugador: cuánto buscar y con cuántos hilos.
 struct PresupuestoOptimizacion {
     double segundos = 60.0;  // negativo = sin límite
