@@ -110,9 +110,9 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
     struct Caso {
         int n, tipo, tabla;
     };
-    const Caso casos[] = {{11, 1, 22},  {12, 1, 35},  {13, 1, 50},   {15, 1, 108},
-                          {18, 1, 266}, {20, 1, 439}, {24, 1, 1025}, {30, 1, 2827},
-                          {15, 2, 13},  {18, 2, 23},  {24, 2, 75},   {30, 2, 170}};
+    const Caso casos[] = {{11, 1, 22},  {12, 1, 35},   {13, 1, 50},   {15, 1, 108},  {18, 1, 266},
+                          {20, 1, 439}, {24, 1, 1025}, {30, 1, 2827}, {34, 1, 4953}, {15, 2, 13},
+                          {18, 2, 23},  {24, 2, 75},   {30, 2, 170}};
     const char* caso = std::getenv("BENCH_CASOS");
     for (const Caso& k : casos) {
         if (caso) {
@@ -162,8 +162,21 @@ void BaseFiltrada(double segundos) {
         reloj.start();
         Calcular(s, progreso);
         const double calculo = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
-        ObservadorOptimizacion obs;
-        const ResultadoOptimizacion res = OptimizarSesion(s, PresupuestoOptimizacion{segundos}, obs);
+        PresupuestoOptimizacion presupuesto;
+        presupuesto.segundos = segundos;
+        presupuesto.hilos = HilosBench();
+        // La preparación: desde el principio hasta que la búsqueda tiene su inicio.
+        struct Preparacion : ObservadorOptimizacion {
+            QElapsedTimer reloj;
+            double segundos = -1;
+            void inicio(std::int64_t, std::int64_t) override {
+                segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+            }
+        } obs;
+        obs.reloj.start();
+        const ResultadoOptimizacion res = OptimizarSesion(s, presupuesto, obs);
+        std::printf("preparación de \"Optimizar\" %.2f s con %d hilos\n", obs.segundos, presupuesto.hilos);
+        std::fflush(stdout);
         return Cifras{static_cast<double>(s.apuestasCondicionadas), static_cast<double>(res.antes),
                       static_cast<double>(res.despues), calculo};
     });

@@ -104,7 +104,8 @@ CadenaOptimizacion::CadenaOptimizacion(const TablasOptimizacion& tablas, std::ui
     ponerElegidas({});
 }
 
-void CadenaOptimizacion::ponerElegidas(const std::vector<std::int32_t>& elegidas) {
+bool CadenaOptimizacion::ponerElegidas(const std::vector<std::int32_t>& elegidas,
+                                       const PararOptimizacion& parar) {
     for (const std::int32_t r : elegidas_)
         hueco_[static_cast<std::size_t>(r)] = -1;
     elegidas_.clear();
@@ -115,8 +116,13 @@ void CadenaOptimizacion::ponerElegidas(const std::vector<std::int32_t>& elegidas
         posFalta_[static_cast<std::size_t>(faltan_[i])] = static_cast<std::int32_t>(i);
     }
     cursorVoraz_ = 0;
-    for (const std::int32_t r : elegidas)
+    const std::int64_t cadaCuanto = std::max<std::int64_t>(1, CadaFilas / t_.vecindadMaxima());
+    std::int64_t vistas = 0;
+    for (const std::int32_t r : elegidas) {
+        if (parar && ++vistas % cadaCuanto == 0 && parar()) return false;
         anadir(r);
+    }
+    return true;
 }
 
 void CadenaOptimizacion::anadir(std::int32_t r) {

@@ -122,8 +122,9 @@ class CadenaOptimizacion {
 
     void anadir(std::int32_t r);
     void quitar(std::int32_t r);
-    // Deja exactamente estas elegidas (en este orden).
-    void ponerElegidas(const std::vector<std::int32_t>& elegidas);
+    // Deja exactamente estas elegidas (en este orden). Con miles de apuestas de vecindades grandes tarda:
+    // devuelve false si 'parar' (si se da) lo pidió a mitad.
+    bool ponerElegidas(const std::vector<std::int32_t>& elegidas, const PararOptimizacion& parar = {});
     // Cambio del número de cubiertas si 'sale' deja su sitio a 'entra', sin tocar nada.
     std::int64_t diferencia(std::int32_t sale, std::int32_t entra) const;
     // Lo que descubre la salida de cada elegida; devuelve la que menos (la primera si empatan), o −1

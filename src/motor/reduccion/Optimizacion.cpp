@@ -166,14 +166,17 @@ enum class FinCadena { Pasos, Parada, Cota };
 // Una cadena con su programa de temperatura y la mejor solución que ha visto.
 class Busqueda {
   public:
-    Busqueda(const TablasOptimizacion& t, const Meta& m, std::uint32_t semilla,
-             const std::vector<std::int32_t>& inicio, std::int64_t cadaCuanto)
-        : cad_(t, semilla), m_(m), cadaCuanto_(cadaCuanto), prog_(0) {
-        cad_.ponerElegidas(inicio);
+    Busqueda(const TablasOptimizacion& t, const Meta& m, std::uint32_t semilla, std::int64_t cadaCuanto)
+        : cad_(t, semilla), m_(m), cadaCuanto_(cadaCuanto), prog_(0) {}
+
+    // Pone el inicio; false si 'parar' lo pidió a mitad.
+    bool empezar(const std::vector<std::int32_t>& inicio, const PararOptimizacion& parar) {
+        if (!cad_.ponerElegidas(inicio, parar)) return false;
         mejorCubiertas_ = cad_.cubiertas();
         actual_ = coste();
-        mejorTamano_ = m.maximizar || actual_ > 0 ? m.antes + 1 : m.antes;
+        mejorTamano_ = m_.maximizar || actual_ > 0 ? m_.antes + 1 : m_.antes;
         prog_.recalentar(mejorTamano_);
+        return true;
     }
 
     // Corre hasta llevar 'hasta' pasos, hasta que 'parar' lo pida o hasta la cota.
@@ -376,6 +379,10 @@ Inicio ElegirInicio(const TablasOptimizacion& t, const TablaApuestas& inicio, co
         if (Bits(mascara) != 5) continue;
         const std::int32_t r = t.rangoMascara(mascara);
         if (!cad.elegida(r)) cad.anadir(r);
+        if (i % 256 == 0 && parar()) {
+            ini.parado = true;
+            return ini;
+        }
     }
     res.cubiertasAntes = cad.cubiertas();
     ini.elegidas = cad.elegidas();
@@ -474,9 +481,10 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
 
     const std::int64_t cadaCuanto = std::max<std::int64_t>(1, 65536 / t.vecindadMaxima());
     std::vector<std::unique_ptr<Busqueda>> cadenas;
-    for (int k = 0; k < res.hilos; ++k)
-        cadenas.push_back(
-            std::make_unique<Busqueda>(t, m, SemillaCadena(o.semilla, k), ini.elegidas, cadaCuanto));
+    for (int k = 0; k < res.hilos; ++k) {
+        cadenas.push_back(std::make_unique<Busqueda>(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
+        if (!cadenas.back()->empezar(ini.elegidas, parar)) return detenida();
+    }
     // Una época dura un ciclo de enfriamiento del tamaño de partida.
     const std::int64_t ciclo =
         NivelesPorCiclo * PasosPorTemperatura * static_cast<std::int64_t>(ini.elegidas.size());
