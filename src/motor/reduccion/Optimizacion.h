@@ -24,8 +24,9 @@ struct OpcionesOptimizacion {
     std::int64_t limiteListas = -1; // entradas de vecindades guardadas; negativo = el de siempre
 };
 
-// Segundos sin mejora tras los que para si no se dice otra cosa (medido en bench_optimizacion).
-constexpr int SinMejoraPorDefecto = 30;
+// Segundos sin mejora tras los que para si no se dice otra cosa. En bench_optimizacion (60 s, dos hilos,
+// 15 a 24 números) el tramo más largo sin mejora que aún acabó en una mejora fue de 27 s.
+constexpr int SinMejoraPorDefecto = 45;
 
 // Por qué acabó la búsqueda.
 enum class FinOptimizacion { Presupuesto, Pasos, Cota, SinMejora, Detenida };
