@@ -325,8 +325,8 @@ class tst_optimizacion : public QObject {
     }
 
     // La misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas, con las vecindades
-    // guardadas o enumeradas en cada paso (lo que pasa por encima de 31 números en "4 (n-1)" y de 20 en
-    // "3 (n-2)"), forzado aquí con el límite de listas.
+    // guardadas o enumeradas en cada paso (lo que pasa por encima de 34 números en "4 (n-1)" y de 22 en
+    // "3 (n-2)"), forzado aquí con un límite de listas 0.
     void reproducible_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("tipo");
@@ -353,8 +353,7 @@ class tst_optimizacion : public QObject {
         o.hilos = hilos;
         TablaApuestas primera;
         for (int vez = 0; vez < 3; ++vez) {
-            // Con 22 números "3 (n-2)" no se guardan (38 millones de entradas): ahí se fuerza lo contrario.
-            o.limiteListas = vez < 2 ? -1 : n > 20 ? 100'000'000 : 0;
+            o.limiteListas = vez < 2 ? -1 : 0;
             ObservadorOptimizacion obs;
             const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
             QCOMPARE(r.pasos, o.pasos * hilos);

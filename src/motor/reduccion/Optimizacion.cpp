@@ -38,8 +38,10 @@ constexpr double TemperaturaFija = 0.35;
 constexpr double TemperaturaFijaGrande = 0.30;
 constexpr std::size_t ElegidasGrande = 200;
 constexpr std::int64_t NivelesPorCiclo = 27; // de 0,6 a 0,15 bajando un 5 % cada vez
-// Entradas de las vecindades guardadas (4 bytes cada una); con más, se enumeran en cada paso.
-constexpr std::int64_t ListasMaximas = 24'000'000;
+// Entradas de las vecindades guardadas (4 bytes cada una, 192 MiB como mucho); con más, se enumeran en
+// cada paso. Llega a 34 números en "4 (n-1)" y a 22 en "3 (n-2)": enumerar es unas dos veces más lento
+// por paso, y con 24 millones 34 números mejoraba, por apuesta, a un tercio de lo que mejora 30.
+constexpr std::int64_t ListasMaximas = 48'000'000;
 constexpr std::int64_t SinLimite = std::numeric_limits<std::int64_t>::max();
 
 // Programa de temperatura de una cadena: ciclos de enfriamiento y, tras cada uno, una fase fija tan
