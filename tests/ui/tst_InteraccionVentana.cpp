@@ -90,6 +90,7 @@ class PruebaInteraccionVentana : public QObject {
             if (!titulo.isEmpty()) return;
             titulo = modal->windowTitle();
             ajustada = modal->size() == modal->sizeHint();
+            CapturarSiSePide(*modal, "presupuesto-optimizar.png");
             auto* sinMejora = modal->findChild<QSpinBox*>(QStringLiteral("spnSinMejora"));
             sinMejora->setValue(0);
             QCOMPARE(sinMejora->text(), QStringLiteral("Nunca"));

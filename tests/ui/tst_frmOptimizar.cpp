@@ -134,6 +134,7 @@ class PruebaOptimizar : public QObject {
             if (!v || vistas < 0) return;
             intacta = intacta && sesion->SistemaReducido == reducidas && sesion->apuestasReducidas == antes &&
                       sesion->CalculoEnCurso;
+            if (vistas == 7) CapturarSiSePide(*v, "optimizando-en-marcha.png");
             if (++vistas == 8) {
                 QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
                 vistas = -vistas;
