@@ -3,8 +3,9 @@
 // elegida que pasa a cubrir una que falta, o cualquier candidata que la cubra). Cuando no falta
 // ninguna se guarda la solución y se quita la elegida cuya salida descubre menos.
 // Varias cadenas corren a la vez sobre las mismas tablas, por épocas de un número fijo de pasos: al
-// acabar cada época, las que van peor toman la mejor cobertura y recalientan. Como las épocas se
-// cuentan en pasos y no en tiempo, el resultado depende solo de la semilla, los hilos y los pasos.
+// acabar cada época, las que van peor toman la mejor cobertura y siguen con su programa de temperatura
+// (recalentar al tomarla bajaba más despacio en 30 números). Como las épocas se cuentan en pasos y no
+// en tiempo, el resultado depende solo de la semilla, los hilos y los pasos.
 #include "Optimizacion.h"
 
 #include "CadenaOptimizacion.h"
@@ -206,7 +207,7 @@ class Busqueda {
         }
     }
 
-    // Toma la mejor solución de otra cadena y recalienta desde ella.
+    // Toma la mejor solución de otra cadena y sigue desde ella con su propia temperatura.
     void adoptar(const Busqueda& otra) {
         cad_.ponerElegidas(otra.mejor_);
         mejor_ = otra.mejor_;
@@ -214,7 +215,6 @@ class Busqueda {
         mejorCubiertas_ = otra.mejorCubiertas_;
         hayMejor_ = otra.hayMejor_;
         actual_ = coste();
-        prog_.recalentar(mejorTamano_);
     }
 
     // Menor = mejor: el tamaño, o las no cubiertas con "NºApuestas".
