@@ -264,7 +264,7 @@ QString TextoAyuda() {
                "tiempo,\n"
                "                          para repetir el mismo resultado (con los mismos --hilos).\n"
                "    --hilos N             Cadenas de búsqueda a la vez (por defecto, una por núcleo).\n"
-               "    --sin-mejora S        Para tras S segundos sin encontrar nada mejor (por defecto 45;\n"
+               "    --sin-mejora S        Para tras S segundos sin encontrar nada mejor (por defecto 60;\n"
                "                          con solo --optimizar-pasos, nunca).\n"
                "\n"
                "  escrutar APUESTAS.txt   Escruta las apuestas del fichero e imprime el \"Resumen de "

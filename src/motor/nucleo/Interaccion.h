@@ -44,7 +44,7 @@ class Interaccion {
     // nunca); nullopt si se cancela. Quien no lo sobrescribe pide solo los segundos.
     struct Presupuesto {
         int segundos = 60;
-        int sinMejora = 45;
+        int sinMejora = 60;
     };
     virtual std::optional<Presupuesto> pedirPresupuesto(const QString& texto, Presupuesto valor) {
         const std::optional<int> segundos = pedirNumero(texto, valor.segundos, 1, 86400);

@@ -24,9 +24,9 @@ struct OpcionesOptimizacion {
     std::int64_t limiteListas = -1; // entradas de vecindades guardadas; negativo = el de siempre
 };
 
-// Segundos sin mejora tras los que para si no se dice otra cosa. En bench_optimizacion (60 s, dos hilos,
-// 15 a 24 números) el tramo más largo sin mejora que aún acabó en una mejora fue de 27 s.
-constexpr int SinMejoraPorDefecto = 45;
+// Segundos sin mejora tras los que para si no se dice otra cosa. En bench_optimizacion (15 a 34 números,
+// "4 (n-1)", 60 y 120 s) el tramo más largo sin mejora que aún acabó en una mejora fue de 42 s.
+constexpr int SinMejoraPorDefecto = 60;
 
 // Por qué acabó la búsqueda.
 enum class FinOptimizacion { Presupuesto, Pasos, Cota, SinMejora, Detenida };
