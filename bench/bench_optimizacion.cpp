@@ -2,7 +2,9 @@
 // tras un presupuesto fijo sobre sistemas completos partiendo de la reducción de un ciclo, y la base de
 // 54 números con los diez filtros y "3 (n-2)" con su pico de memoria. Cada caso corre en un proceso
 // hijo. Sin argumentos usa presupuestos cortos; "--completo" usa 60 s (120 s la base filtrada);
-// "x pasos N" da los tamaños tras N pasos fijos (BENCH_CASOS="30/1,18/2," elige filas).
+// "x pasos N" da los tamaños tras N pasos fijos por cadena (BENCH_CASOS="30/1,18/2," elige filas;
+// BENCH_HILOS=N cadenas, 1 si no se dice; BENCH_COOPERAR=0 las deja sin intercambiar; BENCH_SIN_LISTAS=1
+// fuerza el camino sin vecindades guardadas).
 #include "../tests/filtros/ConjuntosPrueba.h"
 #include "AjustesDiez.h"
 #include "EnHijo.h"
@@ -21,10 +23,15 @@
 
 namespace {
 
-// Las cuatro cifras de un caso, según la tabla que lo imprime.
+// Las cifras de un caso, según la tabla que lo imprime.
 struct Cifras {
-    double a = 0, b = 0, c = 0, d = 0;
+    double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
 };
+
+int HilosBench() {
+    const char* h = std::getenv("BENCH_HILOS");
+    return h ? std::max(1, std::atoi(h)) : 1;
+}
 
 // Se para al llegar a 'meta' apuestas y apunta cuándo llegó.
 class Meta : public ObservadorOptimizacion {
@@ -72,9 +79,8 @@ void TiempoHastaMeta(double limite, int semillas) {
                 o.tipo = 1;
                 o.segundos = limite;
                 o.semilla = 1234 + static_cast<std::uint32_t>(s);
-                Aleatorio az;
                 Meta meta(m[1]);
-                const ResultadoOptimizacion res = Optimizar(sistema, m[0], inicio, o, az, meta);
+                const ResultadoOptimizacion res = Optimizar(sistema, m[0], inicio, o, meta);
                 return Cifras{static_cast<double>(res.antes), static_cast<double>(res.despues), meta.segundos,
                               0};
             });
@@ -97,14 +103,16 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
                     static_cast<long long>(pasosFijos));
     else
         std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
-    std::printf("%4s %8s %8s %8s %8s %10s %9s\n", "n", "tipo", "inicio", "tras", "tabla", "pasos",
-                "segundos");
+    std::printf("hilos %d%s%s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? " sin cooperar" : "",
+                std::getenv("BENCH_SIN_LISTAS") ? ", sin vecindades guardadas" : "");
+    std::printf("%4s %8s %8s %8s %8s %10s %9s %10s %12s %13s\n", "n", "tipo", "inicio", "tras", "tabla",
+                "pasos", "segundos", "pasos/s", "ult. mejora", "mayor espera");
     struct Caso {
         int n, tipo, tabla;
     };
-    const Caso casos[] = {{11, 1, 22},  {12, 1, 35},  {13, 1, 50},   {15, 1, 108},
-                          {18, 1, 266}, {20, 1, 439}, {24, 1, 1025}, {30, 1, 2827},
-                          {15, 2, 13},  {18, 2, 23},  {24, 2, 75},   {30, 2, 170}};
+    const Caso casos[] = {{11, 1, 22},  {12, 1, 35},   {13, 1, 50},   {15, 1, 108},  {18, 1, 266},
+                          {20, 1, 439}, {24, 1, 1025}, {30, 1, 2827}, {34, 1, 4953}, {15, 2, 13},
+                          {18, 2, 23},  {24, 2, 75},   {30, 2, 170}};
     const char* caso = std::getenv("BENCH_CASOS");
     for (const Caso& k : casos) {
         if (caso) {
@@ -120,14 +128,20 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
             o.tipo = k.tipo;
             o.segundos = pasosFijos > 0 ? -1 : segundos;
             o.pasos = pasosFijos > 0 ? pasosFijos : -1;
-            Aleatorio az;
+            o.hilos = HilosBench();
+            o.cooperar = !std::getenv("BENCH_COOPERAR");
+            if (std::getenv("BENCH_SIN_LISTAS")) o.limiteListas = 0;
             ObservadorOptimizacion obs;
-            const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, az, obs);
-            return Cifras{static_cast<double>(res.antes), static_cast<double>(res.despues),
-                          static_cast<double>(res.pasos), res.segundos};
+            const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, obs);
+            return Cifras{static_cast<double>(res.antes),
+                          static_cast<double>(res.despues),
+                          static_cast<double>(res.pasos),
+                          res.segundos,
+                          res.ultimaMejora,
+                          res.mayorEspera};
         });
-        std::printf("%4d %8s %8.0f %8.0f %8d %10.0f %9.2f\n", k.n, k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a,
-                    r.b, k.tabla, r.c, r.d);
+        std::printf("%4d %8s %8.0f %8.0f %8d %10.0f %9.2f %10.0f %12.1f %13.1f\n", k.n,
+                    k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a, r.b, k.tabla, r.c, r.d, r.c / r.d, r.e, r.f);
         std::fflush(stdout);
     }
 }
@@ -148,8 +162,21 @@ void BaseFiltrada(double segundos) {
         reloj.start();
         Calcular(s, progreso);
         const double calculo = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
-        ObservadorOptimizacion obs;
-        const ResultadoOptimizacion res = OptimizarSesion(s, segundos, -1, obs);
+        PresupuestoOptimizacion presupuesto;
+        presupuesto.segundos = segundos;
+        presupuesto.hilos = HilosBench();
+        // La preparación: desde el principio hasta que la búsqueda tiene su inicio.
+        struct Preparacion : ObservadorOptimizacion {
+            QElapsedTimer reloj;
+            double segundos = -1;
+            void inicio(std::int64_t, std::int64_t) override {
+                segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+            }
+        } obs;
+        obs.reloj.start();
+        const ResultadoOptimizacion res = OptimizarSesion(s, presupuesto, obs);
+        std::printf("preparación de \"Optimizar\" %.2f s con %d hilos\n", obs.segundos, presupuesto.hilos);
+        std::fflush(stdout);
         return Cifras{static_cast<double>(s.apuestasCondicionadas), static_cast<double>(res.antes),
                       static_cast<double>(res.despues), calculo};
     });

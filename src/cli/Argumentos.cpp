@@ -25,6 +25,10 @@ const Opcion Opciones[] = {
     // "Optimizar"
     {"--optimizar", Orden::Tipo::Calcular},
     {"--optimizar-pasos", Orden::Tipo::Calcular},
+    {"--hilos", Orden::Tipo::Calcular},
+    {"--sin-mejora", Orden::Tipo::Calcular},
+    {"--hilos", Orden::Tipo::Optimizar},
+    {"--sin-mejora", Orden::Tipo::Optimizar},
     {"--numeros", Orden::Tipo::Optimizar},
     {"--aciertos", Orden::Tipo::Optimizar},
     {"--segundos", Orden::Tipo::Optimizar},
@@ -200,6 +204,16 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
             o.periodo.ultimos = valor.toInt(&ok);
             if (!ok || o.periodo.ultimos < 1)
                 return Mal(QStringLiteral("--ultimos necesita un número entero mayor que 0"));
+        } else if (arg == QStringLiteral("--hilos")) {
+            bool ok = false;
+            o.hilos = valor.toInt(&ok);
+            if (!ok || o.hilos < 1 || o.hilos > 256)
+                return Mal(QStringLiteral("--hilos necesita un número entero de 1 a 256"));
+        } else if (arg == QStringLiteral("--sin-mejora")) {
+            bool ok = false;
+            o.sinMejora = valor.toDouble(&ok);
+            if (!ok || !(o.sinMejora > 0) || o.sinMejora > 1e9)
+                return Mal(QStringLiteral("--sin-mejora necesita un número de segundos mayor que 0"));
         }
     }
     if (o.tipo == Orden::Tipo::Historico) {
@@ -228,8 +242,10 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         return Mal(QStringLiteral("optimizar necesita --aciertos"));
     // Con solo un número de pasos no hay límite de tiempo: así el resultado se puede repetir.
     if (o.hayOptimizacion && !vistas.contains(QStringLiteral("--optimizar")) &&
-        !vistas.contains(QStringLiteral("--segundos")) && o.optimizarPasos > 0)
+        !vistas.contains(QStringLiteral("--segundos")) && o.optimizarPasos > 0) {
         o.optimizarSegundos = -1;
+        if (!vistas.contains(QStringLiteral("--sin-mejora"))) o.sinMejora = -1;
+    }
     // Con menos de cinco números no hay ni una apuesta en el sistema: no hay garantías que contar.
     if (o.hayNumeros && o.numeros.size() < 5)
         return Mal(
@@ -242,11 +258,12 @@ QString TextoUso() {
     return QStringLiteral(
         "Uso: sortivex-cli calcular BASE.xml [--fichero APUESTAS.txt] [--salida FICHERO]\n"
         "                          [--ciclos-max N] [--segundos-max S]\n"
-        "                          [--optimizar SEGUNDOS] [--optimizar-pasos N]\n"
+        "                          [--optimizar SEGUNDOS] [--optimizar-pasos N] [--hilos N]\n"
+        "                          [--sin-mejora S]\n"
         "     sortivex-cli escrutar --ganadora \"NN NN NN NN NN C\" APUESTAS.txt\n"
         "     sortivex-cli garantias APUESTAS.txt [--numeros LISTA] [--aciertos K]\n"
         "     sortivex-cli optimizar APUESTAS.txt --aciertos 4|3|2 [--numeros LISTA] [--segundos S]\n"
-        "                          [--pasos N] [--salida FICHERO]\n"
+        "                          [--pasos N] [--hilos N] [--sin-mejora S] [--salida FICHERO]\n"
         "     sortivex-cli historico importar F [--sorteos F]\n"
         "     sortivex-cli historico filtros BASE.xml [PERIODO] [--json] [--sorteos F]\n"
         "     sortivex-cli historico escrutar APUESTAS.txt [PERIODO] [--json]\n"
@@ -289,7 +306,10 @@ QString TextoAyuda() {
                "                          cubiertas.\n"
                "    --optimizar-pasos N   Optimiza como mucho N pasos; sin --optimizar, sin límite de "
                "tiempo,\n"
-               "                          para repetir el mismo resultado.\n"
+               "                          para repetir el mismo resultado (con los mismos --hilos).\n"
+               "    --hilos N             Cadenas de búsqueda a la vez (por defecto, una por núcleo).\n"
+               "    --sin-mejora S        Para tras S segundos sin encontrar nada mejor (por defecto 60;\n"
+               "                          con solo --optimizar-pasos, nunca).\n"
                "\n"
                "  escrutar APUESTAS.txt   Escruta las apuestas del fichero e imprime el \"Resumen de "
                "Premios\"\n"
@@ -316,7 +336,12 @@ QString TextoAyuda() {
                "    --aciertos K          4: \"4 (n-1)\", 3: \"3 (n-2)\" o 2: \"2 (n-3)\" (obligatoria).\n"
                "    --numeros LISTA       Números del sistema (por defecto, los que usa el fichero).\n"
                "    --segundos S          Tiempo de búsqueda (por defecto 60).\n"
-               "    --pasos N             Como mucho N pasos; sin --segundos, sin límite de tiempo.\n"
+               "    --pasos N             Como mucho N pasos por cadena; sin --segundos, sin límite de\n"
+               "                          tiempo ni de tramo sin mejora.\n"
+               "    --hilos N, --sin-mejora S  Como en calcular.\n"
+               "                          Un fichero que no cumple la garantía se completa antes con el\n"
+               "                          voraz (\"anadidas\" en el JSON dice cuántas); uno mucho mayor que\n"
+               "                          lo que da el voraz (el sistema entero) pasa antes por él.\n"
                "    --salida FICHERO      Escribe las apuestas en FICHERO.\n"
                "\n"
                "  historico importar F    Añade al histórico de sorteos (SORTIVEX_SORTEOS.txt en la carpeta "

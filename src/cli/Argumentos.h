@@ -31,6 +31,8 @@ struct Orden {
     QString sorteos;
     PeriodoHistorico periodo;
     bool json = false;
+    int hilos = 0;        // --hilos; 0 = uno por núcleo
+    double sinMejora = 0; // --sin-mejora; 0 = el valor por defecto, negativo = nunca
 };
 
 struct LecturaArgumentos {

@@ -9,13 +9,9 @@
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Mensaje.h"
-#include "reduccion/AsignarClaves.h"
 #include "sesion/OptimizacionSesion.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
-#include <array>
-#include <set>
 
 namespace {
 
@@ -46,23 +42,53 @@ class ObservadorConsola : public ObservadorOptimizacion {
     QElapsedTimer reloj_;
 };
 
+QString TextoFin(FinOptimizacion fin) {
+    switch (fin) {
+    case FinOptimizacion::Pasos:
+        return QStringLiteral("pasos");
+    case FinOptimizacion::Cota:
+        return QStringLiteral("cota");
+    case FinOptimizacion::SinMejora:
+        return QStringLiteral("sin_mejora");
+    case FinOptimizacion::Detenida:
+        return QStringLiteral("detenida");
+    case FinOptimizacion::Presupuesto:
+        break;
+    }
+    return QStringLiteral("presupuesto");
+}
+
 } // namespace
 
-ResultadoOptimizacion OptimizarConsola(Sesion& sesion, double segundos, std::int64_t pasos,
+PresupuestoOptimizacion PresupuestoDeLaOrden(const Orden& orden) {
+    PresupuestoOptimizacion p;
+    p.segundos = orden.optimizarSegundos;
+    p.pasos = orden.optimizarPasos;
+    p.hilos = orden.hilos > 0 ? orden.hilos : HilosMaquina();
+    p.sinMejora = orden.sinMejora == 0 ? SinMejoraPorDefecto : orden.sinMejora;
+    return p;
+}
+
+ResultadoOptimizacion OptimizarConsola(Sesion& sesion, const PresupuestoOptimizacion& presupuesto,
                                        BarraConsola& barra) {
-    ObservadorConsola observador(barra, segundos);
-    ResultadoOptimizacion r = OptimizarSesion(sesion, segundos, pasos, observador);
+    ObservadorConsola observador(barra, presupuesto.segundos);
+    ResultadoOptimizacion r = OptimizarSesion(sesion, presupuesto, observador);
     barra.borrar();
     return r;
 }
 
 QString JsonOptimizacion(const ResultadoOptimizacion& r) {
     return QStringLiteral(
-               "\"optimizacion\": {\"antes\": %1, \"despues\": %2, \"segundos\": %3, \"cubiertas\": %4}")
+               "\"optimizacion\": {\"antes\": %1, \"despues\": %2, \"segundos\": %3, \"cubiertas\": "
+               "%4, \"anadidas\": %5, \"hilos\": %6, \"pasos\": %7, \"fin\": \"%8\"}")
         .arg(r.antes)
         .arg(r.despues)
         .arg(QString::number(r.segundos, 'f', 3))
-        .arg(r.cubiertasDespues);
+        .arg(r.cubiertasDespues)
+        .arg(r.anadidas)
+        .arg(r.hilos)
+        .arg(r.pasos)
+        .arg(TextoFin(r.fin));
 }
 
 int OrdenOptimizar(const Orden& orden, BarraConsola& barra) {
@@ -70,51 +96,22 @@ int OrdenOptimizar(const Orden& orden, BarraConsola& barra) {
     ResultadoLectura lectura;
     if (!LeerApuestasConsola(orden.fichero, barra, interaccion, lectura)) return 1;
 
-    const std::vector<std::uint8_t> numeros = NumerosDeLaOrden(orden, lectura);
-    std::uint8_t posicion[NumerosJuego + 1] = {};
-    for (std::size_t i = 0; i < numeros.size(); ++i)
-        posicion[numeros[i]] = static_cast<std::uint8_t>(i + 1);
-
-    // Las apuestas distintas, en forma índice sobre los números; todas tienen que ser de esos números.
-    const TablaApuestas& leidas = lectura.TablaLectura;
-    std::set<std::array<std::uint8_t, 5>> distintas;
-    TablaApuestas inicio(5);
-    for (std::int64_t i = 1; i <= leidas.filas(); ++i) {
-        std::array<std::uint8_t, 5> fila{};
-        for (int k = 0; k < 5; ++k) {
-            fila[static_cast<std::size_t>(k)] = posicion[leidas.celda(i, k + 1)];
-            if (fila[static_cast<std::size_t>(k)] == 0) {
-                interaccion.error(ErrorFueraDeLaLista());
-                return 1;
-            }
-        }
-        if (distintas.insert(fila).second) inicio.anadirFila(fila.data());
-    }
-    const int n = static_cast<int>(numeros.size());
-    TablaApuestas sistema;
-    GenerarSistemaTotal(n, sistema);
-
-    OpcionesOptimizacion o;
-    o.tipo = 5 - orden.aciertos;
-    o.segundos = orden.optimizarSegundos;
-    o.pasos = orden.optimizarPasos;
-    Aleatorio aleatorio;
-    ObservadorConsola observador(barra, o.segundos);
-    const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, aleatorio, observador);
-    barra.borrar();
-
-    // Las claves del fichero: "Al directo" si cada apuesta venía con todas ellas, si no en secuencia.
     std::vector<std::uint8_t> claves;
     for (int c = 0; c < ClavesJuego; ++c)
         if (lectura.AparicionesClave[static_cast<std::size_t>(c)] > 0)
             claves.push_back(static_cast<std::uint8_t>(c));
-    const bool alDirecto =
-        claves.size() > 1 && leidas.filas() == inicio.filas() * static_cast<std::int64_t>(claves.size());
-    TablaApuestas salida(6, r.apuestas.filas());
-    for (std::int64_t i = 1; i <= r.apuestas.filas(); ++i)
-        for (int k = 1; k <= 5; ++k)
-            salida.celda(i, k) = numeros[static_cast<std::size_t>(r.apuestas.celda(i, k) - 1)];
-    AsignarClaves(salida, claves, alDirecto ? TipoClave::AlDirecto : TipoClave::Secuencial, aleatorio);
+    const std::optional<TrabajoOptimizacion> trabajo =
+        TrabajoDeApuestas(lectura.TablaLectura, NumerosDeLaOrden(orden, lectura), claves, orden.aciertos,
+                          PresupuestoDeLaOrden(orden));
+    if (!trabajo) {
+        interaccion.error(ErrorFueraDeLaLista());
+        return 1;
+    }
+    ObservadorConsola observador(barra, orden.optimizarSegundos);
+    const ResultadoOptimizacion r = EjecutarTrabajo(*trabajo, observador);
+    barra.borrar();
+    Aleatorio aleatorio;
+    const TablaApuestas salida = ApuestasDelResultado(*trabajo, r, aleatorio);
 
     if (orden.salida.isEmpty()) {
         QByteArray texto;
@@ -137,7 +134,7 @@ int OrdenOptimizar(const Orden& orden, BarraConsola& barra) {
     }
     EscribirError(barra, QStringLiteral("{\"apuestas\":%1, \"numeros\":%2, \"aciertos\":%3, %4}")
                              .arg(salida.filas())
-                             .arg(n)
+                             .arg(trabajo->n())
                              .arg(orden.aciertos)
                              .arg(JsonOptimizacion(r)));
     return 0;

@@ -2,7 +2,7 @@
 // mejora cualquier fichero de apuestas sobre el sistema total de unos números.
 #pragma once
 
-#include "reduccion/Optimizacion.h"
+#include "sesion/OptimizacionSesion.h"
 
 #include <QString>
 
@@ -10,12 +10,16 @@ class BarraConsola;
 class Sesion;
 struct Orden;
 
+// El presupuesto de --optimizar/--segundos, --optimizar-pasos/--pasos, --hilos y --sin-mejora.
+PresupuestoOptimizacion PresupuestoDeLaOrden(const Orden& orden);
+
 // Optimiza las apuestas reducidas de la sesión con la barra "Optimizando..." en la consola.
-ResultadoOptimizacion OptimizarConsola(Sesion& sesion, double segundos, std::int64_t pasos,
+ResultadoOptimizacion OptimizarConsola(Sesion& sesion, const PresupuestoOptimizacion& presupuesto,
                                        BarraConsola& barra);
 
 // El objeto que se añade a la línea JSON: "optimizacion": {"antes": A, "despues": D, "segundos": S,
-// "cubiertas": C}.
+// "cubiertas": C, "anadidas": A, "hilos": H, "pasos": P, "fin": "presupuesto"|"pasos"|"cota"|
+// "sin_mejora"|"detenida"}.
 QString JsonOptimizacion(const ResultadoOptimizacion& resultado);
 
 int OrdenOptimizar(const Orden& orden, BarraConsola& barra);

@@ -96,7 +96,7 @@ int OrdenCalcular(const Orden& orden, BarraConsola& barra) {
     if (!calculo.calcular()) return 1;
     ResultadoOptimizacion optimizacion;
     if (orden.hayOptimizacion)
-        optimizacion = OptimizarConsola(calculo.sesion, orden.optimizarSegundos, orden.optimizarPasos, barra);
+        optimizacion = OptimizarConsola(calculo.sesion, PresupuestoDeLaOrden(orden), barra);
 
     if (orden.salida.isEmpty()) {
         if (!Imprimir(calculo.textoApuestas(), Mensaje(7), interaccion)) return 1;

@@ -6,17 +6,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -67,6 +72,41 @@ void InteraccionVentana::aviso(const QString& texto) {
 
 void InteraccionVentana::informacion(const QString& texto) {
     Cuadro(padre_, QMessageBox::Information, texto);
+}
+
+std::optional<Interaccion::Presupuesto> InteraccionVentana::pedirPresupuesto(const QString& texto,
+                                                                             Presupuesto valor) {
+    QDialog caja(PadreDialogo(padre_));
+    caja.setObjectName(QStringLiteral("cuadroPresupuesto"));
+    caja.setWindowTitle(QStringLiteral("Optimizar"));
+    auto* capa = new QVBoxLayout(&caja);
+    auto* rotulo = new QLabel(texto, &caja);
+    rotulo->setWordWrap(true);
+    capa->addWidget(rotulo);
+    auto* campos = new QFormLayout;
+    auto* segundos = new QSpinBox(&caja);
+    segundos->setObjectName(QStringLiteral("spnSegundos"));
+    segundos->setRange(1, 86400);
+    segundos->setValue(valor.segundos);
+    campos->addRow(QStringLiteral("Segundos de búsqueda :"), segundos);
+    auto* sinMejora = new QSpinBox(&caja);
+    sinMejora->setObjectName(QStringLiteral("spnSinMejora"));
+    sinMejora->setRange(0, 86400);
+    sinMejora->setSpecialValueText(QStringLiteral("Nunca"));
+    sinMejora->setValue(valor.sinMejora);
+    campos->addRow(QStringLiteral("Parar tras segundos sin mejora :"), sinMejora);
+    capa->addLayout(campos);
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &caja);
+    botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Aceptar"));
+    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancelar"));
+    QObject::connect(botones, &QDialogButtonBox::accepted, &caja, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &caja, &QDialog::reject);
+    capa->addWidget(botones);
+    // Del tamaño de lo que lleva: el texto se parte en líneas de un ancho razonable.
+    rotulo->setMinimumWidth(rotulo->fontMetrics().averageCharWidth() * 50);
+    capa->setSizeConstraint(QLayout::SetFixedSize);
+    if (caja.exec() != QDialog::Accepted) return std::nullopt;
+    return Presupuesto{segundos->value(), sinMejora->value()};
 }
 
 bool InteraccionVentana::pregunta(const QString& texto) {

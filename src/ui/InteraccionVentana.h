@@ -16,6 +16,7 @@ class InteraccionVentana : public Interaccion {
     void error(const QString& texto) override;
     void aviso(const QString& texto) override;
     void informacion(const QString& texto) override;
+    std::optional<Presupuesto> pedirPresupuesto(const QString& texto, Presupuesto valor) override;
     bool pregunta(const QString& texto) override;
     QString abrirFichero(const QString& titulo, const QString& filtros, int* indiceFiltro = nullptr) override;
     QString guardarFichero(const QString& titulo, const QString& filtros,

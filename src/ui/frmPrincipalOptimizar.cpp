@@ -1,5 +1,6 @@
-// "Optimizar" desde la ventana principal: pide el presupuesto en segundos, busca dentro de la ventana
-// "Optimizando..." y deja en los contadores y en las apuestas la mejor solución encontrada.
+// "Optimizar" desde la ventana principal: pide el presupuesto en segundos, busca en un hilo de trabajo
+// mientras la ventana "Optimizando..." lo muestra y, ya de vuelta en el hilo de la ventana y con el
+// resultado comprobado, deja en los contadores y en las apuestas la mejor solución encontrada.
 #include "frmPrincipal.h"
 #include "nucleo/Interaccion.h"
 #include "proceso/frmVentanaOptimizacion.h"
@@ -13,6 +14,17 @@
 #include <QAction>
 #include <QFrame>
 #include <exception>
+
+namespace {
+
+// Cadenas de búsqueda: una por núcleo, o las que diga SORTIVEX_HILOS (1..256).
+int HilosVentana() {
+    bool ok = false;
+    const int hilos = qEnvironmentVariableIntValue("SORTIVEX_HILOS", &ok);
+    return ok && hilos >= 1 && hilos <= 256 ? hilos : HilosMaquina();
+}
+
+} // namespace
 
 QString TextoPresupuestoOptimizar() {
     return QStringLiteral("Segundos de búsqueda para optimizar las apuestas reducidas (se puede parar "
@@ -28,23 +40,35 @@ void frmPrincipal::PintarOptimizar() {
 
 void frmPrincipal::Optimizar() {
     if (sesion_.CalculoEnCurso || !SePuedeOptimizar(sesion_)) return;
-    const std::optional<int> segundos =
-        interaccion_.pedirNumero(TextoPresupuestoOptimizar(), sesion_.segundosOptimizar, 1, 86400);
-    if (!segundos) return;
-    sesion_.segundosOptimizar = *segundos;
+    const std::optional<Interaccion::Presupuesto> pedido = interaccion_.pedirPresupuesto(
+        TextoPresupuestoOptimizar(), {sesion_.segundosOptimizar, sesion_.sinMejoraOptimizar});
+    if (!pedido) return;
+    sesion_.segundosOptimizar = pedido->segundos;
+    sesion_.sinMejoraOptimizar = pedido->sinMejora;
 
-    const std::int64_t condicionadas = sesion_.SistemaCondicionado.filas();
+    PresupuestoOptimizacion presupuesto;
+    presupuesto.segundos = pedido->segundos;
+    presupuesto.hilos = HilosVentana();
+    presupuesto.sinMejora = pedido->sinMejora > 0 ? pedido->sinMejora : -1;
+    // Una copia: la búsqueda no mira la sesión mientras corre.
+    const TrabajoOptimizacion trabajo = TrabajoDeSesion(sesion_, presupuesto);
     frmVentanaOptimizacion ventana(TextoTipoReduccion(sesion_.opciones.tipo), sesion_.apuestasReducidas,
-                                   CubiertasDeSesion(sesion_), condicionadas, *segundos, this);
+                                   trabajo.condicionado.filas(), presupuesto.segundos, this);
     HabilitarOrdenes(false);
+    sesion_.CalculoEnCurso = true;
+    ResultadoOptimizacion resultado;
     QString fallo;
     try {
-        ventana.ejecutar(
-            [this, &segundos](frmVentanaOptimizacion& v) { OptimizarSesion(sesion_, *segundos, -1, v); });
+        resultado = ventana.ejecutar(trabajo);
     } catch (const std::exception& e) {
         fallo = QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what());
     }
+    sesion_.CalculoEnCurso = false;
+    if (fallo.isEmpty()) AplicarResultado(sesion_, trabajo, resultado);
     HabilitarOrdenes(true);
     PintarContadores();
-    if (!fallo.isEmpty()) interaccion_.error(fallo);
+    if (!fallo.isEmpty())
+        interaccion_.error(fallo);
+    else
+        interaccion_.informacion(TextoResumenOptimizacion(resultado, presupuesto.sinMejora));
 }

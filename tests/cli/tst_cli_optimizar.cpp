@@ -127,11 +127,36 @@ class tst_cli_optimizar : public QObject {
         QCOMPARE(SinCubrir(Numeros, apuestas), 0);
     }
 
+    // Tres apuestas de 13 números cubren 110 de 1.287: el voraz las completa antes de buscar y el JSON
+    // dice cuántas añadió. Con los mismos --hilos y --pasos sale lo mismo.
+    void completaUnInicioQueNoCumple() {
+        const QString fichero = entorno.carpeta.filePath(QStringLiteral("tres.txt"));
+        QFile f(fichero);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("01 02 03 04 05 01\r\n06 07 08 09 10 01\r\n01 03 11 12 13 01\r\n");
+        f.close();
+        const QStringList argumentos = {"optimizar", fichero,   "--aciertos", "4",       "--numeros",
+                                        "1-13",      "--pasos", "3000",       "--hilos", "2"};
+        const Ejecucion e = Ejecutar(argumentos);
+        QCOMPARE(e.estado, 0);
+        const QJsonObject o = e.json().value("optimizacion").toObject();
+        QCOMPARE(o.value("antes").toInteger(), 3);
+        QVERIFY(o.value("anadidas").toInteger() > 0);
+        QCOMPARE(o.value("hilos").toInteger(), 2);
+        QCOMPARE(o.value("pasos").toInteger(), 6000);
+        QCOMPARE(o.value("fin").toString(), QStringLiteral("pasos"));
+        QCOMPARE(o.value("cubiertas").toInteger(), 1287);
+        const auto apuestas = Apuestas(e.salida);
+        QCOMPARE(static_cast<std::int64_t>(apuestas.size()), o.value("despues").toInteger());
+        QCOMPARE(SinCubrir({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, apuestas), 0);
+        QCOMPARE(Ejecutar(argumentos).salida, e.salida);
+    }
+
     void ayuda() {
         const Ejecucion e = Ejecutar({QStringLiteral("--help")});
         QCOMPARE(e.estado, 0);
-        for (const char* palabra :
-             {"optimizar APUESTAS.txt", "--optimizar SEGUNDOS", "--optimizar-pasos", "--segundos", "--pasos"})
+        for (const char* palabra : {"optimizar APUESTAS.txt", "--optimizar SEGUNDOS", "--optimizar-pasos",
+                                    "--segundos", "--pasos", "--hilos N", "--sin-mejora S"})
             QVERIFY2(e.salida.contains(QLatin1String(palabra)), palabra);
     }
 
@@ -145,6 +170,10 @@ class tst_cli_optimizar : public QObject {
         QTest::newRow("--pasos es de optimizar") << QStringList{"calcular", "b.xml", "--pasos", "10"} << 2;
         QTest::newRow("--optimizar es de calcular")
             << QStringList{"optimizar", "a.txt", "--aciertos", "4", "--optimizar", "5"} << 2;
+        QTest::newRow("--hilos a cero")
+            << QStringList{"optimizar", "a.txt", "--aciertos", "4", "--hilos", "0"} << 2;
+        QTest::newRow("--sin-mejora negativo")
+            << QStringList{"calcular", "b.xml", "--optimizar", "5", "--sin-mejora", "-1"} << 2;
         QTest::newRow("apuestas fuera de la lista")
             << QStringList{"optimizar", Dato("cli_escrutar.txt"), "--aciertos", "4", "--numeros", "1-5"} << 1;
     }

@@ -129,9 +129,8 @@ class tst_optimizacion : public QObject {
         o.tipo = tipo;
         o.segundos = -1;
         o.pasos = pasos;
-        Aleatorio al;
         Mejores obs;
-        const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, al, obs);
+        const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
         QCOMPARE(r.antes, inicio.filas());
         QCOMPARE(r.despues, r.apuestas.filas());
         QVERIFY(r.despues <= r.antes);
@@ -155,9 +154,8 @@ class tst_optimizacion : public QObject {
         o.pasos = 50000;
         o.requeridas = sistema.filas() * 80 / 100;
         const TablaApuestas completo = Reducir(sistema, 12, 1, true);
-        Aleatorio al;
         ObservadorOptimizacion obs;
-        const ResultadoOptimizacion r = Optimizar(sistema, 12, completo, o, al, obs);
+        const ResultadoOptimizacion r = Optimizar(sistema, 12, completo, o, obs);
         QVERIFY(r.mejorada);
         QVERIFY(r.despues < completo.filas());
         QVERIFY(Cubiertas(sistema, r.apuestas, 4) >= o.requeridas);
@@ -176,9 +174,8 @@ class tst_optimizacion : public QObject {
         OpcionesOptimizacion o;
         o.tipo = 1;
         o.maximizarCobertura = maximizar;
-        Aleatorio al;
         ParaEnseguida obs;
-        const ResultadoOptimizacion r = Optimizar(sistema, 11, inicio, o, al, obs);
+        const ResultadoOptimizacion r = Optimizar(sistema, 11, inicio, o, obs);
         QVERIFY(r.detenida);
         QVERIFY(!r.mejorada);
         QCOMPARE(r.apuestas, inicio);
@@ -186,9 +183,10 @@ class tst_optimizacion : public QObject {
         QCOMPARE(r.cubiertasDespues, r.cubiertasAntes);
     }
 
-    // Quitar la menos necesaria recorre todas las elegidas: con "2 (n-3)" y el sistema entero como
-    // inicio (2.002 apuestas de 1.246 vecinas) cede por el camino. Parar en la primera cesión devuelve
-    // el inicio; más tarde, la mejor vista, que ya tiene menos apuestas y lo cubre todo.
+    // Quitar la menos necesaria recorre todas las elegidas: con "2 (n-3)" y 223 apuestas de 14 números
+    // (una de cada nueve del sistema, 1.246 vecinas cada una) cede por el camino. Parar en la primera
+    // cesión (aún preparando las vecindades) devuelve el inicio; más tarde, la mejor vista, que ya tiene
+    // menos apuestas y lo cubre todo.
     void quitarCedeYPara_data() {
         QTest::addColumn<int>("parada");
         QTest::newRow("en la primera cesión") << 1;
@@ -197,23 +195,102 @@ class tst_optimizacion : public QObject {
     void quitarCedeYPara() {
         QFETCH(int, parada);
         const TablaApuestas sistema = Sistema(14, false);
+        TablaApuestas inicio(5);
+        for (std::int64_t i = 1; i <= sistema.filas(); i += 9)
+            inicio.anadirFila(sistema.fila(i));
+        QCOMPARE(Cubiertas(sistema, inicio, 2), sistema.filas());
         OpcionesOptimizacion o;
         o.tipo = 3;
         o.segundos = -1;
         o.pasos = 0; // ningún paso: solo se quitan las que sobran, y ahí tiene que ceder
-        Aleatorio al;
         CuentaCesiones obs(parada);
-        const ResultadoOptimizacion r = Optimizar(sistema, 14, sistema, o, al, obs);
+        const ResultadoOptimizacion r = Optimizar(sistema, 14, inicio, o, obs);
         QCOMPARE(obs.veces, parada);
         QCOMPARE(r.pasos, std::int64_t(0));
         QVERIFY(r.detenida);
-        QCOMPARE(r.cubiertasDespues, r.condicionadas);
         if (parada == 1) {
             QVERIFY(!r.mejorada);
-            QCOMPARE(r.apuestas, sistema);
+            QCOMPARE(r.apuestas, inicio);
         } else {
+            QCOMPARE(r.cubiertasDespues, r.condicionadas);
             QVERIFY(r.mejorada);
             QVERIFY(r.despues < r.antes);
+        }
+    }
+
+    // Un inicio que no cumple la garantía se completa con el voraz antes de buscar (tres apuestas de 13
+    // números cubren 110 de 1.287); el sistema entero como inicio pasa antes por el voraz.
+    void inicioCompletadoOCambiado_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("entero");
+        QTest::addColumn<int>("maximo"); // apuestas como mucho tras 2.000 pasos
+        QTest::newRow("tres apuestas de 13 números, \"4 (n-1)\"") << 13 << 1 << false << 80;
+        QTest::newRow("el sistema entero de 15 números, \"4 (n-1)\"") << 15 << 1 << true << 160;
+        QTest::newRow("el sistema entero de 12 números, \"3 (n-2)\"") << 12 << 2 << true << 20;
+    }
+    void inicioCompletadoOCambiado() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        QFETCH(bool, entero);
+        QFETCH(int, maximo);
+        const TablaApuestas sistema = Sistema(n, false);
+        TablaApuestas inicio(5);
+        if (entero) {
+            inicio = sistema;
+        } else {
+            const std::uint8_t filas[3][5] = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {1, 3, 11, 12, 13}};
+            for (const auto& f : filas)
+                inicio.anadirFila(f);
+        }
+        OpcionesOptimizacion o;
+        o.tipo = tipo;
+        o.segundos = -1;
+        o.pasos = 2000;
+        Mejores obs;
+        const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
+        QVERIFY(r.mejorada);
+        QCOMPARE(r.antes, inicio.filas());
+        QCOMPARE(Cubiertas(sistema, r.apuestas, 5 - tipo), sistema.filas());
+        QCOMPARE(r.cubiertasDespues, sistema.filas());
+        QVERIFY2(r.despues <= maximo, qPrintable(QString::number(r.despues)));
+        if (entero) {
+            QCOMPARE(r.anadidas, std::int64_t(0));
+        } else {
+            QCOMPARE(r.cubiertasAntes, Cubiertas(sistema, inicio, 5 - tipo));
+            QVERIFY(r.cubiertasAntes < sistema.filas());
+            QVERIFY(r.anadidas > 0);
+            QVERIFY(r.despues <= r.antes + r.anadidas);
+        }
+    }
+
+    // Parar en cualquier punto (preparando las vecindades, con el voraz que cambia el sistema entero por
+    // algo menor, buscando, quitando) acaba ahí mismo y deja el inicio o una cobertura comprobada.
+    void pararEnCualquierEtapa_data() {
+        QTest::addColumn<int>("parada");
+        QTest::addColumn<int>("hilos");
+        for (const int parada : {1, 2, 3, 6, 20, 200})
+            for (const int hilos : {1, 2})
+                QTest::addRow("en la cesión %d con %d hilos", parada, hilos) << parada << hilos;
+    }
+    void pararEnCualquierEtapa() {
+        QFETCH(int, parada);
+        QFETCH(int, hilos);
+        const TablaApuestas sistema = Sistema(16, false);
+        OpcionesOptimizacion o;
+        o.tipo = 2;
+        o.hilos = hilos;
+        o.segundos = 3600;
+        CuentaCesiones obs(parada);
+        const ResultadoOptimizacion r = Optimizar(sistema, 16, sistema, o, obs);
+        QCOMPARE(obs.veces, parada);
+        QVERIFY(r.detenida);
+        QCOMPARE(r.fin, FinOptimizacion::Detenida);
+        if (!r.mejorada) {
+            QCOMPARE(r.apuestas, sistema);
+        } else {
+            QVERIFY(r.despues < r.antes);
+            QCOMPARE(Cubiertas(sistema, r.apuestas, 3), sistema.filas());
         }
     }
 
@@ -238,9 +315,8 @@ class tst_optimizacion : public QObject {
         o.maximizarCobertura = true;
         o.segundos = -1;
         o.pasos = 20000;
-        Aleatorio al;
         ObservadorOptimizacion obs;
-        const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, al, obs);
+        const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
         const std::int64_t antes = Cubiertas(sistema, inicio, 5 - tipo);
         QCOMPARE(r.cubiertasAntes, antes);
         QCOMPARE(r.apuestas.filas(), std::int64_t(N));
@@ -248,20 +324,41 @@ class tst_optimizacion : public QObject {
         QVERIFY(r.cubiertasDespues > antes);
     }
 
-    // La misma semilla y los mismos pasos dan las mismas apuestas, sea cual sea el estado del generador.
+    // La misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas, con las vecindades
+    // guardadas o enumeradas en cada paso (lo que pasa por encima de 34 números en "4 (n-1)" y de 22 en
+    // "3 (n-2)"), forzado aquí con un límite de listas 0.
+    void reproducible_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("filtrado");
+        QTest::addColumn<int>("hilos");
+        QTest::newRow("13 números \"4 (n-1)\", un hilo") << 13 << 1 << false << 1;
+        QTest::newRow("13 números \"4 (n-1)\", dos hilos") << 13 << 1 << false << 2;
+        QTest::newRow("13 números \"4 (n-1)\", tres hilos") << 13 << 1 << false << 3;
+        QTest::newRow("14 números filtrados \"4 (n-1)\", dos hilos") << 14 << 1 << true << 2;
+        QTest::newRow("16 números \"3 (n-2)\", dos hilos") << 16 << 2 << false << 2;
+        QTest::newRow("22 números \"3 (n-2)\", dos hilos") << 22 << 2 << false << 2;
+    }
     void reproducible() {
-        const TablaApuestas sistema = Sistema(13, false);
-        const TablaApuestas inicio = Reducir(sistema, 13, 1, true);
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        QFETCH(bool, filtrado);
+        QFETCH(int, hilos);
+        const TablaApuestas sistema = Sistema(n, filtrado);
+        const TablaApuestas inicio = Reducir(sistema, n, tipo, !filtrado);
         OpcionesOptimizacion o;
+        o.tipo = tipo;
         o.segundos = -1;
-        o.pasos = 30000;
+        o.pasos = n > 20 ? 20000 : 100000;
+        o.hilos = hilos;
         TablaApuestas primera;
-        for (int vez = 0; vez < 2; ++vez) {
-            Aleatorio al;
-            al.sembrarConReloj();
+        for (int vez = 0; vez < 3; ++vez) {
+            o.limiteListas = vez < 2 ? -1 : 0;
             ObservadorOptimizacion obs;
-            const ResultadoOptimizacion r = Optimizar(sistema, 13, inicio, o, al, obs);
-            QCOMPARE(r.pasos, o.pasos);
+            const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
+            QCOMPARE(r.pasos, o.pasos * hilos);
+            QCOMPARE(r.hilos, hilos);
+            QVERIFY(r.mejorada);
             if (vez == 0)
                 primera = r.apuestas;
             else
@@ -273,6 +370,7 @@ class tst_optimizacion : public QObject {
     // sin guardar; "5 (n)" no se puede optimizar.
     void sobreLaSesion() {
         Sesion s;
+        QCOMPARE(s.sinMejoraOptimizar, SinMejoraPorDefecto);
         for (int v = 1; v <= 11; ++v)
             s.numeroMarcado[static_cast<std::size_t>(v * 3)] = true;
         s.claveMarcada[2] = s.claveMarcada[7] = true;
@@ -283,13 +381,16 @@ class tst_optimizacion : public QObject {
         QVERIFY(SePuedeOptimizar(s));
         const std::int64_t antes = s.apuestasReducidas;
         s.BaseGuardada = true;
+        // La búsqueda tiene su propio generador: el de la sesión queda como estaba.
+        Aleatorio generador = s.aleatorio;
         Mejores obs;
-        const ResultadoOptimizacion r = OptimizarSesion(s, -1, 20000, obs);
+        const ResultadoOptimizacion r = OptimizarSesion(s, PresupuestoOptimizacion{-1, 20000}, obs);
         QVERIFY(r.mejorada);
         QCOMPARE(r.antes, antes);
         QCOMPARE(s.apuestasReducidas, r.despues);
         QVERIFY(s.apuestasReducidas < antes);
         QVERIFY(!s.BaseGuardada);
+        QCOMPARE(s.aleatorio.fraccion(), generador.fraccion());
         // "Al directo" con dos claves: cada apuesta dos veces, primero con la 2 y luego con la 7.
         QCOMPARE(s.SistemaReducido.filas(), 2 * s.apuestasReducidas);
         QCOMPARE(s.SistemaReducido.celda(1, 6), std::uint8_t(2));

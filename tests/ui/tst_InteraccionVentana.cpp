@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTreeView>
 
@@ -85,6 +86,34 @@ class PruebaInteraccionVentana : public QObject {
             QVERIFY(noPorDefecto);
             QVERIFY(!respuesta);
         }
+    }
+
+    // El presupuesto de "Optimizar": un diálogo titulado "Optimizar", de su tamaño, con los segundos de
+    // búsqueda y los de sin mejora (0 = "Nunca").
+    void presupuestoDeOptimizar() {
+        VigilanteModales vigilante;
+        vigilante.permitidas = {QStringLiteral("cuadroPresupuesto")};
+        QString titulo;
+        bool ajustada = false;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            if (!titulo.isEmpty()) return;
+            titulo = modal->windowTitle();
+            ajustada = modal->size() == modal->sizeHint();
+            CapturarSiSePide(*modal, "presupuesto-optimizar.png");
+            auto* sinMejora = modal->findChild<QSpinBox*>(QStringLiteral("spnSinMejora"));
+            sinMejora->setValue(0);
+            QCOMPARE(sinMejora->text(), QStringLiteral("Nunca"));
+            modal->findChild<QSpinBox*>(QStringLiteral("spnSegundos"))->setValue(90);
+            QTest::keyClick(modal, Qt::Key_Return);
+        };
+        InteraccionVentana interaccion;
+        const auto pedido = interaccion.pedirPresupuesto(QStringLiteral("TEXTO"), {60, 30});
+        QVERIFY(vigilante.inesperadas.isEmpty());
+        QCOMPARE(titulo, QStringLiteral("Optimizar"));
+        QVERIFY(ajustada);
+        QVERIFY(pedido.has_value());
+        QCOMPARE(pedido->segundos, 90);
+        QCOMPARE(pedido->sinMejora, 0);
     }
 
     void guardarProponeElNombre() {

@@ -120,6 +120,45 @@ class PruebaOptimizar : public QObject {
         QVERIFY(ventana->imgCalcular->isEnabled());
     }
 
+    // La búsqueda corre en un hilo de trabajo: mientras tanto la ventana atiende (el vigilante la ve cada
+    // 25 ms), la sesión no cambia hasta el final y parar acaba enseguida aunque el presupuesto sea de una
+    // hora; al cerrar se dice qué se ha logrado y por qué paró.
+    void hiloDeTrabajoYParar() {
+        const std::int64_t antes = calcularOnceNumeros();
+        const TablaApuestas reducidas = sesion->SistemaReducido;
+        interaccion->numeros = {3600};
+        int vistas = 0;
+        bool intacta = true;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            auto* v = qobject_cast<frmVentanaOptimizacion*>(modal);
+            if (!v || vistas < 0) return;
+            intacta = intacta && sesion->SistemaReducido == reducidas && sesion->apuestasReducidas == antes &&
+                      sesion->CalculoEnCurso;
+            if (vistas == 7) CapturarSiSePide(*v, "optimizando-en-marcha.png");
+            if (++vistas == 8) {
+                QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
+                vistas = -vistas;
+            }
+        };
+        QTest::mouseClick(ventana->lblOptimizar, Qt::LeftButton);
+        QCOMPARE(vistas, -8);
+        QVERIFY(intacta);
+        QVERIFY(sesion->apuestasReducidas <= antes);
+        QVERIFY(!sesion->CalculoEnCurso);
+        QVERIFY(ventana->imgCalcular->isEnabled());
+        QCOMPARE(interaccion->mostrados.size(), 1);
+        QCOMPARE(interaccion->mostrados.first().tipo, TipoMensaje::Informacion);
+        const QString resumen = interaccion->mostrados.first().texto;
+        QVERIFY2(resumen.endsWith(QStringLiteral("Detenida a petición.")), qPrintable(resumen));
+        const std::int64_t despues = sesion->apuestasReducidas;
+        if (despues < antes)
+            QVERIFY2(resumen.startsWith(QStringLiteral("%1 → %2 apuestas (").arg(antes).arg(despues)),
+                     qPrintable(resumen));
+        else
+            QVERIFY2(resumen.startsWith(QStringLiteral("No se ha encontrado nada mejor")),
+                     qPrintable(resumen));
+    }
+
     // Otras opciones de reducción ya no son el problema resuelto: "Optimizar" se apaga.
     void otrasOpcionesApaganOptimizar() {
         calcularOnceNumeros();

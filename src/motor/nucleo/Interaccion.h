@@ -40,6 +40,19 @@ class Interaccion {
         return valor;
     }
 
+    // Presupuesto de "Optimizar": segundos de búsqueda y segundos sin mejora tras los que para (0 =
+    // nunca); nullopt si se cancela. Quien no lo sobrescribe pide solo los segundos.
+    struct Presupuesto {
+        int segundos = 60;
+        int sinMejora = 60;
+    };
+    virtual std::optional<Presupuesto> pedirPresupuesto(const QString& texto, Presupuesto valor) {
+        const std::optional<int> segundos = pedirNumero(texto, valor.segundos, 1, 86400);
+        if (!segundos) return std::nullopt;
+        valor.segundos = *segundos;
+        return valor;
+    }
+
     // Abre un documento o una dirección con la aplicación por defecto; false si nadie responde.
     virtual bool abrirDocumento(const QString& rutaOUrl) = 0;
 

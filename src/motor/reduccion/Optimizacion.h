@@ -2,14 +2,14 @@
 // resolver. Sin "NºApuestas" mantiene la garantía con menos apuestas; con "NºApuestas" mantiene las
 // apuestas y cubre más condicionadas. Parte de las apuestas reducidas, así que nunca da algo peor, y
 // se puede parar en cualquier momento: queda la mejor solución vista, comprobada de nuevo entera.
+// Corre varias cadenas a la vez, una por hilo, sobre las mismas tablas de solo lectura; el azar sale
+// de la semilla, así que la misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas.
 #pragma once
 
 #include "nucleo/Progreso.h"
 #include "nucleo/TablaApuestas.h"
 
 #include <cstdint>
-
-class Aleatorio;
 
 struct OpcionesOptimizacion {
     int tipo = 1;                    // tipo de reducción 1..3: cubre la que comparte 5 − tipo números
@@ -18,7 +18,18 @@ struct OpcionesOptimizacion {
     double segundos = 60.0;          // presupuesto de tiempo; negativo = sin límite
     std::int64_t pasos = -1;         // número máximo de pasos; negativo = sin límite
     std::uint32_t semilla = 1234;
+    int hilos = 1;                  // cadenas, una por hilo (HilosMaquina() para todos los núcleos)
+    double sinMejora = -1;          // para tras tantos segundos sin mejorar; negativo = nunca
+    bool cooperar = true;           // al final de cada época las cadenas peores toman la mejor
+    std::int64_t limiteListas = -1; // entradas de vecindades guardadas; negativo = el de siempre
 };
+
+// Segundos sin mejora tras los que para si no se dice otra cosa. En bench_optimizacion (15 a 34 números,
+// "4 (n-1)", 60 y 120 s) el tramo más largo sin mejora que aún acabó en una mejora fue de 42 s.
+constexpr int SinMejoraPorDefecto = 60;
+
+// Por qué acabó la búsqueda.
+enum class FinOptimizacion { Presupuesto, Pasos, Cota, SinMejora, Detenida };
 
 struct ResultadoOptimizacion {
     TablaApuestas apuestas{5}; // forma índice; el inicio tal cual si no se mejoró
@@ -28,9 +39,14 @@ struct ResultadoOptimizacion {
     std::int64_t despues = 0;
     std::int64_t cubiertasAntes = 0; // condicionadas cubiertas por el inicio
     std::int64_t cubiertasDespues = 0;
-    std::int64_t cota = 0; // cota inferior por conteo (sin "NºApuestas")
-    std::int64_t pasos = 0;
+    std::int64_t cota = 0;     // cota inferior por conteo (sin "NºApuestas")
+    std::int64_t anadidas = 0; // apuestas que añadió el voraz a un inicio que no cumplía la garantía
+    std::int64_t pasos = 0;    // de todas las cadenas
     double segundos = 0.0;
+    double ultimaMejora = 0.0; // segundos hasta la última mejora
+    double mayorEspera = 0.0;  // el tramo más largo sin mejora que acabó en una mejora
+    int hilos = 1;
+    FinOptimizacion fin = FinOptimizacion::Presupuesto;
     bool mejorada = false;
     bool detenida = false;      // la paró el Progreso
     bool cotaAlcanzada = false; // llegó a la cota o a cubrirlo todo
@@ -41,16 +57,22 @@ class ObservadorOptimizacion : public Progreso {
   public:
     // Nueva mejor solución: apuestas y condicionadas que cubre.
     virtual void mejor(std::int64_t /*apuestas*/, std::int64_t /*cubiertas*/) {}
+    // Preparado: la búsqueda parte de tantas apuestas que cubren tantas condicionadas (el inicio ya
+    // completado, si hizo falta).
+    virtual void inicio(std::int64_t /*apuestas*/, std::int64_t /*cubiertas*/) {}
 };
 
+// Núcleos de la máquina (al menos 1).
+int HilosMaquina();
+
 // Condicionadas que cubre 'apuestas' (forma índice sobre n números) con el tipo dado: cuenta exacta e
-// independiente de la búsqueda.
+// independiente de la búsqueda. Cada fila del condicionado cuenta una vez.
 std::int64_t ContarCubiertas(const TablaApuestas& condicionado, int n, const TablaApuestas& apuestas,
                              int tipo);
 
 // 'condicionado' (las candidatas y las que hay que cubrir) e 'inicio' en forma índice sobre n
-// números. El azar sale solo de 'aleatorio', que se reinicia con la semilla: la misma semilla y el
-// mismo número de pasos dan las mismas apuestas.
+// números. Sin "NºApuestas", un inicio que no cumple la garantía se completa antes con el voraz, y uno
+// mucho mayor que lo que da el voraz se cambia por él. El observador solo se llama desde el hilo que
+// llama a Optimizar().
 ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
-                                const OpcionesOptimizacion& opciones, Aleatorio& aleatorio,
-                                ObservadorOptimizacion& observador);
+                                const OpcionesOptimizacion& opciones, ObservadorOptimizacion& observador);

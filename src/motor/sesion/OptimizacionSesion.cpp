@@ -1,10 +1,35 @@
 #include "OptimizacionSesion.h"
 
 #include "Sesion.h"
+#include "nucleo/Aleatorio.h"
+#include "nucleo/Combinatoria.h"
+#include "nucleo/Formato.h"
 #include "reduccion/AsignarClaves.h"
 #include "reduccion/Reduccion.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
+
+namespace {
+
+void PonerPresupuesto(OpcionesOptimizacion& o, const PresupuestoOptimizacion& p) {
+    o.segundos = p.segundos;
+    o.pasos = p.pasos;
+    o.hilos = std::max(1, p.hilos);
+    o.sinMejora = p.sinMejora;
+    o.semilla = p.semilla;
+}
+
+// Índice (1..n) de cada número, 0 si no está.
+std::array<std::uint8_t, 55> IndiceDeNumero(const std::vector<std::uint8_t>& numeros) {
+    std::array<std::uint8_t, 55> indice{};
+    for (std::size_t i = 0; i < numeros.size(); ++i)
+        indice[std::min<std::size_t>(numeros[i], 54)] = static_cast<std::uint8_t>(i + 1);
+    return indice;
+}
+
+} // namespace
 
 bool SePuedeOptimizar(const Sesion& s) {
     const int n = static_cast<int>(s.NumerosBase.size());
@@ -14,45 +39,90 @@ bool SePuedeOptimizar(const Sesion& s) {
            s.SistemaReducido.filas() >= s.apuestasReducidas && s.opciones.tipo > 0;
 }
 
-OpcionesOptimizacion OpcionesDeSesion(const Sesion& s) {
-    const ParametrosReduccion p = LeerParametros(s.opciones);
-    OpcionesOptimizacion o;
-    o.tipo = p.tipo;
-    o.maximizarCobertura = p.modoNumeroApuestas || p.exactas;
-    const std::int64_t c = s.SistemaCondicionado.filas();
-    // La reducción para cuando cubiertas·100/c llega a p: hacen falta ⌈p·c/100⌉.
-    if (p.porcentaje < 100) o.requeridas = (std::max(p.porcentaje, 0) * c + 99) / 100;
-    return o;
-}
-
 TablaApuestas InicioDeSesion(const Sesion& s) {
-    const auto& base = s.NumerosBase;
     // Las primeras apuestasReducidas filas son las apuestas distintas ("Al directo" las repite por
     // clave detrás), pasadas a forma índice.
-    std::uint8_t posicion[55] = {};
-    for (std::size_t i = 0; i < base.size(); ++i)
-        posicion[base[i]] = static_cast<std::uint8_t>(i + 1);
+    const auto indice = IndiceDeNumero(s.NumerosBase);
     const std::int64_t filas = std::min(s.apuestasReducidas, s.SistemaReducido.filas());
     TablaApuestas inicio(5, filas);
     for (std::int64_t i = 1; i <= filas; ++i)
         for (int k = 1; k <= 5; ++k)
-            inicio.celda(i, k) = posicion[std::min<int>(s.SistemaReducido.celda(i, k), 54)];
+            inicio.celda(i, k) = indice[std::min<int>(s.SistemaReducido.celda(i, k), 54)];
     return inicio;
 }
 
-std::int64_t CubiertasDeSesion(const Sesion& s) {
-    return ContarCubiertas(s.SistemaCondicionado, static_cast<int>(s.NumerosBase.size()), InicioDeSesion(s),
-                           LeerParametros(s.opciones).tipo);
+TrabajoOptimizacion TrabajoDeSesion(const Sesion& s, const PresupuestoOptimizacion& presupuesto) {
+    TrabajoOptimizacion t;
+    const ParametrosReduccion p = LeerParametros(s.opciones);
+    t.opciones.tipo = p.tipo;
+    t.opciones.maximizarCobertura = p.modoNumeroApuestas || p.exactas;
+    const std::int64_t c = s.SistemaCondicionado.filas();
+    // La reducción para cuando cubiertas·100/c llega a p: hacen falta ⌈p·c/100⌉.
+    if (p.porcentaje < 100) t.opciones.requeridas = (std::max(p.porcentaje, 0) * c + 99) / 100;
+    PonerPresupuesto(t.opciones, presupuesto);
+    t.condicionado = s.SistemaCondicionado;
+    t.inicio = InicioDeSesion(s);
+    t.numeros = s.NumerosBase;
+    t.claves = s.ClavesBase();
+    // Desde fichero las claves van en secuencia, como tras "Calcular".
+    t.tipoClave = s.origen == OrigenBase::DesdeFichero ? TipoClave::Secuencial : s.opciones.tipoClave;
+    t.filasOriginales = s.SistemaReducido.filas();
+    return t;
 }
 
-ResultadoOptimizacion OptimizarSesion(Sesion& s, double segundos, std::int64_t pasos,
-                                      ObservadorOptimizacion& observador) {
-    OpcionesOptimizacion o = OpcionesDeSesion(s);
-    o.segundos = segundos;
-    o.pasos = pasos;
-    const auto& base = s.NumerosBase;
-    const TablaApuestas inicio = InicioDeSesion(s);
+std::optional<TrabajoOptimizacion> TrabajoDeApuestas(const TablaApuestas& apuestas,
+                                                     const std::vector<std::uint8_t>& numeros,
+                                                     const std::vector<std::uint8_t>& claves, int aciertos,
+                                                     const PresupuestoOptimizacion& presupuesto) {
+    TrabajoOptimizacion t;
+    t.numeros = numeros;
+    const auto indice = IndiceDeNumero(numeros);
+    // Las apuestas distintas, en forma índice; todas tienen que ser de esos números.
+    std::set<std::array<std::uint8_t, 5>> distintas;
+    for (std::int64_t i = 1; i <= apuestas.filas(); ++i) {
+        std::array<std::uint8_t, 5> fila{};
+        for (int k = 0; k < 5; ++k) {
+            fila[static_cast<std::size_t>(k)] = indice[std::min<int>(apuestas.celda(i, k + 1), 54)];
+            if (fila[static_cast<std::size_t>(k)] == 0) return std::nullopt;
+        }
+        if (distintas.insert(fila).second) t.inicio.anadirFila(fila.data());
+    }
+    GenerarSistemaTotal(t.n(), t.condicionado);
+    t.opciones.tipo = 5 - aciertos;
+    PonerPresupuesto(t.opciones, presupuesto);
+    t.claves = claves;
+    const bool alDirecto =
+        claves.size() > 1 && apuestas.filas() == t.inicio.filas() * static_cast<std::int64_t>(claves.size());
+    t.tipoClave = alDirecto ? TipoClave::AlDirecto : TipoClave::Secuencial;
+    t.filasOriginales = apuestas.filas();
+    return t;
+}
 
+ResultadoOptimizacion EjecutarTrabajo(const TrabajoOptimizacion& t, ObservadorOptimizacion& observador) {
+    return Optimizar(t.condicionado, t.n(), t.inicio, t.opciones, observador);
+}
+
+TablaApuestas ApuestasDelResultado(const TrabajoOptimizacion& t, const ResultadoOptimizacion& r,
+                                   Aleatorio& aleatorio) {
+    TablaApuestas salida(6, r.apuestas.filas());
+    for (std::int64_t i = 1; i <= r.apuestas.filas(); ++i)
+        for (int k = 1; k <= 5; ++k)
+            salida.celda(i, k) = t.numeros[static_cast<std::size_t>(r.apuestas.celda(i, k) - 1)];
+    AsignarClaves(salida, t.claves, t.tipoClave, aleatorio);
+    return salida;
+}
+
+void AplicarResultado(Sesion& s, const TrabajoOptimizacion& t, const ResultadoOptimizacion& r) {
+    if (!r.mejorada) return;
+    Aleatorio copia = s.aleatorio;
+    s.SistemaReducido = ApuestasDelResultado(t, r, copia);
+    s.apuestasReducidas = r.apuestas.filas();
+    s.BaseGuardada = false;
+}
+
+ResultadoOptimizacion OptimizarSesion(Sesion& s, const PresupuestoOptimizacion& presupuesto,
+                                      ObservadorOptimizacion& observador) {
+    const TrabajoOptimizacion trabajo = TrabajoDeSesion(s, presupuesto);
     // CalculoEnCurso impide cerrar el programa a mitad; se baja también si la búsqueda falla.
     struct EnCurso {
         Sesion& s;
@@ -62,20 +132,37 @@ ResultadoOptimizacion OptimizarSesion(Sesion& s, double segundos, std::int64_t p
     ResultadoOptimizacion r;
     {
         const EnCurso enCurso(s);
-        r = Optimizar(s.SistemaCondicionado, static_cast<int>(base.size()), inicio, o, s.aleatorio,
-                      observador);
+        r = EjecutarTrabajo(trabajo, observador);
     }
-    if (!r.mejorada) return r;
-
-    TablaApuestas reducido(6, r.apuestas.filas());
-    for (std::int64_t i = 1; i <= r.apuestas.filas(); ++i)
-        for (int k = 1; k <= 5; ++k)
-            reducido.celda(i, k) = base[static_cast<std::size_t>(r.apuestas.celda(i, k) - 1)];
-    s.SistemaReducido = std::move(reducido);
-    s.apuestasReducidas = s.SistemaReducido.filas();
-    const TipoClave tipo =
-        s.origen == OrigenBase::DesdeFichero ? TipoClave::Secuencial : s.opciones.tipoClave;
-    AsignarClaves(s.SistemaReducido, s.ClavesBase(), tipo, s.aleatorio);
-    s.BaseGuardada = false;
+    AplicarResultado(s, trabajo, r);
     return r;
+}
+
+QString TextoResumenOptimizacion(const ResultadoOptimizacion& r, double sinMejora) {
+    const bool maximizar = r.despues == r.antes && r.cubiertasDespues != r.cubiertasAntes;
+    QString texto;
+    if (!r.mejorada)
+        texto = QStringLiteral("No se ha encontrado nada mejor");
+    else if (maximizar)
+        texto = QStringLiteral("Cubiertas: %1 → %2")
+                    .arg(Formato::cuenta(r.cubiertasAntes), Formato::cuenta(r.cubiertasDespues));
+    else if (r.despues < r.antes)
+        texto = QStringLiteral("%1 → %2 apuestas (%3 menos por sorteo)")
+                    .arg(Formato::cuenta(r.antes), Formato::cuenta(r.despues),
+                         Formato::dinero(r.antes - r.despues));
+    else
+        texto = QStringLiteral("%1 → %2 apuestas").arg(Formato::cuenta(r.antes), Formato::cuenta(r.despues));
+    switch (r.fin) {
+    case FinOptimizacion::Cota:
+        return texto + QStringLiteral(".\nNo puede haber menos: se ha llegado a la cota.");
+    case FinOptimizacion::SinMejora:
+        return texto + QStringLiteral(".\nParada tras %1 s sin encontrar nada mejor.").arg(sinMejora);
+    case FinOptimizacion::Detenida:
+        return texto + QStringLiteral(".\nDetenida a petición.");
+    case FinOptimizacion::Pasos:
+        return texto + QStringLiteral(".\nHechos todos los pasos.");
+    case FinOptimizacion::Presupuesto:
+        break;
+    }
+    return texto + QStringLiteral(".\nSe ha acabado el tiempo de búsqueda.");
 }

@@ -1,25 +1,80 @@
-// "Optimizar" sobre la sesión: toma el sistema condicionado y las apuestas reducidas del último
-// "Calcular", busca con el motor de optimización y, si mejora, deja las nuevas apuestas con sus
-// claves asignadas como tras "Calcular".
+// "Optimizar" fuera de la ventana: un trabajo de optimización se construye aquí, desde la sesión (el
+// sistema condicionado y las apuestas reducidas del último "Calcular") o desde unas apuestas de fichero
+// sobre el sistema total de unos números; es una copia que no mira la sesión, así que puede correr en
+// otro hilo. Su resultado se pasa a números con sus claves y, para la sesión, se aplica aquí también.
 #pragma once
 
+#include "reduccion/OpcionesReduccion.h"
 #include "reduccion/Optimizacion.h"
 
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class Aleatorio;
 class Sesion;
+
+// Lo que elige el jugador: cuánto buscar y con cuántos hilos.
+struct PresupuestoOptimizacion {
+    double segundos = 60.0;  // negativo = sin límite
+    std::int64_t pasos = -1; // por cadena; negativo = sin límite
+    int hilos = 1;           // HilosMaquina() para todos los núcleos
+    double sinMejora = -1;   // segundos sin mejorar tras los que para; negativo = nunca
+    std::uint32_t semilla = 1234;
+};
+
+// Un problema listo para Optimizar(): todo en forma índice sobre 'numeros' (el índice i es numeros[i−1]).
+struct TrabajoOptimizacion {
+    TablaApuestas condicionado{5};
+    TablaApuestas inicio{5};
+    std::vector<std::uint8_t> numeros;
+    std::vector<std::uint8_t> claves; // las que se ponen al resultado
+    TipoClave tipoClave = TipoClave::Secuencial;
+    OpcionesOptimizacion opciones;
+    // Filas leídas (con claves "Al directo" repetidas): por si el resultado se queda como estaba.
+    std::int64_t filasOriginales = 0;
+
+    int n() const { return static_cast<int>(numeros.size()); }
+};
 
 // Hay apuestas reducidas que salieron de una reducción que se puede mejorar ("5 (n)" no tiene nada
 // que mejorar).
 bool SePuedeOptimizar(const Sesion& sesion);
 
-// Opciones de la búsqueda que corresponden a las opciones de reducción de la sesión: el tipo, el modo
-// "NºApuestas" (o número exacto) y cuántas condicionadas exige el porcentaje.
-OpcionesOptimizacion OpcionesDeSesion(const Sesion& sesion);
+// El trabajo de la sesión: su condicionado, las apuestas reducidas distintas, el tipo, el modo
+// "NºApuestas" (o número exacto), cuántas condicionadas exige el porcentaje y el modo de claves.
+TrabajoOptimizacion TrabajoDeSesion(const Sesion& sesion, const PresupuestoOptimizacion& presupuesto);
 
-// Las apuestas reducidas distintas en forma índice (el punto de partida) y cuántas condicionadas cubren.
+// El trabajo de unas apuestas (forma número, clave en la sexta columna) sobre el sistema total de
+// 'numeros' con la garantía 'aciertos' (4, 3 o 2). 'claves' son las que aparecen en el fichero: "Al
+// directo" si cada apuesta venía con todas ellas, si no en secuencia. nullopt si alguna apuesta tiene
+// números que no están en la lista.
+std::optional<TrabajoOptimizacion> TrabajoDeApuestas(const TablaApuestas& apuestas,
+                                                     const std::vector<std::uint8_t>& numeros,
+                                                     const std::vector<std::uint8_t>& claves, int aciertos,
+                                                     const PresupuestoOptimizacion& presupuesto);
+
+// Corre el trabajo (en el hilo que llama).
+ResultadoOptimizacion EjecutarTrabajo(const TrabajoOptimizacion& trabajo, ObservadorOptimizacion& observador);
+
+// El resultado en forma número con sus claves (6 columnas). 'aleatorio' solo se usa con claves
+// "Aleatorio".
+TablaApuestas ApuestasDelResultado(const TrabajoOptimizacion& trabajo, const ResultadoOptimizacion& resultado,
+                                   Aleatorio& aleatorio);
+
+// Con mejora reescribe SistemaReducido y apuestasReducidas, reasigna las claves y deja la base sin
+// guardar. El generador de la sesión queda como estaba (las claves salen de una copia).
+void AplicarResultado(Sesion& sesion, const TrabajoOptimizacion& trabajo,
+                      const ResultadoOptimizacion& resultado);
+
+// Lo que se dice al acabar: "39 → 35 apuestas (6,00 Euros menos por sorteo)" o "No se ha encontrado
+// nada mejor", y por qué paró.
+QString TextoResumenOptimizacion(const ResultadoOptimizacion& resultado, double sinMejora);
+
+// Las apuestas reducidas distintas en forma índice (el punto de partida).
 TablaApuestas InicioDeSesion(const Sesion& sesion);
-std::int64_t CubiertasDeSesion(const Sesion& sesion);
 
-// Optimiza con el presupuesto dado (segundos < 0 = sin límite; pasos < 0 = sin límite). Con mejora
-// reescribe SistemaReducido y apuestasReducidas, reasigna las claves y deja la base sin guardar.
-ResultadoOptimizacion OptimizarSesion(Sesion& sesion, double segundos, std::int64_t pasos,
+// Trabajo de la sesión, búsqueda y resultado aplicado, en el hilo que llama (línea de órdenes, pruebas).
+ResultadoOptimizacion OptimizarSesion(Sesion& sesion, const PresupuestoOptimizacion& presupuesto,
                                       ObservadorOptimizacion& observador);

@@ -71,6 +71,7 @@ class Sesion {
     bool reducidasDeReduccion = false;
     OpcionesReduccion opcionesDeLaReduccion;
     int segundosOptimizar = 60;
+    int sinMejoraOptimizar = 60; // segundos sin mejora tras los que para (SinMejoraPorDefecto); 0 = nunca
     // Contadores de filtro a 0 y a "-".
     void ReiniciarContadoresFiltros();
 

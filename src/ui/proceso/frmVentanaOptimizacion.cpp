@@ -3,16 +3,38 @@
 #include "nucleo/Formato.h"
 #include "widgets/ImagenBoton.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
+#include <QTimer>
 
-#include <utility>
+#include <exception>
+#include <thread>
+
+namespace {
+
+// Lo que ve la búsqueda desde su hilo: la bandera de parar y las señales de la ventana.
+class ObservadorHilo : public ObservadorOptimizacion {
+  public:
+    ObservadorHilo(frmVentanaOptimizacion& ventana, const std::atomic<bool>& detener)
+        : ventana_(ventana), detener_(detener) {}
+    bool ceder() override { return detener_.load(std::memory_order_relaxed); }
+    void mejor(std::int64_t apuestas, std::int64_t cubiertas) override {
+        Q_EMIT ventana_.mejorSolucion(apuestas, cubiertas);
+    }
+    void inicio(std::int64_t apuestas, std::int64_t cubiertas) override {
+        Q_EMIT ventana_.preparada(apuestas, cubiertas);
+    }
+
+  private:
+    frmVentanaOptimizacion& ventana_;
+    const std::atomic<bool>& detener_;
+};
+
+} // namespace
 
 frmVentanaOptimizacion::frmVentanaOptimizacion(const QString& tipo, std::int64_t inicio,
-                                               std::int64_t cubiertasInicio, std::int64_t condicionadas,
-                                               double segundos, QWidget* padre)
+                                               std::int64_t condicionadas, double segundos, QWidget* padre)
     : VentanaTrabajo(padre), condicionadas_(condicionadas), segundos_(segundos) {
     setObjectName(QStringLiteral("frmVentanaOptimizacion"));
     montar({{QStringLiteral("Tipo :"), &lblTipo, "lblTipo"},
@@ -20,20 +42,42 @@ frmVentanaOptimizacion::frmVentanaOptimizacion(const QString& tipo, std::int64_t
             {QStringLiteral("Apuestas :"), &lblApuestasVP, "lblApuestasVP"},
             {QStringLiteral("Precio :"), &lblPrecioVP, "lblPrecioVP"},
             {QStringLiteral("Cubiertas :"), &lblCubiertas, "lblCubiertas"},
-            {QStringLiteral("Tiempo :"), &lblTiempo, "lblTiempo"}},
+            {QStringLiteral("Tiempo :"), &lblTiempo, "lblTiempo"},
+            {QStringLiteral("Última mejora :"), &lblUltimaMejora, "lblUltimaMejora"}},
            QStringLiteral("3.162.510 de 3.162.510 (100,00 %)"),
            QStringLiteral("Detener y quedarse con la mejor solución"));
     ponerLeyenda(QStringLiteral("Optimizando..."));
 
     connect(cmdDETENER, &ImagenBoton::pulsada, this, [this] { detener_ = true; });
+    connect(this, &frmVentanaOptimizacion::preparada, this,
+            [this](std::int64_t apuestas, std::int64_t cubiertas) {
+                pintarMejor(apuestas, cubiertas);
+                desdeMejora_.restart();
+            });
+    connect(this, &frmVentanaOptimizacion::mejorSolucion, this,
+            [this](std::int64_t apuestas, std::int64_t cubiertas) {
+                pintarMejor(apuestas, cubiertas);
+                desdeMejora_.restart();
+                lblUltimaMejora->setText(
+                    QStringLiteral("a los %1 s").arg(QLocale().toString(reloj_.elapsed() / 1000.0, 'f', 0)));
+            });
+    connect(this, &frmVentanaOptimizacion::terminada, this, [this] {
+        acabada_ = true;
+        pintor_->stop();
+        cerrar();
+    });
+    pintor_ = new QTimer(this);
+    pintor_->setInterval(100);
+    connect(pintor_, &QTimer::timeout, this, &frmVentanaOptimizacion::pintarTiempo);
 
     lblTipo->setText(tipo);
     lblInicio->setText(Formato::cuenta(inicio) + QStringLiteral(" apuestas, ") + Formato::dinero(inicio));
     lblApuestasVP->setText(Formato::cuenta(inicio));
     lblPrecioVP->setText(Formato::dinero(inicio));
-    lblCubiertas->setText(textoCubiertas(cubiertasInicio));
+    lblCubiertas->setText(QStringLiteral("Preparando..."));
+    lblUltimaMejora->setText(QStringLiteral("-"));
     reloj_.start();
-    cesion_.start();
+    desdeMejora_.start();
     pintarTiempo();
 }
 
@@ -43,32 +87,32 @@ QString frmVentanaOptimizacion::textoCubiertas(std::int64_t cubiertas) const {
            QStringLiteral(" (") + QLocale().toString(parte, 'f', 2) + QStringLiteral(" %)");
 }
 
-void frmVentanaOptimizacion::ejecutar(Trabajo trabajo) {
-    ejecutarTrabajo([this, trabajo = std::move(trabajo)] { trabajo(*this); });
-}
-
-void frmVentanaOptimizacion::alEmpezar() {
+ResultadoOptimizacion frmVentanaOptimizacion::ejecutar(const TrabajoOptimizacion& trabajo) {
+    ResultadoOptimizacion resultado;
+    std::exception_ptr fallo;
+    ObservadorHilo observador(*this, detener_);
     reloj_.restart();
+    pintor_->start();
+    // El hilo empieza ya; si acaba antes de que la ventana se vea, 'terminada' espera en la cola.
+    std::thread hilo([&] {
+        try {
+            resultado = EjecutarTrabajo(trabajo, observador);
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+        Q_EMIT terminada();
+    });
+    exec();
+    if (!acabada_) detener_ = true; // la ventana se cerró por otro lado: que el hilo acabe ya
+    hilo.join();
+    if (fallo) std::rethrow_exception(fallo);
+    return resultado;
 }
 
-void frmVentanaOptimizacion::alAcabar() {
-    acabada_ = true;
-}
-
-bool frmVentanaOptimizacion::ceder() {
-    if (cesion_.elapsed() >= 20) {
-        pintarTiempo();
-        QCoreApplication::processEvents();
-        cesion_.restart();
-    }
-    return detener_;
-}
-
-void frmVentanaOptimizacion::mejor(std::int64_t apuestas, std::int64_t cubiertas) {
+void frmVentanaOptimizacion::pintarMejor(std::int64_t apuestas, std::int64_t cubiertas) {
     lblApuestasVP->setText(Formato::cuenta(apuestas));
     lblPrecioVP->setText(Formato::dinero(apuestas));
     lblCubiertas->setText(textoCubiertas(cubiertas));
-    Q_EMIT mejorSolucion(apuestas, cubiertas);
 }
 
 void frmVentanaOptimizacion::pintarTiempo() {

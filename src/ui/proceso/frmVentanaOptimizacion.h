@@ -1,32 +1,30 @@
 // Ventana modal "Optimizando...": apuestas al empezar, la mejor cuenta con su precio (y, con
-// "NºApuestas", las condicionadas cubiertas), el tiempo gastado del presupuesto y la imagen de parar.
-// Ejecuta la búsqueda al mostrarse y se cierra sola al acabar; parar deja la mejor solución vista.
+// "NºApuestas", las condicionadas cubiertas), el tiempo gastado del presupuesto, cuándo mejoró por última
+// vez y la imagen de parar. La búsqueda corre en un hilo de trabajo y la ventana solo la mira: lo que
+// cuenta llega por señales en cola y parar pone una bandera que la búsqueda respeta en cualquier etapa.
+// Se cierra sola al acabar; la sesión no se toca aquí.
 #pragma once
 
 #include "VentanaTrabajo.h"
-#include "reduccion/Optimizacion.h"
+#include "sesion/OptimizacionSesion.h"
 
 #include <QElapsedTimer>
+#include <atomic>
 #include <cstdint>
-#include <functional>
 
-class frmVentanaOptimizacion : public VentanaTrabajo, public ObservadorOptimizacion {
+class QTimer;
+
+class frmVentanaOptimizacion : public VentanaTrabajo {
     Q_OBJECT
   public:
-    using Trabajo = std::function<void(frmVentanaOptimizacion&)>;
-
     // 'segundos' es el presupuesto (la barra avanza con él); 'condicionadas', el total para el
     // porcentaje cubierto.
-    frmVentanaOptimizacion(const QString& tipo, std::int64_t inicio, std::int64_t cubiertasInicio,
-                           std::int64_t condicionadas, double segundos, QWidget* padre = nullptr);
+    frmVentanaOptimizacion(const QString& tipo, std::int64_t inicio, std::int64_t condicionadas,
+                           double segundos, QWidget* padre = nullptr);
 
-    // Muestra la ventana, ejecuta 'trabajo' en cuanto está a la vista y vuelve cuando acaba; una
-    // excepción del trabajo se relanza aquí, con la ventana ya cerrada.
-    void ejecutar(Trabajo trabajo);
-
-    // ObservadorOptimizacion: atiende el bucle de mensajes cada ~20 ms y devuelve si se pulsó parar.
-    bool ceder() override;
-    void mejor(std::int64_t apuestas, std::int64_t cubiertas) override;
+    // Muestra la ventana, corre 'trabajo' en un hilo de trabajo y vuelve cuando acaba, con la ventana ya
+    // cerrada; una excepción del trabajo se relanza aquí.
+    ResultadoOptimizacion ejecutar(const TrabajoOptimizacion& trabajo);
 
     bool detenida() const { return detener_; }
 
@@ -36,24 +34,27 @@ class frmVentanaOptimizacion : public VentanaTrabajo, public ObservadorOptimizac
     QLabel* lblPrecioVP = nullptr;
     QLabel* lblCubiertas = nullptr;
     QLabel* lblTiempo = nullptr;
+    QLabel* lblUltimaMejora = nullptr;
 
   Q_SIGNALS:
-    // Hay una solución mejor: sus apuestas y las condicionadas que cubre.
+    // Desde el hilo de trabajo (llegan en cola): el inicio preparado, una solución mejor, el final.
+    void preparada(std::int64_t apuestas, std::int64_t cubiertas);
     void mejorSolucion(std::int64_t apuestas, std::int64_t cubiertas);
+    void terminada();
 
   protected:
-    bool cierrePermitido() const override { return detener_ || acabada_; }
-    void alEmpezar() override;
-    void alAcabar() override;
+    bool cierrePermitido() const override { return acabada_; }
 
   private:
     void pintarTiempo();
+    void pintarMejor(std::int64_t apuestas, std::int64_t cubiertas);
     QString textoCubiertas(std::int64_t cubiertas) const;
 
     std::int64_t condicionadas_;
     double segundos_;
-    bool detener_ = false;
+    std::atomic<bool> detener_{false};
     bool acabada_ = false;
     QElapsedTimer reloj_;
-    QElapsedTimer cesion_;
+    QElapsedTimer desdeMejora_;
+    QTimer* pintor_ = nullptr;
 };

@@ -1,0 +1,305 @@
+// Cuentas de cobertura por rango entre los números marcados, actualizadas recorriendo solo vecindades.
+#include "CadenaOptimizacion.h"
+
+#include "nucleo/Combinatoria.h"
+
+#include <algorithm>
+
+namespace {
+
+// Cuenta de las que no son candidatas: ni 0 ni 1, así los recorridos miran un solo vector.
+constexpr std::int32_t NoCandidata = 1 << 30;
+// Las partes largas de la preparación preguntan si parar cada tantas filas.
+constexpr std::int64_t CadaFilas = 1 << 16;
+// Y cada tantas entradas de las vecindades guardadas (unos milisegundos).
+constexpr std::size_t CadaEntradas = 1 << 20;
+// El voraz mira como mucho tantas candidatas por elección (repartidas por la vecindad).
+constexpr std::int64_t MiradasVoraz = 512;
+
+int NEsimo(std::uint64_t m, int k) {
+    for (int i = 0; i < k; ++i)
+        m &= m - 1;
+    return std::countr_zero(m);
+}
+
+} // namespace
+
+TablasOptimizacion::TablasOptimizacion(int n, int cambios)
+    : n_(n), cambios_(cambios), h_(5 - cambios), vecindadMax_(1), vecinasUno_(5 * (n - 5)), vec_(n) {
+    for (int d = 1; d <= cambios; ++d)
+        vecindadMax_ += vec_.tamano(d);
+    const auto total = static_cast<std::size_t>(vec_.totalApuestas());
+    // El orden colexicográfico de los rangos es el orden numérico de las máscaras: se recorren con el
+    // siguiente entero de cinco bits.
+    mascaraRango_.resize(total);
+    std::uint64_t m = 0x1F;
+    for (std::size_t r = 0; r < total; ++r) {
+        mascaraRango_[r] = m;
+        const std::uint64_t c = m & (~m + 1);
+        const std::uint64_t s = m + c;
+        m = (((s ^ m) >> 2) / c) | s;
+    }
+    candidata_.assign(total, 0);
+}
+
+bool TablasOptimizacion::marcarCandidatas(const TablaApuestas& condicionado, const PararOptimizacion& parar) {
+    for (std::int64_t i = 1; i <= condicionado.filas(); ++i) {
+        if (i % CadaFilas == 0 && parar()) return false;
+        const std::uint8_t* fila = condicionado.fila(i);
+        std::uint64_t m = 0;
+        bool valida = true;
+        for (int k = 0; k < 5; ++k) {
+            valida = valida && fila[k] >= 1 && fila[k] <= n_;
+            if (valida) m |= std::uint64_t(1) << (fila[k] - 1);
+        }
+        if (!valida || Bits(m) != 5) continue;
+        const std::int32_t r = rangoMascara(m);
+        if (candidata_[static_cast<std::size_t>(r)]) continue;
+        candidata_[static_cast<std::size_t>(r)] = 1;
+        candidatas_.push_back(r);
+    }
+    return true;
+}
+
+bool TablasOptimizacion::prepararListas(std::int64_t limite, const PararOptimizacion& parar) {
+    const std::int64_t cota = static_cast<std::int64_t>(candidatas_.size()) * vecindadMax_;
+    if (cota > limite) return true;
+    const auto total = candidata_.size();
+    lista_.reserve(static_cast<std::size_t>(cota));
+    inicioLista_.assign(total + 1, 0);
+    finUno_.assign(total, 0);
+    std::size_t proxima = CadaEntradas;
+    for (std::size_t r = 0; r < total; ++r) {
+        inicioLista_[r] = static_cast<std::uint32_t>(lista_.size());
+        if (!candidata_[r]) continue;
+        if (lista_.size() >= proxima) {
+            proxima += CadaEntradas;
+            if (parar()) {
+                lista_ = {};
+                return false;
+            }
+        }
+        // Mismo orden que enumerar(): ella, las de un número de diferencia y luego las demás.
+        std::uint8_t p[5];
+        deshacer(static_cast<std::int32_t>(r), p);
+        lista_.push_back(static_cast<std::int32_t>(r));
+        for (int d = 1; d <= cambios_; ++d) {
+            vec_.intercambios(p, d, [&](std::int32_t x) {
+                if (candidata_[static_cast<std::size_t>(x)]) lista_.push_back(x);
+            });
+            if (d == 1) finUno_[r] = static_cast<std::uint32_t>(lista_.size());
+        }
+    }
+    inicioLista_[total] = static_cast<std::uint32_t>(lista_.size());
+    conListas_ = true;
+    return true;
+}
+
+CadenaOptimizacion::CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla) : t_(tablas) {
+    az_.reiniciar(semilla);
+    const auto total = static_cast<std::size_t>(t_.totalApuestas());
+    cuenta_.assign(total, NoCandidata);
+    posFalta_.assign(total, -1);
+    hueco_.assign(total, -1);
+    ponerElegidas({});
+}
+
+bool CadenaOptimizacion::ponerElegidas(const std::vector<std::int32_t>& elegidas,
+                                       const PararOptimizacion& parar) {
+    for (const std::int32_t r : elegidas_)
+        hueco_[static_cast<std::size_t>(r)] = -1;
+    elegidas_.clear();
+    mascaras_.clear();
+    faltan_ = t_.candidatas();
+    for (std::size_t i = 0; i < faltan_.size(); ++i) {
+        cuenta_[static_cast<std::size_t>(faltan_[i])] = 0;
+        posFalta_[static_cast<std::size_t>(faltan_[i])] = static_cast<std::int32_t>(i);
+    }
+    cursorVoraz_ = 0;
+    const std::int64_t cadaCuanto = std::max<std::int64_t>(1, CadaFilas / t_.vecindadMaxima());
+    std::int64_t vistas = 0;
+    for (const std::int32_t r : elegidas) {
+        if (parar && ++vistas % cadaCuanto == 0 && parar()) return false;
+        anadir(r);
+    }
+    return true;
+}
+
+void CadenaOptimizacion::anadir(std::int32_t r) {
+    hueco_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(elegidas_.size());
+    elegidas_.push_back(r);
+    mascaras_.push_back(t_.mascara(r));
+    t_.vecindad(r, [&](std::int32_t s) {
+        std::int32_t& k = cuenta_[static_cast<std::size_t>(s)];
+        if (k == NoCandidata) return;
+        if (k++ == 0) sacarFalta(s);
+    });
+}
+
+void CadenaOptimizacion::quitar(std::int32_t r) {
+    const auto hueco = static_cast<std::size_t>(hueco_[static_cast<std::size_t>(r)]);
+    const std::int32_t ultima = elegidas_.back();
+    elegidas_[hueco] = ultima;
+    mascaras_[hueco] = mascaras_.back();
+    hueco_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(hueco);
+    elegidas_.pop_back();
+    mascaras_.pop_back();
+    hueco_[static_cast<std::size_t>(r)] = -1;
+    t_.vecindad(r, [&](std::int32_t s) {
+        std::int32_t& k = cuenta_[static_cast<std::size_t>(s)];
+        if (k == NoCandidata) return;
+        if (--k == 0) meterFalta(s);
+    });
+}
+
+std::int64_t CadenaOptimizacion::diferencia(std::int32_t sale, std::int32_t entra) const {
+    const std::uint64_t me = t_.mascara(entra);
+    const int h = t_.comunes();
+    std::int64_t d = 0;
+    t_.vecindad(sale, [&](std::int32_t x) {
+        d -= cuenta_[static_cast<std::size_t>(x)] == 1 && Bits(t_.mascara(x) & me) < h;
+    });
+    t_.vecindad(entra, [&](std::int32_t x) { d += cuenta_[static_cast<std::size_t>(x)] == 0; });
+    return d;
+}
+
+std::int32_t CadenaOptimizacion::menosNecesaria(std::int64_t cadaCuanto,
+                                                const PararOptimizacion& parar) const {
+    std::int32_t mejor = elegidas_.front();
+    std::int64_t menor = -1;
+    std::int64_t vistas = 0;
+    for (const std::int32_t r : elegidas_) {
+        if (++vistas % cadaCuanto == 0 && parar()) return -1;
+        std::int64_t perdida = 0;
+        t_.vecindad(r, [&](std::int32_t s) { perdida += cuenta_[static_cast<std::size_t>(s)] == 1; });
+        if (menor < 0 || perdida < menor) {
+            menor = perdida;
+            mejor = r;
+        }
+    }
+    return mejor;
+}
+
+bool CadenaOptimizacion::movimiento(std::int32_t u, std::int32_t& sale, std::int32_t& entra) {
+    const std::uint64_t mu = t_.mascara(u);
+    const bool vecina = fraccion() < 0.9; // nueve de cada diez pasos mueven una elegida cercana
+    if (vecina && static_cast<std::int64_t>(elegidas_.size()) > t_.vecinasUno()) {
+        if (desdeUnaQueCubre(mu, sale, entra)) return true;
+    } else if (vecina && haciaLaQueFalta(mu, sale, entra)) {
+        return true;
+    }
+    // Cualquier candidata que cubra u en lugar de una elegida al azar.
+    sale = elegidas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(elegidas_.size())))];
+    for (int intento = 0; intento < 8; ++intento) {
+        const std::int32_t v = vecinaAlAzar(mu);
+        if (v >= 0) {
+            entra = v;
+            return true;
+        }
+    }
+    entra = u;
+    return !elegida(u);
+}
+
+// Con muchas elegidas sale más barato ir al revés: una candidata que cubre u y, de entre sus vecinas a
+// un número, una elegida.
+bool CadenaOptimizacion::desdeUnaQueCubre(std::uint64_t mu, std::int32_t& sale, std::int32_t& entra) {
+    for (int intento = 0; intento < 4; ++intento) {
+        const std::int32_t v = vecinaAlAzar(mu);
+        if (v < 0) continue;
+        cercanas_.clear();
+        t_.candidatasAUno(v, [&](std::int32_t w) {
+            if (elegida(w)) cercanas_.push_back(w);
+        });
+        if (cercanas_.empty()) continue;
+        sale = cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))];
+        entra = v;
+        return true;
+    }
+    return false;
+}
+
+// Una elegida a un número de cubrir u, movida un número hacia u.
+bool CadenaOptimizacion::haciaLaQueFalta(std::uint64_t mu, std::int32_t& sale, std::int32_t& entra) {
+    const int h = t_.comunes();
+    cercanas_.clear();
+    for (std::size_t i = 0; i < mascaras_.size(); ++i)
+        if (Bits(mascaras_[i] & mu) == h - 1) cercanas_.push_back(static_cast<std::int32_t>(i));
+    if (cercanas_.empty()) return false;
+    const std::int32_t w = elegidas_[static_cast<std::size_t>(
+        cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))])];
+    const std::uint64_t mw = t_.mascara(w);
+    for (int intento = 0; intento < 4; ++intento) {
+        const std::uint64_t fueraU = mw & ~mu, fueraW = mu & ~mw;
+        const int a = NEsimo(fueraU, azar(Bits(fueraU)));
+        const int x = NEsimo(fueraW, azar(Bits(fueraW)));
+        const std::int32_t v = t_.rangoMascara((mw & ~(std::uint64_t(1) << a)) | (std::uint64_t(1) << x));
+        if (t_.candidata(v) && !elegida(v)) {
+            sale = w;
+            entra = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Una candidata no elegida que cambia de 1 a 'cambios' números de u; −1 si la que sale no vale.
+std::int32_t CadenaOptimizacion::vecinaAlAzar(std::uint64_t mu) {
+    const int n = t_.numeros();
+    const int d = 1 + azar(t_.cambios());
+    std::uint64_t m = mu;
+    for (int k = 0; k < d; ++k) {
+        const std::uint64_t dentro = m & mu;
+        m &= ~(std::uint64_t(1) << NEsimo(dentro, azar(Bits(dentro))));
+    }
+    const std::uint64_t todos = n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+    for (int k = 0; k < d; ++k) {
+        const std::uint64_t libres = todos & ~m & ~mu;
+        if (!libres) break;
+        m |= std::uint64_t(1) << NEsimo(libres, azar(Bits(libres)));
+    }
+    if (Bits(m) != 5) return -1;
+    const std::int32_t v = t_.rangoMascara(m);
+    return t_.candidata(v) && !elegida(v) ? v : -1;
+}
+
+std::int64_t CadenaOptimizacion::completarVoraz(std::int64_t requeridas, const PararOptimizacion& parar) {
+    std::int64_t anadidas = 0;
+    const std::int64_t salto = std::max<std::int64_t>(1, t_.vecindadMaxima() / MiradasVoraz);
+    while (cubiertas() < requeridas) {
+        if (parar()) return -1;
+        // Las cubiertas no se descubren al añadir: el cursor solo avanza.
+        while (cuenta_[static_cast<std::size_t>(cursorVoraz_)] != 0)
+            ++cursorVoraz_;
+        const std::int32_t u = cursorVoraz_;
+        std::int32_t mejor = u;
+        std::int64_t mejorGanancia = -1;
+        std::int64_t vistas = 0;
+        t_.vecindad(u, [&](std::int32_t v) {
+            if (vistas++ % salto != 0 || !t_.candidata(v) || elegida(v)) return;
+            std::int64_t ganancia = 0;
+            t_.vecindad(v, [&](std::int32_t x) { ganancia += cuenta_[static_cast<std::size_t>(x)] == 0; });
+            if (ganancia > mejorGanancia) {
+                mejorGanancia = ganancia;
+                mejor = v;
+            }
+        });
+        anadir(mejor);
+        ++anadidas;
+    }
+    return anadidas;
+}
+
+void CadenaOptimizacion::meterFalta(std::int32_t r) {
+    posFalta_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(faltan_.size());
+    faltan_.push_back(r);
+}
+
+void CadenaOptimizacion::sacarFalta(std::int32_t r) {
+    const auto pos = static_cast<std::size_t>(posFalta_[static_cast<std::size_t>(r)]);
+    const std::int32_t ultima = faltan_.back();
+    faltan_[pos] = ultima;
+    posFalta_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(pos);
+    faltan_.pop_back();
+    posFalta_[static_cast<std::size_t>(r)] = -1;
+}

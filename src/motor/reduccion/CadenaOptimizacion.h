@@ -1,0 +1,169 @@
+// Piezas de "Optimizar": las tablas de solo lectura que comparten todas las cadenas (candidatas, máscara
+// de cada rango y vecindades guardadas) y una cadena de búsqueda con sus cuentas de cobertura y su
+// propio generador. Las tablas se llenan una vez; las cadenas solo las leen, así que varias pueden
+// correr a la vez en hilos distintos sin copiarlas.
+#pragma once
+
+#include "Vecindario.h"
+#include "nucleo/Aleatorio.h"
+#include "nucleo/TablaApuestas.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Pregunta de parada de las partes largas: true = dejarlo.
+using PararOptimizacion = std::function<bool()>;
+
+// Bits a 1 sin llamada: sin la instrucción de la CPU (compilamos para x86-64 genérico) std::popcount
+// llama a la biblioteca, y en el bucle de los pasos eso era de un 15 % a un 20 % del tiempo.
+constexpr int Bits(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+class TablasOptimizacion {
+  public:
+    TablasOptimizacion(int n, int cambios);
+
+    // Marca como candidatas las filas válidas de 'condicionado' (forma índice), en su orden. Devuelve
+    // false si 'parar' lo pidió a mitad.
+    bool marcarCandidatas(const TablaApuestas& condicionado, const PararOptimizacion& parar);
+    // Si caben en 'limite' entradas, guarda la vecindad de cada candidata (solo sus candidatas) para no
+    // enumerarla en cada paso. La lista se reserva entera a su cota: el pico de memoria es esa cota.
+    // Devuelve false si 'parar' lo pidió a mitad (y no quedan guardadas).
+    bool prepararListas(std::int64_t limite, const PararOptimizacion& parar);
+
+    int numeros() const { return n_; }
+    int cambios() const { return cambios_; }
+    int comunes() const { return h_; }
+    std::int64_t vecindadMaxima() const { return vecindadMax_; }
+    std::int64_t vecinasUno() const { return vecinasUno_; }
+    std::int32_t totalApuestas() const { return vec_.totalApuestas(); }
+    bool conListas() const { return conListas_; }
+    const std::vector<std::int32_t>& candidatas() const { return candidatas_; }
+
+    std::int32_t rango(const std::uint8_t* p) const { return vec_.rango(p); }
+    std::int32_t rangoMascara(std::uint64_t m) const {
+        std::uint8_t p[5];
+        for (int k = 0; k < 5; ++k) {
+            p[k] = static_cast<std::uint8_t>(std::countr_zero(m));
+            m &= m - 1;
+        }
+        return vec_.rango(p);
+    }
+    std::uint64_t mascara(std::int32_t r) const { return mascaraRango_[static_cast<std::size_t>(r)]; }
+    // Posiciones de un rango, en orden ascendente.
+    void deshacer(std::int32_t r, std::uint8_t* p) const {
+        std::uint64_t m = mascara(r);
+        for (int k = 0; k < 5; ++k) {
+            p[k] = static_cast<std::uint8_t>(std::countr_zero(m));
+            m &= m - 1;
+        }
+    }
+    bool candidata(std::int32_t r) const { return candidata_[static_cast<std::size_t>(r)] != 0; }
+
+    // f(rango) para la apuesta y cada una a 1..cambios números, en el mismo orden con o sin listas (con
+    // listas se saltan las que no son candidatas).
+    template <class F> void vecindad(std::int32_t r, F&& f) const {
+        const auto i = static_cast<std::size_t>(r);
+        if (conListas_ && candidata_[i]) {
+            for (std::uint32_t k = inicioLista_[i]; k < inicioLista_[i + 1]; ++k)
+                f(lista_[k]);
+            return;
+        }
+        enumerar(r, f);
+    }
+    template <class F> void enumerar(std::int32_t r, F&& f) const {
+        std::uint8_t p[5];
+        deshacer(r, p);
+        f(r);
+        for (int d = 1; d <= cambios_; ++d)
+            vec_.intercambios(p, d, f);
+    }
+    // f(rango) para las candidatas a un número de 'r' (candidata), en orden de enumeración.
+    template <class F> void candidatasAUno(std::int32_t r, F&& f) const {
+        const auto i = static_cast<std::size_t>(r);
+        if (conListas_) {
+            for (std::uint32_t k = inicioLista_[i] + 1; k < finUno_[i]; ++k)
+                f(lista_[k]);
+            return;
+        }
+        std::uint8_t p[5];
+        deshacer(r, p);
+        vec_.intercambios(p, 1, [&](std::int32_t w) {
+            if (candidata_[static_cast<std::size_t>(w)]) f(w);
+        });
+    }
+
+  private:
+    int n_, cambios_, h_;
+    std::int64_t vecindadMax_; // la apuesta y todas las que están a 1..cambios números
+    std::int64_t vecinasUno_;  // apuestas a un número de otra
+    Vecindario vec_;
+    std::vector<std::uint64_t> mascaraRango_;
+    std::vector<std::uint8_t> candidata_;
+    std::vector<std::int32_t> candidatas_;
+    bool conListas_ = false;
+    std::vector<std::uint32_t> inicioLista_;
+    std::vector<std::uint32_t> finUno_; // fin del tramo a un número de cada lista
+    std::vector<std::int32_t> lista_;
+};
+
+// Una cadena: las apuestas elegidas, cuántas elegidas cubren cada candidata, las que faltan y su
+// generador. Cada paso cambia una elegida por una candidata que cubre una que falta.
+class CadenaOptimizacion {
+  public:
+    CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla);
+
+    void anadir(std::int32_t r);
+    void quitar(std::int32_t r);
+    // Deja exactamente estas elegidas (en este orden). Con miles de apuestas de vecindades grandes tarda:
+    // devuelve false si 'parar' (si se da) lo pidió a mitad.
+    bool ponerElegidas(const std::vector<std::int32_t>& elegidas, const PararOptimizacion& parar = {});
+    // Cambio del número de cubiertas si 'sale' deja su sitio a 'entra', sin tocar nada.
+    std::int64_t diferencia(std::int32_t sale, std::int32_t entra) const;
+    // Lo que descubre la salida de cada elegida; devuelve la que menos (la primera si empatan), o −1
+    // si 'parar' lo pide (se le pregunta cada 'cadaCuanto' elegidas: con "2 (n-3)" y miles de elegidas
+    // el recorrido dura segundos).
+    std::int32_t menosNecesaria(std::int64_t cadaCuanto, const PararOptimizacion& parar) const;
+    // Una candidata que cubre 'u' y la elegida que le deja su sitio; false si no hay.
+    bool movimiento(std::int32_t u, std::int32_t& sale, std::int32_t& entra);
+    // Completa con el voraz hasta cubrir 'requeridas': cada vez, de las candidatas que cubren la
+    // primera que falta (por rango), la que más cubre de las que faltan. Devuelve cuántas añadió, o −1
+    // si 'parar' lo pidió.
+    std::int64_t completarVoraz(std::int64_t requeridas, const PararOptimizacion& parar);
+
+    bool elegida(std::int32_t r) const { return hueco_[static_cast<std::size_t>(r)] >= 0; }
+    std::int64_t faltan() const { return static_cast<std::int64_t>(faltan_.size()); }
+    std::int64_t cubiertas() const { return static_cast<std::int64_t>(t_.candidatas().size()) - faltan(); }
+    const std::vector<std::int32_t>& elegidas() const { return elegidas_; }
+    std::int32_t faltaAlAzar() { return faltan_[static_cast<std::size_t>(azar(faltan()))]; }
+    double fraccion() { return az_.fraccion(); }
+
+  private:
+    std::int32_t azar(std::int64_t m) {
+        const auto v = static_cast<std::int64_t>(az_.fraccion() * static_cast<double>(m));
+        return static_cast<std::int32_t>(std::min(v, m - 1));
+    }
+    std::int32_t vecinaAlAzar(std::uint64_t mu);
+    bool haciaLaQueFalta(std::uint64_t mu, std::int32_t& sale, std::int32_t& entra);
+    bool desdeUnaQueCubre(std::uint64_t mu, std::int32_t& sale, std::int32_t& entra);
+    void meterFalta(std::int32_t r);
+    void sacarFalta(std::int32_t r);
+
+    const TablasOptimizacion& t_;
+    Aleatorio az_;
+    std::vector<std::int32_t> cuenta_; // elegidas que la cubren; NoCandidata si no es candidata
+    std::vector<std::int32_t> posFalta_;
+    std::vector<std::int32_t> hueco_;
+    std::vector<std::int32_t> faltan_;
+    std::vector<std::int32_t> elegidas_;
+    std::vector<std::uint64_t> mascaras_;
+    std::vector<std::int32_t> cercanas_;
+    std::int32_t cursorVoraz_ = 0;
+};
