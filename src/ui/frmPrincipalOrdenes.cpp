@@ -147,7 +147,7 @@ void frmPrincipal::MostrarDialogoFiltro(int indice) {
         return;
     }
     dialogo->exec();
-    PintarHistorico();
+    FiltrosCambiados();
 }
 
 void frmPrincipal::LeerConfiguracionImpresion() {

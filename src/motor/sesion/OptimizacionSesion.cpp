@@ -8,9 +8,9 @@
 
 bool SePuedeOptimizar(const Sesion& s) {
     const int n = static_cast<int>(s.NumerosBase.size());
-    // Las opciones tienen que ser las de la reducción: si el jugador las cambió, el problema ya es otro.
-    return s.reducidasDeReduccion && s.opciones == s.opcionesDeLaReduccion && !s.CalculoEnCurso && n >= 5 &&
-           s.apuestasReducidas > 0 && s.SistemaCondicionado.filas() > 0 &&
+    // Las entradas tienen que ser las de la reducción: si el jugador cambió algo, el problema ya es otro.
+    return s.reducidasDeReduccion && s.selloEntradas() == s.selloDeLaReduccion && !s.CalculoEnCurso &&
+           n >= 5 && s.apuestasReducidas > 0 && s.SistemaCondicionado.filas() > 0 &&
            s.SistemaReducido.filas() >= s.apuestasReducidas && s.opciones.tipo > 0;
 }
 

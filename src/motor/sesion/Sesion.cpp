@@ -3,6 +3,7 @@
 #include "nucleo/Combinatoria.h"
 
 #include <algorithm>
+#include <cstring>
 
 int Sesion::numerosMarcados() const {
     return static_cast<int>(std::count(numeroMarcado.begin() + 1, numeroMarcado.end(), true));
@@ -43,4 +44,38 @@ void Sesion::ReiniciarContadores() {
 void Sesion::ReiniciarContadoresFiltros() {
     EliminadasPorFiltro.fill(0);
     contadorFiltroVisible.fill(false);
+}
+
+namespace {
+// Huella de 64 bits de unos bytes (FNV-1a por palabras): basta para saber si la tabla cambió.
+std::uint64_t Huella(const std::vector<std::uint8_t>& datos) {
+    std::uint64_t h = 1469598103934665603ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= datos.size(); i += 8) {
+        std::uint64_t palabra;
+        std::memcpy(&palabra, datos.data() + i, 8);
+        h = (h ^ palabra) * 1099511628211ULL;
+    }
+    for (; i < datos.size(); ++i)
+        h = (h ^ datos[i]) * 1099511628211ULL;
+    return h;
+}
+} // namespace
+
+SelloEntradas Sesion::selloEntradas() const {
+    SelloEntradas e;
+    e.numeros = numeroMarcado;
+    e.claves = claveMarcada;
+    e.origen = origen;
+    if (origen == OrigenBase::DesdeFichero) {
+        e.filasImportadas = SistemaImportado.filas();
+        e.huellaImportadas = Huella(SistemaImportado.datos());
+    }
+    e.filtros = filtroEncendido;
+    e.ajustes = ajustesFiltros;
+    // Qué bloque de grupos o qué grupo relacionado enseña su ventana no filtra nada.
+    e.ajustes.BloqueGrupos = 1;
+    e.ajustes.GrupoRelacionadoActual = 1;
+    e.opciones = opciones;
+    return e;
 }
