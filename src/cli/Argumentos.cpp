@@ -29,6 +29,7 @@ const Opcion Opciones[] = {
     {"--segundos", Orden::Tipo::Optimizar},
     {"--pasos", Orden::Tipo::Optimizar},
     {"--salida", Orden::Tipo::Optimizar},
+    {"--aciertos", Orden::Tipo::Biblioteca},
 };
 
 LecturaArgumentos Mal(const QString& error) {
@@ -99,6 +100,8 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         o.tipo = Orden::Tipo::Garantias;
     else if (primera == QStringLiteral("optimizar"))
         o.tipo = Orden::Tipo::Optimizar;
+    else if (primera == QStringLiteral("biblioteca"))
+        o.tipo = Orden::Tipo::Biblioteca;
     else
         return Mal(QStringLiteral("orden desconocida: %1").arg(primera));
 
@@ -153,9 +156,9 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         } else if (arg == QStringLiteral("--aciertos")) {
             bool ok = false;
             o.aciertos = valor.toInt(&ok);
-            if (o.tipo == Orden::Tipo::Optimizar) {
+            if (o.tipo == Orden::Tipo::Optimizar || o.tipo == Orden::Tipo::Biblioteca) {
                 if (!ok || o.aciertos < 2 || o.aciertos > 4)
-                    return Mal(QStringLiteral("--aciertos de optimizar necesita 4, 3 o 2"));
+                    return Mal(QStringLiteral("--aciertos de %1 necesita 4, 3 o 2").arg(primera));
             } else if (!ok || o.aciertos < 0 || o.aciertos > 5) {
                 return Mal(QStringLiteral("--aciertos necesita un número del 0 (Todas) al 5"));
             }
@@ -172,6 +175,13 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
                 return Mal(QStringLiteral("%1 necesita un número entero mayor que 0").arg(arg));
             o.hayOptimizacion = true;
         }
+    }
+    // biblioteca no lee ningún fichero.
+    if (o.tipo == Orden::Tipo::Biblioteca) {
+        if (!posicionales.isEmpty())
+            return Mal(QStringLiteral("sobran argumentos: %1").arg(posicionales.join(' ')));
+        l.valida = true;
+        return l;
     }
     if (posicionales.size() != 1)
         return Mal(posicionales.isEmpty()
@@ -203,6 +213,7 @@ QString TextoUso() {
         "     sortivex-cli garantias APUESTAS.txt [--numeros LISTA] [--aciertos K]\n"
         "     sortivex-cli optimizar APUESTAS.txt --aciertos 4|3|2 [--numeros LISTA] [--segundos S]\n"
         "                          [--pasos N] [--salida FICHERO]\n"
+        "     sortivex-cli biblioteca [--aciertos 4|3|2]\n"
         "     sortivex-cli historico importar F [--sorteos F]\n"
         "     sortivex-cli historico filtros BASE.xml [PERIODO] [--sorteos F]\n"
         "     sortivex-cli historico escrutar APUESTAS.txt [PERIODO] [--json]\n"
@@ -274,6 +285,11 @@ QString TextoAyuda() {
                "    --segundos S          Tiempo de búsqueda (por defecto 60).\n"
                "    --pasos N             Como mucho N pasos; sin --segundos, sin límite de tiempo.\n"
                "    --salida FICHERO      Escribe las apuestas en FICHERO.\n"
+               "\n"
+               "  biblioteca              Por garantía y número de números, las apuestas del diseño de la\n"
+               "                          biblioteca, la cota inferior por conteo y las de la reducción sin\n"
+               "                          ciclos. --aciertos K: solo \"4 (n-1)\", \"3 (n-2)\" o \"2 "
+               "(n-3)\".\n"
                "\n"
                "  historico importar F    Añade al histórico de sorteos (SORTIVEX_SORTEOS.txt en la carpeta "
                "de\n"

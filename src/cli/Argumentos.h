@@ -7,7 +7,7 @@
 #include <vector>
 
 struct Orden {
-    enum class Tipo { Ayuda, Version, Calcular, Escrutar, Garantias, Optimizar };
+    enum class Tipo { Ayuda, Version, Calcular, Escrutar, Garantias, Optimizar, Biblioteca };
     Tipo tipo = Tipo::Ayuda;
     QString fichero;  // BASE.xml de calcular, APUESTAS.txt de escrutar y garantías
     QString apuestas; // --fichero de calcular

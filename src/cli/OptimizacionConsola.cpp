@@ -10,6 +10,7 @@
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Mensaje.h"
 #include "reduccion/AsignarClaves.h"
+#include "reduccion/Biblioteca.h"
 #include "sesion/OptimizacionSesion.h"
 
 #include <QElapsedTimer>
@@ -100,7 +101,7 @@ int OrdenOptimizar(const Orden& orden, BarraConsola& barra) {
     o.pasos = orden.optimizarPasos;
     Aleatorio aleatorio;
     ObservadorConsola observador(barra, o.segundos);
-    const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, aleatorio, observador);
+    const ResultadoOptimizacion r = OptimizarDesdeBiblioteca(sistema, n, inicio, o, aleatorio, observador);
     barra.borrar();
 
     // Las claves del fichero: "Al directo" si cada apuesta venía con todas ellas, si no en secuencia.

@@ -2,6 +2,7 @@
 
 #include "Sesion.h"
 #include "reduccion/AsignarClaves.h"
+#include "reduccion/Biblioteca.h"
 #include "reduccion/Reduccion.h"
 
 #include <algorithm>
@@ -62,8 +63,8 @@ ResultadoOptimizacion OptimizarSesion(Sesion& s, double segundos, std::int64_t p
     ResultadoOptimizacion r;
     {
         const EnCurso enCurso(s);
-        r = Optimizar(s.SistemaCondicionado, static_cast<int>(base.size()), inicio, o, s.aleatorio,
-                      observador);
+        r = OptimizarDesdeBiblioteca(s.SistemaCondicionado, static_cast<int>(base.size()), inicio, o,
+                                     s.aleatorio, observador);
     }
     if (!r.mejorada) return r;
 

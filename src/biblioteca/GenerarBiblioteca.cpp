@@ -1,0 +1,144 @@
+// generar-biblioteca: mejora la biblioteca de diseños con la búsqueda del propio programa.
+//   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2]
+// Primero da a cada (tipo, n) que no tenga diseño el de la reducción sin ciclos; después recorre los
+// diseños de los más pequeños a los más grandes con "Optimizar", dando a cada uno el doble de tiempo en
+// cada vuelta, hasta gastar S segundos (sin --segundos, hasta que se le pare). Un diseño solo se
+// cambia por otro más pequeño que cubra el sistema completo, y el fichero se relee y se escribe bajo
+// un bloqueo, conservando las líneas que no son diseños.
+#include "nucleo/Aleatorio.h"
+#include "nucleo/Combinatoria.h"
+#include "reduccion/Biblioteca.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct Entrada {
+    int tipo;
+    int n;
+};
+
+QTextStream& Salida() {
+    static QTextStream salida(stdout);
+    return salida;
+}
+
+QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Deja 'diseno' en el fichero si sigue siendo mejor que el que haya (otro proceso pudo mejorarlo).
+bool Guardar(const QString& ruta, const DisenoBiblioteca& diseno) {
+    QLockFile bloqueo(ruta + QStringLiteral(".bloqueo"));
+    if (!bloqueo.lock()) return false;
+    const QByteArray texto = Leer(ruta);
+    const std::optional<TablaApuestas> actual = DisenoVerificado(texto, diseno.tipo, diseno.n);
+    if (actual && actual->filas() <= diseno.apuestas.filas()) return false;
+    LecturaBiblioteca l = LeerBiblioteca(texto);
+    std::map<std::pair<int, int>, DisenoBiblioteca> mejores;
+    for (DisenoBiblioteca& d : l.disenos) {
+        const auto clave = std::make_pair(d.tipo, d.n);
+        const auto it = mejores.find(clave);
+        // Una línea bien escrita que no cubre se conserva tal cual, con las que no son diseños.
+        if (DescubiertasSistemaCompleto(d.apuestas, d.n, d.tipo) != 0)
+            l.otras.push_back(LineaDiseno(d));
+        else if (it == mejores.end() || d.apuestas.filas() < it->second.apuestas.filas())
+            mejores[clave] = std::move(d);
+    }
+    mejores[std::make_pair(diseno.tipo, diseno.n)] = diseno;
+    QByteArray nuevo;
+    for (const QByteArray& otra : l.otras)
+        nuevo += otra + '\n';
+    for (const auto& [clave, d] : mejores)
+        nuevo += LineaDiseno(d) + '\n';
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(nuevo) != nuevo.size()) return false;
+    return f.commit();
+}
+
+std::int64_t Cuenta(const QString& ruta, int tipo, int n) {
+    const std::optional<TablaApuestas> d = DisenoVerificado(Leer(ruta), tipo, n);
+    return d ? d->filas() : -1;
+}
+
+class SinParar : public ObservadorOptimizacion {
+  public:
+    bool ceder() override { return false; }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QString ruta;
+    double segundos = -1;
+    int soloAciertos = 0;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--segundos") && i + 1 < args.size())
+            segundos = args[++i].toDouble();
+        else if (args[i] == QStringLiteral("--aciertos") && i + 1 < args.size())
+            soloAciertos = args[++i].toInt();
+        else
+            ruta = args[i];
+    }
+    if (ruta.isEmpty()) {
+        QTextStream(stderr) << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2]\n";
+        return 2;
+    }
+    std::vector<Entrada> entradas;
+    for (int tipo = 1; tipo <= 3; ++tipo)
+        if (soloAciertos == 0 || soloAciertos == 5 - tipo)
+            for (int n = MinimoBiblioteca(tipo); n <= MaximoBiblioteca(tipo); ++n)
+                entradas.push_back({tipo, n});
+    // De los sistemas pequeños a los grandes.
+    std::stable_sort(entradas.begin(), entradas.end(),
+                     [](const Entrada& a, const Entrada& b) { return Binomial(a.n, 5) < Binomial(b.n, 5); });
+
+    QElapsedTimer reloj;
+    reloj.start();
+    auto quedan = [&] {
+        return segundos < 0 ? 1e18 : segundos - static_cast<double>(reloj.elapsed()) / 1000.0;
+    };
+    const auto nombre = [](const Entrada& e) { return QStringLiteral("%1 n=%2").arg(5 - e.tipo).arg(e.n); };
+
+    for (const Entrada& e : entradas) {
+        if (quedan() <= 0) break;
+        if (Cuenta(ruta, e.tipo, e.n) > 0) continue;
+        DisenoBiblioteca d{e.tipo, e.n, VorazSistemaCompleto(e.tipo, e.n)};
+        if (DescubiertasSistemaCompleto(d.apuestas, e.n, e.tipo) != 0) continue;
+        Guardar(ruta, d);
+        Salida() << nombre(e) << ": voraz " << d.apuestas.filas() << Qt::endl;
+    }
+    for (int vuelta = 0; quedan() > 0; ++vuelta) {
+        const double porEntrada = 5.0 * (1 << std::min(vuelta, 12));
+        for (const Entrada& e : entradas) {
+            if (quedan() <= 0) break;
+            const std::optional<TablaApuestas> actual = DisenoVerificado(Leer(ruta), e.tipo, e.n);
+            if (!actual || actual->filas() <= CotaConteo(e.tipo, e.n)) continue;
+            TablaApuestas sistema;
+            GenerarSistemaTotal(e.n, sistema);
+            OpcionesOptimizacion o;
+            o.tipo = e.tipo;
+            o.segundos = std::min(porEntrada, quedan());
+            o.semilla = 1234 + static_cast<std::uint32_t>(vuelta);
+            Aleatorio aleatorio;
+            SinParar observador;
+            const ResultadoOptimizacion r = Optimizar(sistema, e.n, *actual, o, aleatorio, observador);
+            if (!r.mejorada || r.apuestas.filas() >= actual->filas()) continue;
+            DisenoBiblioteca d{e.tipo, e.n, r.apuestas};
+            if (DescubiertasSistemaCompleto(d.apuestas, e.n, e.tipo) != 0) continue;
+            if (Guardar(ruta, d))
+                Salida() << nombre(e) << ": " << actual->filas() << " -> " << d.apuestas.filas() << Qt::endl;
+        }
+    }
+    return 0;
+}
