@@ -2,7 +2,8 @@
 //   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2]
 // Primero da a cada (tipo, n) que no tenga diseño el de la reducción sin ciclos; después recorre los
 // diseños de los más pequeños a los más grandes con "Optimizar", dando a cada uno el doble de tiempo en
-// cada vuelta, hasta gastar S segundos (sin --segundos, hasta que se le pare). Un diseño solo se
+// cada vuelta (y antes de cada vuelta baja a n números los diseños de n + 1 que tengan menos), hasta
+// gastar S segundos (sin --segundos, hasta que se le pare). Un diseño solo se
 // cambia por otro más pequeño que cubra el sistema completo, y el fichero se relee y se escribe bajo
 // un bloqueo, conservando las líneas que no son diseños.
 #include "nucleo/Aleatorio.h"
@@ -16,6 +17,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -69,6 +71,47 @@ std::int64_t Cuenta(const QString& ruta, int tipo, int n) {
     return d ? d->filas() : -1;
 }
 
+// Un diseño de n + 1 números da uno de n: en cada apuesta con el último número, ese número pasa a ser
+// el primero que no esté en ella. Una apuesta de n números que la elegida cubría comparte con ella
+// números que no son el último, y los conserva, así que sigue cubierta.
+TablaApuestas SinElUltimo(const TablaApuestas& apuestas, int n) {
+    TablaApuestas menor(5);
+    for (std::int64_t i = 1; i <= apuestas.filas(); ++i) {
+        std::array<std::uint8_t, 5> f{};
+        std::copy(apuestas.fila(i), apuestas.fila(i) + 5, f.begin());
+        for (auto& x : f)
+            if (x == n + 1)
+                for (std::uint8_t libre = 1; libre <= n; ++libre)
+                    if (std::find(f.begin(), f.end(), libre) == f.end()) {
+                        x = libre;
+                        break;
+                    }
+        std::sort(f.begin(), f.end());
+        menor.anadirFila(f.data());
+    }
+    return menor;
+}
+
+// Baja cada diseño de n + 1 a n números donde da menos apuestas que el de n.
+void Bajar(const QString& ruta, int tipo) {
+    for (int n = MaximoBiblioteca(tipo) - 1; n >= MinimoBiblioteca(tipo); --n) {
+        const QByteArray texto = Leer(ruta);
+        const std::optional<TablaApuestas> mayor = DisenoVerificado(texto, tipo, n + 1);
+        const std::optional<TablaApuestas> actual = DisenoVerificado(texto, tipo, n);
+        if (!mayor) continue;
+        // LineaDiseno quita las repetidas; se cuenta lo que quedaría escrito.
+        const DisenoBiblioteca d{tipo, n, SinElUltimo(*mayor, n)};
+        const LecturaBiblioteca l = LeerBiblioteca(LineaDiseno(d));
+        if (l.disenos.empty()) continue;
+        const TablaApuestas& bajado = l.disenos.front().apuestas;
+        if (actual && bajado.filas() >= actual->filas()) continue;
+        if (DescubiertasSistemaCompleto(bajado, n, tipo) != 0) continue;
+        if (Guardar(ruta, {tipo, n, bajado}))
+            Salida() << QStringLiteral("%1 n=%2: ").arg(5 - tipo).arg(n) << (actual ? actual->filas() : 0)
+                     << " -> " << bajado.filas() << " (desde n=" << n + 1 << ")" << Qt::endl;
+    }
+}
+
 class SinParar : public ObservadorOptimizacion {
   public:
     bool ceder() override { return false; }
@@ -119,6 +162,8 @@ int main(int argc, char* argv[]) {
         Salida() << nombre(e) << ": voraz " << d.apuestas.filas() << Qt::endl;
     }
     for (int vuelta = 0; quedan() > 0; ++vuelta) {
+        for (int tipo = 1; tipo <= 3; ++tipo)
+            if (soloAciertos == 0 || soloAciertos == 5 - tipo) Bajar(ruta, tipo);
         const double porEntrada = 5.0 * (1 << std::min(vuelta, 12));
         for (const Entrada& e : entradas) {
             if (quedan() <= 0) break;

@@ -3,6 +3,7 @@
 #include "EjecucionCli.h"
 #include "Entorno.h"
 #include "nucleo/Combinatoria.h"
+#include "reduccion/Biblioteca.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,23 +13,25 @@ class tst_cli_biblioteca : public QObject {
     EntornoPruebas entorno;
 
   private Q_SLOTS:
-    // "4 (n-1)": 29 filas, de 6 a 34 números; cota <= biblioteca <= voraz y el voraz de 15 números es
-    // la reducción de siempre (130).
-    void listaCuatroAciertos() {
+    // "3 (n-2)": 34 filas, de 7 a 40 números, con la cuenta de la biblioteca que lleva el programa,
+    // cota <= biblioteca <= voraz, y el voraz de 15 números es la reducción de siempre (16).
+    void listaTresAciertos() {
         const EjecucionCli e =
-            EjecutarCli({QStringLiteral("biblioteca"), QStringLiteral("--aciertos"), QStringLiteral("4")});
+            EjecutarCli({QStringLiteral("biblioteca"), QStringLiteral("--aciertos"), QStringLiteral("3")});
         QCOMPARE(e.estado, 0);
         const QStringList lineas = e.salida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lineas.size(), 30);
+        QCOMPARE(lineas.size(), 35);
         QVERIFY(lineas[0].startsWith(QStringLiteral("Garantía")));
-        for (int n = 6; n <= 34; ++n) {
-            const QStringList campos = lineas[n - 5].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int n = 7; n <= 40; ++n) {
+            const QStringList campos = lineas[n - 6].split(QLatin1Char(' '), Qt::SkipEmptyParts);
             QCOMPARE(campos.size(), 6);
-            QCOMPARE(campos[0] + QLatin1Char(' ') + campos[1], QStringLiteral("4 (n-1)"));
+            QCOMPARE(campos[0] + QLatin1Char(' ') + campos[1], QStringLiteral("3 (n-2)"));
             QCOMPARE(campos[2].toInt(), n);
             const int biblioteca = campos[3].toInt(), cota = campos[4].toInt(), voraz = campos[5].toInt();
-            QVERIFY2(cota <= biblioteca && biblioteca <= voraz, qPrintable(lineas[n - 5]));
-            if (n == 15) QCOMPARE(voraz, 130);
+            QCOMPARE(biblioteca, static_cast<int>(DisenoDeBiblioteca(2, n)->filas()));
+            QCOMPARE(cota, static_cast<int>(CotaConteo(2, n)));
+            QVERIFY2(cota <= biblioteca && biblioteca <= voraz, qPrintable(lineas[n - 6]));
+            if (n == 15) QCOMPARE(voraz, 16);
         }
     }
 
@@ -81,7 +84,7 @@ class tst_cli_biblioteca : public QObject {
         QCOMPARE(e.estado, 0);
         const QJsonObject o = e.json()[QStringLiteral("optimizacion")].toObject();
         QCOMPARE(o[QStringLiteral("antes")].toInt(), 792);
-        QVERIFY(o[QStringLiteral("despues")].toInt() <= fila[3].toInt());
+        QVERIFY(o[QStringLiteral("despues")].toInt() <= DisenoDeBiblioteca(2, 12)->filas());
         QCOMPARE(e.json()[QStringLiteral("apuestas")].toInt(), o[QStringLiteral("despues")].toInt());
     }
 };
