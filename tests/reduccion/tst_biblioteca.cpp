@@ -134,6 +134,20 @@ class tst_biblioteca : public QObject {
         o.requeridas = condicionado.filas() - 1;
         QVERIFY(!InicioDesdeBiblioteca(condicionado, 16, condicionado, o, progreso));
     }
+
+    // Fuera de la biblioteca ("3 (n-2)" con 41 números), el sistema entero como inicio pasa por el voraz;
+    // un inicio que ya es el del voraz se queda como está.
+    void fueraDeLaBibliotecaPasaPorElVoraz() {
+        const TablaApuestas total = Total(41);
+        OpcionesOptimizacion o;
+        o.tipo = 2;
+        ProgresoNulo progreso;
+        const std::optional<TablaApuestas> voraz = InicioDesdeVoraz(total, 41, total, o, progreso);
+        QVERIFY(voraz.has_value());
+        QCOMPARE(*voraz, VorazSistemaCompleto(2, 41));
+        QCOMPARE(ContarCubiertas(total, 41, *voraz, 2), total.filas());
+        QVERIFY(!InicioDesdeVoraz(total, 41, *voraz, o, progreso));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_biblioteca)

@@ -312,7 +312,16 @@ std::int64_t DescubiertasSistemaCompleto(const TablaApuestas& apuestas, int n, i
     return descubiertas;
 }
 
-TablaApuestas VorazSistemaCompleto(int tipo, int n) {
+TablaApuestas VorazSistemaCompleto(int tipo, int n, Progreso* progreso) {
+    // La reducción se para como con su botón si el llamante lo pide.
+    class Observador : public ObservadorReduccion {
+      public:
+        explicit Observador(Progreso* p) : p_(p) {}
+        bool ceder() override { return Detener || (p_ && p_->ceder()); }
+
+      private:
+        Progreso* p_;
+    };
     TablaApuestas sistema;
     GenerarSistemaTotal(n, sistema);
     std::vector<std::uint8_t> base(static_cast<std::size_t>(n));
@@ -322,7 +331,7 @@ TablaApuestas VorazSistemaCompleto(int tipo, int n) {
     opciones.tipo = Tipo(tipo);
     opciones.ciclos = false;
     Aleatorio aleatorio;
-    ObservadorReduccion observador;
+    Observador observador(progreso);
     Reduccion reduccion(sistema, base, true, opciones, aleatorio, observador);
     reduccion.ejecutar();
     // Con los números 1..n la forma número es la forma índice.
@@ -393,13 +402,28 @@ std::optional<TablaApuestas> InicioDesdeBiblioteca(const TablaApuestas& condicio
     return tabla;
 }
 
+std::optional<TablaApuestas> InicioDesdeVoraz(const TablaApuestas& condicionado, int n,
+                                              const TablaApuestas& inicio, const OpcionesOptimizacion& o,
+                                              Progreso& progreso) {
+    if (o.maximizarCobertura || (o.requeridas >= 0 && o.requeridas < condicionado.filas()) || o.tipo < 1 ||
+        o.tipo > 3 || n < 5 || n > NumerosJuego || condicionado.filas() != Binomial(n, 5) ||
+        inicio.filas() <= 10 * CotaConteo(o.tipo, n) || DisenoDeBiblioteca(o.tipo, n))
+        return std::nullopt;
+    TablaApuestas voraz = VorazSistemaCompleto(o.tipo, n, &progreso);
+    if (voraz.filas() == 0 || voraz.filas() >= inicio.filas() ||
+        DescubiertasSistemaCompleto(voraz, n, o.tipo) != 0)
+        return std::nullopt;
+    return voraz;
+}
+
 ResultadoOptimizacion OptimizarDesdeBiblioteca(const TablaApuestas& condicionado, int n,
                                                const TablaApuestas& inicio, const OpcionesOptimizacion& o,
                                                Aleatorio& aleatorio, ObservadorOptimizacion& observador) {
-    const std::optional<TablaApuestas> desde = InicioDesdeBiblioteca(condicionado, n, inicio, o, observador);
+    std::optional<TablaApuestas> desde = InicioDesdeBiblioteca(condicionado, n, inicio, o, observador);
+    if (!desde) desde = InicioDesdeVoraz(condicionado, n, inicio, o, observador);
     if (!desde) return Optimizar(condicionado, n, inicio, o, aleatorio, observador);
     ResultadoOptimizacion r = Optimizar(condicionado, n, *desde, o, aleatorio, observador);
-    // Lo que había antes es 'inicio': el diseño ya es una mejora comprobada.
+    // Lo que había antes es 'inicio': el nuevo inicio ya es una mejora comprobada.
     r.antes = inicio.filas();
     r.cubiertasAntes = ContarCubiertas(condicionado, n, inicio, o.tipo);
     if (!r.mejorada) {

@@ -45,8 +45,8 @@ QByteArray LineaDiseno(const DisenoBiblioteca& diseno);
 std::int64_t DescubiertasSistemaCompleto(const TablaApuestas& apuestas, int n, int tipo);
 
 // La cobertura del sistema completo que da la reducción de "Calcular" sin ciclos (el voraz o el primer
-// ajuste, el que elija la reducción), en forma índice.
-TablaApuestas VorazSistemaCompleto(int tipo, int n);
+// ajuste, el que elija la reducción), en forma índice; vacía si 'progreso' pide parar antes de acabar.
+TablaApuestas VorazSistemaCompleto(int tipo, int n, Progreso* progreso = nullptr);
 
 // El diseño (tipo, n) del texto dado si está y cubre el sistema completo; si no, nada.
 std::optional<TablaApuestas> DisenoVerificado(const QByteArray& texto, int tipo, int n);
@@ -63,7 +63,14 @@ std::optional<TablaApuestas> InicioDesdeBiblioteca(const TablaApuestas& condicio
                                                    const TablaApuestas& inicio,
                                                    const OpcionesOptimizacion& opciones, Progreso& progreso);
 
-// "Optimizar" partiendo del mejor inicio: el de la biblioteca cuando mide mejor que 'inicio'. El
+// Un sistema completo sin diseño en la biblioteca que llega con muchas más apuestas de las que da el voraz
+// (más de diez veces la cota, como el sistema entero pasado como fichero) parte del voraz; si no, nada.
+std::optional<TablaApuestas> InicioDesdeVoraz(const TablaApuestas& condicionado, int n,
+                                              const TablaApuestas& inicio,
+                                              const OpcionesOptimizacion& opciones, Progreso& progreso);
+
+// "Optimizar" partiendo del mejor inicio: el de la biblioteca (o el del voraz, arriba) cuando mide mejor
+// que 'inicio'. El
 // resultado cuenta 'antes' y 'cubiertasAntes' sobre 'inicio', y queda mejorado si el de la biblioteca
 // ya lo mejoraba aunque la búsqueda no baje más.
 ResultadoOptimizacion OptimizarDesdeBiblioteca(const TablaApuestas& condicionado, int n,
