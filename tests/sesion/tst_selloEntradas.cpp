@@ -1,6 +1,7 @@
-// El sello de las entradas de "Calcular": cualquier cambio de números, claves, origen, filtros o
-// opciones de reducción apaga "Optimizar" (ya no optimizaría el sistema condicionado de ahora) y
-// dejarlo todo como estaba lo vuelve a encender, porque las apuestas vuelven a ser de esa reducción.
+// El sello de las entradas de "Calcular": cualquier cambio de números, claves, origen, filtros
+// encendidos o sus ajustes, u opciones de reducción apaga "Optimizar" (ya no optimizaría el sistema
+// condicionado de ahora) y dejarlo todo como estaba lo vuelve a encender, porque las apuestas vuelven a ser
+// de esa reducción.
 #include "Entorno.h"
 #include "nucleo/Progreso.h"
 #include "sesion/Calculo.h"
@@ -22,10 +23,14 @@ class tst_selloEntradas : public QObject {
     void cambiarUnaEntrada_data() {
         QTest::addColumn<Cambio>("cambio");
         QTest::addColumn<bool>("sigue");
-        QTest::newRow("encender Pares e Impares apaga Optimizar")
-            << Cambio([](Sesion& s) { s.filtroEncendido[FiltroParesImpares] = true; }) << false;
-        QTest::newRow("cambiar un ajuste de filtro lo apaga")
-            << Cambio([](Sesion& s) { s.ajustesFiltros.ParesActivos[2] = 1; }) << false;
+        QTest::newRow("encender Sumas apaga Optimizar")
+            << Cambio([](Sesion& s) { s.filtroEncendido[FiltroSumas] = true; }) << false;
+        QTest::newRow("apagar Pares e Impares lo apaga")
+            << Cambio([](Sesion& s) { s.filtroEncendido[FiltroParesImpares] = false; }) << false;
+        QTest::newRow("cambiar un ajuste de un filtro encendido lo apaga")
+            << Cambio([](Sesion& s) { s.ajustesFiltros.ParesActivos[2] = 0; }) << false;
+        QTest::newRow("los ajustes de un filtro apagado no cuentan")
+            << Cambio([](Sesion& s) { s.ajustesFiltros.Decenas[0][1] = 1; }) << true;
         QTest::newRow("marcar otro número lo apaga")
             << Cambio([](Sesion& s) { s.numeroMarcado[40] = true; }) << false;
         QTest::newRow("marcar otra clave lo apaga")
@@ -48,6 +53,9 @@ class tst_selloEntradas : public QObject {
         s.claveMarcada[2] = true;
         s.opciones.tipo = 1;
         s.opciones.ciclos = false;
+        // Pares e Impares encendido dejando pasar todas las cuentas.
+        s.filtroEncendido[FiltroParesImpares] = true;
+        s.ajustesFiltros.ParesActivos.fill(1);
         QCOMPARE(Calcular(s, progreso).estado, ResultadoCalculo::Estado::Hecho);
         QVERIFY(SePuedeOptimizar(s));
 

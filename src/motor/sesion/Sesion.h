@@ -15,9 +15,9 @@
 enum class OrigenBase { DesdeCero = 0, DesdeFichero = 1 };
 
 // Copia canónica de todo lo que decide el resultado de "Calcular": números y claves marcados, origen
-// (y, desde fichero, una huella de las apuestas importadas), filtros con sus ajustes y opciones de
-// reducción. "Optimizar" compara la de la reducción con la actual, así vale sea cual sea la ventana
-// que cambió algo.
+// (y, desde fichero, una huella de las apuestas importadas), filtros encendidos con sus ajustes (los de
+// un filtro apagado no cuentan) y opciones de reducción. "Optimizar" compara la de la reducción con la
+// actual, así vale sea cual sea la ventana que cambió algo.
 struct SelloEntradas {
     std::array<bool, 55> numeros{};
     std::array<bool, 10> claves{};
