@@ -78,6 +78,7 @@ class tst_biblioteca : public QObject {
         cifra[8] = '!';
         QTest::newRow("una cifra que no es de base 36") << cifra;
         QTest::newRow("un rango fuera del sistema") << QByteArray("1 10 1 zz\n");
+        QTest::newRow("una cuenta enorme") << QByteArray("1 10 4611686018427387904 00\n");
         QTest::newRow("otro tipo") << QByteArray(bueno).replace(0, 1, "2");
     }
     void cargadorRechaza() {

@@ -74,8 +74,9 @@ std::optional<DisenoBiblioteca> LeerLinea(const QByteArray& linea) {
         return std::nullopt;
     const int ancho = Ancho(d.n);
     const QByteArray& codigo = campos[3];
-    if (codigo.size() != cuenta * ancho) return std::nullopt;
     const std::int64_t total = Binomial(d.n, 5);
+    // Más apuestas que el sistema no puede haber (y así cuenta × ancho no se desborda).
+    if (cuenta > total || codigo.size() != cuenta * ancho) return std::nullopt;
     d.apuestas.reservar(cuenta);
     std::int64_t anterior = -1;
     for (std::int64_t i = 0; i < cuenta; ++i) {
