@@ -1,6 +1,7 @@
 // generar-biblioteca: mejora la biblioteca de diseños con la búsqueda del propio programa.
 //   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2]
-// Primero da a cada (tipo, n) que no tenga diseño el de la reducción sin ciclos; después recorre los
+// Primero da a cada (tipo, n) que no tenga diseño el de la reducción sin ciclos y prueba la construcción
+// por grupos; después recorre los
 // diseños de los más pequeños a los más grandes con "Optimizar", dando a cada uno el doble de tiempo en
 // cada vuelta (y antes de cada vuelta baja a n números los diseños de n + 1 que tengan menos), hasta
 // gastar S segundos (sin --segundos, hasta que se le pare). Un diseño solo se
@@ -112,6 +113,69 @@ void Bajar(const QString& ruta, int tipo) {
     }
 }
 
+// Construcción por grupos para "3 (n-2)" y "2 (n-3)": con los n números repartidos en k grupos, cinco
+// números dejan al menos h = 5 − tipo en un mismo grupo cuando k(h − 1) < 5 (h = 2: cuatro grupos; h = 3:
+// dos). Basta con que cada h-subconjunto de cada grupo esté en alguna apuesta del grupo; dentro de cada
+// grupo se elige con el voraz la apuesta que más h-subconjuntos nuevos mete. Vacía para "4 (n-1)".
+TablaApuestas PorGrupos(int tipo, int n) {
+    const int h = 5 - tipo;
+    TablaApuestas apuestas(5);
+    if (h < 2 || h > 3) return apuestas;
+    const int grupos = h == 2 ? 4 : 2;
+    int primero = 0;
+    for (int g = 0; g < grupos; ++g) {
+        const int m = n / grupos + (g < n % grupos);
+        std::vector<std::array<std::uint8_t, 5>> candidatas;
+        std::array<std::uint8_t, 5> b{};
+        for (b[0] = 0; b[0] < m; ++b[0])
+            for (b[1] = b[0] + 1; b[1] < m; ++b[1])
+                for (b[2] = b[1] + 1; b[2] < m; ++b[2])
+                    for (b[3] = b[2] + 1; b[3] < m; ++b[3])
+                        for (b[4] = b[3] + 1; b[4] < m; ++b[4])
+                            candidatas.push_back(b);
+        if (candidatas.empty()) continue;
+        // Cada h-subconjunto de la apuesta, como índice en una tabla de 64^3.
+        auto subconjuntos = [h](const std::array<std::uint8_t, 5>& x, auto&& f) {
+            for (int i = 0; i < 5; ++i)
+                for (int j = i + 1; j < 5; ++j) {
+                    if (h == 2) {
+                        f(x[i] * 64 + x[j]);
+                        continue;
+                    }
+                    for (int l = j + 1; l < 5; ++l)
+                        f((x[i] * 64 + x[j]) * 64 + x[l]);
+                }
+        };
+        std::vector<char> dentro(64 * 64 * 64, 0);
+        std::int64_t faltan = Binomial(m, h);
+        while (faltan > 0) {
+            int mejor = -1;
+            std::size_t elegida = 0;
+            for (std::size_t q = 0; q < candidatas.size(); ++q) {
+                int nuevos = 0;
+                subconjuntos(candidatas[q], [&](int k) { nuevos += !dentro[static_cast<std::size_t>(k)]; });
+                if (nuevos > mejor) {
+                    mejor = nuevos;
+                    elegida = q;
+                }
+            }
+            subconjuntos(candidatas[elegida], [&](int k) {
+                if (!dentro[static_cast<std::size_t>(k)]) {
+                    dentro[static_cast<std::size_t>(k)] = 1;
+                    --faltan;
+                }
+            });
+            std::uint8_t fila[5];
+            for (int i = 0; i < 5; ++i)
+                fila[i] =
+                    static_cast<std::uint8_t>(primero + candidatas[elegida][static_cast<std::size_t>(i)] + 1);
+            apuestas.anadirFila(fila);
+        }
+        primero += m;
+    }
+    return apuestas;
+}
+
 class SinParar : public ObservadorOptimizacion {
   public:
     bool ceder() override { return false; }
@@ -160,6 +224,17 @@ int main(int argc, char* argv[]) {
         if (DescubiertasSistemaCompleto(d.apuestas, e.n, e.tipo) != 0) continue;
         Guardar(ruta, d);
         Salida() << nombre(e) << ": voraz " << d.apuestas.filas() << Qt::endl;
+    }
+    for (const Entrada& e : entradas) {
+        if (quedan() <= 0) break;
+        const std::int64_t actual = Cuenta(ruta, e.tipo, e.n);
+        DisenoBiblioteca d{e.tipo, e.n, PorGrupos(e.tipo, e.n)};
+        if (d.apuestas.filas() == 0 || (actual > 0 && d.apuestas.filas() >= actual) ||
+            DescubiertasSistemaCompleto(d.apuestas, e.n, e.tipo) != 0)
+            continue;
+        if (Guardar(ruta, d))
+            Salida() << nombre(e) << ": " << actual << " -> " << d.apuestas.filas() << " (por grupos)"
+                     << Qt::endl;
     }
     for (int vuelta = 0; quedan() > 0; ++vuelta) {
         for (int tipo = 1; tipo <= 3; ++tipo)
