@@ -7,8 +7,9 @@ PAQUETES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libgl-dev fonts-dejavu-core
   # pdftotext para las pruebas de los PDF; dpkg-shlibdeps y file para el paquete; validadores del menú y
-  # de AppStream para la prueba de instalación
-  poppler-utils dpkg-dev file desktop-file-utils appstream
+  # de AppStream para la prueba de instalación; lintian para la comprobación del paquete; man para la
+  # prueba de las páginas de manual
+  poppler-utils dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 if [ "${1:-}" = "--escritorio" ]; then
   PAQUETES+=(xvfb xauth imagemagick)

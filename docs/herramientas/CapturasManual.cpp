@@ -9,6 +9,9 @@
 #include "evaluacion/frmEscrutar.h"
 #include "evaluacion/frmGarantiasTOTAL.h"
 #include "evaluacion/frmGeneradorApuestas.h"
+#include "extras/FuenteVersion.h"
+#include "extras/frmAcercaDe.h"
+#include "extras/frmComprobarVersion.h"
 #include "filtros/frmAciertos.h"
 #include "filtros/frmFiltroALTOSBAJOS.h"
 #include "filtros/frmFiltroDECENAS.h"
@@ -26,6 +29,7 @@
 #include "nucleo/Carpetas.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Progreso.h"
+#include "nucleo/Version.h"
 #include "proceso/frmVentanaProceso.h"
 #include "sesion/Calculo.h"
 #include "sesion/Sesion.h"
@@ -33,6 +37,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
@@ -41,6 +46,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <initializer_list>
 
 namespace {
@@ -63,6 +69,20 @@ class InteraccionGuion : public Interaccion {
     }
     QString guardarFichero(const QString&, const QString&, int*) override { return {}; }
     bool abrirDocumento(const QString&) override { return true; }
+};
+
+// La web de las capturas contesta en el acto con un documento de versiones que anuncia la versión de
+// este programa: la captura no sale a internet.
+class FuenteVersionAlDia : public FuenteVersion {
+  public:
+    void pedir(const QUrl&, AlAcabar alAcabar) override {
+        RespuestaVersion respuesta;
+        respuesta.datos = QByteArray("<V><G><PROGRAMA nombre=\"SORTIVEX\" version=\"") +
+                          VersionPrograma().toUtf8() +
+                          "\"/><NOVEDADES texto=\"Mejoras en la reducci&#243;n y en la impresi&#243;n de "
+                          "boletos.\"/></G></V>";
+        alAcabar(respuesta);
+    }
 };
 
 QString carpetaSalida;
@@ -257,6 +277,24 @@ int main(int argc, char* argv[]) {
             sistemas.PulsarNumeroDestino(n);
         sistemas.PulsarClaveDestino(4);
         Guardar(sistemas, "sistemas-propios.png");
+    }
+
+    {
+        frmComprobarVersion version(DireccionWebPrograma(), std::make_unique<FuenteVersionAlDia>(),
+                                    &principal);
+        version.show();
+        version.cmdComprobar->click();
+        Guardar(version, "version.png");
+        // Las estrellas entran por la izquierda: se deja correr la animación un momento.
+        frmAcercaDe acercaDe(DireccionWebPrograma(), interaccion, &principal);
+        acercaDe.show();
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < 1500) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        Guardar(acercaDe, "acerca-de.png");
     }
 
     // Los diálogos de filtro con los ajustes de los ejemplos del manual.

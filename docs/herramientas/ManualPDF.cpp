@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextStream>
 #include <QTextTable>
@@ -104,6 +105,10 @@ bool EsCodigo(const QTextBlock& bloque) {
     return formato.hasProperty(QTextFormat::BlockCodeFence) || formato.nonBreakableLines();
 }
 
+// La letra de los bloques de código; uno que no cabe a lo ancho se encoge, hasta la mínima.
+constexpr qreal LetraCodigo = 8.5;
+constexpr qreal LetraCodigoMinima = 7;
+
 // Bloques de código con letra fija y fondo gris; párrafos con algo de aire.
 void DarFormatoBloques(QTextDocument& documento) {
     for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next()) {
@@ -123,7 +128,7 @@ void DarFormatoBloques(QTextDocument& documento) {
             QTextCursor(bloque).setBlockFormat(formato);
             QTextCharFormat letra;
             letra.setFontFamilies({FamiliaFija});
-            letra.setFontPointSize(8.5);
+            letra.setFontPointSize(LetraCodigo);
             QTextCursor cursor(bloque);
             cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(letra);
@@ -221,6 +226,72 @@ bool TieneImagen(const QTextBlock& bloque) {
 void RehacerDisposicion(QTextDocument& documento) {
     documento.markContentsDirty(0, documento.characterCount());
     documento.pageCount();
+}
+
+void LetraBloque(const QTextBlock& bloque, qreal puntos) {
+    QTextCharFormat letra;
+    letra.setFontPointSize(puntos);
+    QTextCursor cursor(bloque);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(letra);
+}
+
+// Cuánto espacio le falta a la línea más ancha del bloque para caber en la página (0 si cabe), en
+// proporción a su ancho.
+qreal FaltaDeAncho(const QTextDocument& documento, const QTextBlock& bloque) {
+    const QTextLayout* disposicion = bloque.layout();
+    const qreal limite =
+        documento.pageSize().width() - documento.documentMargin() - bloque.blockFormat().rightMargin();
+    qreal falta = 0;
+    for (int i = 0; i < disposicion->lineCount(); ++i) {
+        const QTextLine linea = disposicion->lineAt(i);
+        const qreal comienzo = disposicion->position().x() + linea.x();
+        const qreal fin = comienzo + linea.naturalTextWidth();
+        if (fin > limite + 0.5) falta = std::max(falta, (fin - limite) / (fin - comienzo));
+    }
+    return falta;
+}
+
+// Las líneas de código no se parten (una orden partida no se puede copiar tal cual) y lo que no cabe en
+// la página se perdería por la derecha. Cada bloque que no cabe se escribe entero con letra más pequeña;
+// si ni con la mínima cabe, se dicen sus líneas y el manual no se compone: hay que partirlas en el
+// capítulo.
+bool CodigoQueCabe(QTextDocument& documento) {
+    RehacerDisposicion(documento);
+    bool cabe = true;
+    for (QTextBlock bloque = documento.begin(); bloque.isValid();) {
+        if (!EsCodigo(bloque)) {
+            bloque = bloque.next();
+            continue;
+        }
+        QList<QTextBlock> grupo;
+        for (; EsCodigo(bloque); bloque = bloque.next())
+            grupo.append(bloque);
+        qreal falta = 0;
+        for (const QTextBlock& b : grupo)
+            falta = std::max(falta, FaltaDeAncho(documento, b));
+        if (falta == 0) continue;
+        // El ancho crece con la letra: se prueba la que debería caber y, si el redondeo no basta, un
+        // cuarto de punto menos cada vez.
+        for (qreal puntos = std::floor(LetraCodigo * (1 - falta) * 4) / 4;
+             falta > 0 && puntos >= LetraCodigoMinima; puntos -= 0.25) {
+            for (const QTextBlock& b : grupo)
+                LetraBloque(b, puntos);
+            RehacerDisposicion(documento);
+            falta = 0;
+            for (const QTextBlock& b : grupo)
+                falta = std::max(falta, FaltaDeAncho(documento, b));
+        }
+        if (falta == 0) continue;
+        cabe = false;
+        for (const QTextBlock& b : grupo) {
+            if (FaltaDeAncho(documento, b) == 0) continue;
+            for (const QString& linea : b.text().split(QChar::LineSeparator))
+                Error() << "Línea de código que no cabe en la página (" << linea.size()
+                        << " caracteres): " << linea << "\n";
+        }
+    }
+    return cabe;
 }
 
 // Un título de sección no se queda solo al pie de una página (si no caben tras él unas líneas, pasa a la
@@ -435,6 +506,12 @@ int main(int argc, char* argv[]) {
     DarFormatoTablas(contenido.rootFrame());
     const qreal anchoCuerpo96 = (pagina.cuerpo.width() - 2 * pt(MargenPagina)) * 96.0 / pagina.resolucion;
     if (!CargarImagenes(contenido, carpetaImagenes, anchoCuerpo96)) {
+        escritor.reset();
+        QFile::remove(temporal);
+        return 1;
+    }
+    if (!CodigoQueCabe(contenido)) {
+        Error() << "Parta esas líneas en el capítulo (en las órdenes, con \\ al final de la línea).\n";
         escritor.reset();
         QFile::remove(temporal);
         return 1;

@@ -10,6 +10,7 @@ namespace {
 struct Opcion {
     const char* nombre;
     Orden::Tipo orden;
+    bool conValor = true;
 };
 
 // Opciones con valor y la orden a la que pertenecen.
@@ -29,8 +30,16 @@ const Opcion Opciones[] = {
     {"--segundos", Orden::Tipo::Optimizar},
     {"--pasos", Orden::Tipo::Optimizar},
     {"--salida", Orden::Tipo::Optimizar},
+    // historico
+    {"--sorteos", Orden::Tipo::Historico},
+    {"--desde", Orden::Tipo::Historico},
+    {"--ultimos", Orden::Tipo::Historico},
+    {"--json", Orden::Tipo::Historico, false},
     {"--aciertos", Orden::Tipo::Biblioteca},
 };
+
+const QStringList AccionesHistorico{QStringLiteral("importar"), QStringLiteral("filtros"),
+                                    QStringLiteral("escrutar")};
 
 LecturaArgumentos Mal(const QString& error) {
     LecturaArgumentos l;
@@ -85,7 +94,7 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         l.valida = true;
         return l;
     }
-    const QString primera = argumentos.first();
+    QString primera = argumentos.first();
     if (primera == QStringLiteral("--version")) {
         if (argumentos.size() != 1) return Mal(QStringLiteral("--version no lleva más argumentos"));
         o.tipo = Orden::Tipo::Version;
@@ -100,6 +109,8 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         o.tipo = Orden::Tipo::Garantias;
     else if (primera == QStringLiteral("optimizar"))
         o.tipo = Orden::Tipo::Optimizar;
+    else if (primera == QStringLiteral("historico") || primera == QStringLiteral("histórico"))
+        o.tipo = Orden::Tipo::Historico;
     else if (primera == QStringLiteral("biblioteca"))
         o.tipo = Orden::Tipo::Biblioteca;
     else
@@ -128,6 +139,11 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
             return Mal(QStringLiteral("la opción %1 no es de la orden %2").arg(arg, primera));
         if (vistas.contains(arg)) return Mal(QStringLiteral("la opción %1 está repetida").arg(arg));
         vistas << arg;
+        if (!opcion->conValor) {
+            if (conValor) return Mal(QStringLiteral("la opción %1 no lleva valor").arg(arg));
+            if (arg == QStringLiteral("--json")) o.json = true;
+            continue;
+        }
         if (!conValor) {
             if (i + 1 >= argumentos.size()) return Mal(QStringLiteral("falta el valor de %1").arg(arg));
             valor = argumentos[++i];
@@ -174,7 +190,35 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
             if (!ok || o.optimizarPasos < 1)
                 return Mal(QStringLiteral("%1 necesita un número entero mayor que 0").arg(arg));
             o.hayOptimizacion = true;
+        } else if (arg == QStringLiteral("--sorteos")) {
+            o.sorteos = valor;
+        } else if (arg == QStringLiteral("--desde")) {
+            o.periodo.tipo = PeriodoHistorico::Tipo::Desde;
+            o.periodo.desde = LeerFechaSorteo(valor);
+            if (!o.periodo.desde.isValid())
+                return Mal(QStringLiteral("--desde necesita una fecha dd/mm/aaaa o aaaa-mm-dd"));
+        } else if (arg == QStringLiteral("--ultimos")) {
+            bool ok = false;
+            o.periodo.tipo = PeriodoHistorico::Tipo::Ultimos;
+            o.periodo.ultimos = valor.toInt(&ok);
+            if (!ok || o.periodo.ultimos < 1)
+                return Mal(QStringLiteral("--ultimos necesita un número entero mayor que 0"));
         }
+    }
+    if (o.tipo == Orden::Tipo::Historico) {
+        // La acción es el primer argumento suelto; el fichero, el segundo.
+        if (posicionales.isEmpty())
+            return Mal(QStringLiteral("falta la acción de historico (importar, filtros o escrutar)"));
+        o.accion = posicionales.takeFirst();
+        if (!AccionesHistorico.contains(o.accion))
+            return Mal(QStringLiteral("acción desconocida de historico: %1").arg(o.accion));
+        if (vistas.contains(QStringLiteral("--desde")) && vistas.contains(QStringLiteral("--ultimos")))
+            return Mal(QStringLiteral("--desde y --ultimos no van juntas: el periodo es uno"));
+        if (o.accion == QStringLiteral("importar"))
+            for (const char* otra : {"--desde", "--ultimos", "--json"})
+                if (vistas.contains(QLatin1String(otra)))
+                    return Mal(QStringLiteral("la opción %1 no es de historico importar").arg(otra));
+        primera = QStringLiteral("historico ") + o.accion;
     }
     // biblioteca no lee ningún fichero.
     if (o.tipo == Orden::Tipo::Biblioteca) {
@@ -215,7 +259,7 @@ QString TextoUso() {
         "                          [--pasos N] [--salida FICHERO]\n"
         "     sortivex-cli biblioteca [--aciertos 4|3|2]\n"
         "     sortivex-cli historico importar F [--sorteos F]\n"
-        "     sortivex-cli historico filtros BASE.xml [PERIODO] [--sorteos F]\n"
+        "     sortivex-cli historico filtros BASE.xml [PERIODO] [--json] [--sorteos F]\n"
         "     sortivex-cli historico escrutar APUESTAS.txt [PERIODO] [--json]\n"
         "                          [--sorteos F]  (PERIODO: --desde FECHA | --ultimos N)\n"
         "     sortivex-cli --help | --version\n");
@@ -234,9 +278,9 @@ QString TextoAyuda() {
                "                          claves, filtros y opciones de reducción) y hace \"Calcular\": "
                "filtros,\n"
                "                          reducción, número exacto de apuestas y números clave. Escribe las\n"
-               "                          apuestas reducidas, una por línea \"NN NN NN NN NN C\" (CR LF), y "
-               "en\n"
-               "                          la salida de error una línea JSON con los contadores.\n"
+               "                          apuestas reducidas, una por línea \"NN NN NN NN NN NN\" (la clave\n"
+               "                          también con dos cifras, CR LF), y en la salida de error una línea\n"
+               "                          JSON con los contadores.\n"
                "    --fichero APUESTAS.txt  Parte de un fichero de apuestas: la base pasa a \"Desde "
                "fichero\"\n"
                "                          (marcas borradas, clave \"Secuencial\") y se importa el fichero; "
@@ -295,27 +339,59 @@ QString TextoAyuda() {
                "de\n"
                "                          datos) los sorteos del fichero F, uno por línea: fecha opcional\n"
                "                          (dd/mm/aaaa o aaaa-mm-dd), cinco números y la clave. Dice cuántos\n"
-               "                          son nuevos, cuántos repetidos y cuántas líneas no valen.\n"
+               "                          son nuevos, cuántos repetidos (el mismo sorteo con fecha o sin "
+               "ella),\n"
+               "                          cuántos chocan con otro resultado de la misma fecha (se queda el "
+               "del\n"
+               "                          histórico) y cuántas líneas no valen. Las líneas del histórico que "
+               "no\n"
+               "                          son sorteos se conservan. Otro programa que lo esté cambiando a "
+               "la\n"
+               "                          vez se espera unos segundos; un histórico que no se puede leer no "
+               "se\n"
+               "                          toca (estado 1).\n"
                "  historico filtros BASE.xml  Cuántos sorteos del periodo deja pasar cada filtro encendido "
                "de la\n"
-               "                          base, y todos juntos.\n"
+               "                          base, y todos juntos, con el bloque del resumen de filtros.\n"
                "  historico escrutar APUESTAS.txt  Escruta las apuestas contra cada sorteo del periodo e "
                "imprime\n"
                "                          la tabla de categorías.\n"
                "    --desde FECHA         El periodo empieza en FECHA (por defecto, todos los sorteos).\n"
                "    --ultimos N           El periodo son los N sorteos más recientes.\n"
-               "    --json                Un objeto JSON: {\"sorteos\": M, \"categorias\": {\"1\": c1, ...,\n"
-               "                          \"8\": c8}, \"reintegros\": R}.\n"
+               "    --json                Un objeto JSON. escrutar: {\"sorteos\": M, \"categorias\": "
+               "{\"1\": c1,\n"
+               "                          ..., \"8\": c8}, \"reintegros\": R}; filtros: {\"sorteos\": M, "
+               "\"periodo\":\n"
+               "                          \"...\", \"filtros\": [{\"filtro\": 1..10, \"nombre\": \"...\", "
+               "\"pasan\": N},\n"
+               "                          ...], \"todos_juntos\": N}.\n"
                "    --sorteos F           Usa el fichero de sorteos F en vez del histórico.\n"
                "\n"
                "  --help, -h              Muestra esta ayuda.\n"
                "  --version               Muestra la versión.\n"
                "\n"
-               "Las opciones admiten también la forma --opcion=valor.\n"
-               "Estado de salida: 0 si todo fue bien; 1 si el programa rechaza el trabajo, falla un\n"
-               "fichero o la salida no se pudo escribir entera (el mensaje va a la salida de error); 2 si\n"
-               "la llamada está mal hecha o la salida es uno de los ficheros de entrada (se muestra el "
-               "uso).\n"
-               "Con la salida de error en un terminal, los trabajos largos muestran una barra de "
-               "progreso.\n");
+               "Las opciones admiten también la forma --opcion=valor. Con la salida de error en un "
+               "terminal, los\n"
+               "trabajos largos muestran una barra de progreso. Las cifras de los textos van siempre en "
+               "español\n"
+               "(\"033,333%\", \"10,50\", \"8.568\"), sea cual sea el idioma del sistema; el JSON lleva los "
+               "números\n"
+               "sin formato.\n"
+               "\n"
+               "Estado de salida:\n"
+               "  0                       Todo fue bien.\n"
+               "  1                       El programa rechaza el trabajo (por ejemplo \"AVISO: DEBE "
+               "SELECCIONAR\n"
+               "                          MINIMO 5 NUMEROS\"), falla un fichero o la salida no se pudo "
+               "escribir\n"
+               "                          entera; el mensaje va a la salida de error.\n"
+               "  2                       La llamada está mal hecha o la salida es uno de los ficheros de "
+               "entrada;\n"
+               "                          se muestra el uso.\n"
+               "\n"
+               "Entorno:\n"
+               "  SORTIVEX_CARPETA        Carpeta de datos, la del histórico de sorteos "
+               "SORTIVEX_SORTEOS.txt (por\n"
+               "                          defecto ~/.local/share/sortivex).\n"
+               "  SORTIVEX_URL_WEB        Dirección web del programa, en vez de la fijada al compilar.\n");
 }

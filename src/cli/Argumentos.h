@@ -1,15 +1,17 @@
 // La llamada a sortivex-cli: orden, fichero y opciones, con el uso y la ayuda en español.
 #pragma once
 
+#include "historico/Historico.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
 
 struct Orden {
-    enum class Tipo { Ayuda, Version, Calcular, Escrutar, Garantias, Optimizar, Biblioteca };
+    enum class Tipo { Ayuda, Version, Calcular, Escrutar, Garantias, Optimizar, Historico, Biblioteca };
     Tipo tipo = Tipo::Ayuda;
-    QString fichero;  // BASE.xml de calcular, APUESTAS.txt de escrutar y garantías
+    QString fichero;  // BASE.xml de calcular, APUESTAS.txt de escrutar y garantías, el fichero de historico
     QString apuestas; // --fichero de calcular
     QString salida;   // --salida de calcular
     std::int64_t ciclosMax = 50;
@@ -23,6 +25,12 @@ struct Orden {
     bool hayOptimizacion = false;
     double optimizarSegundos = 60.0;
     std::int64_t optimizarPasos = -1;
+    // historico: la acción (importar, filtros o escrutar), --sorteos (vacío: el histórico de la carpeta de
+    // datos), el periodo de --desde o --ultimos y --json.
+    QString accion;
+    QString sorteos;
+    PeriodoHistorico periodo;
+    bool json = false;
 };
 
 struct LecturaArgumentos {

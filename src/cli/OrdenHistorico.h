@@ -2,10 +2,8 @@
 // contra él y el escrutinio de un fichero de apuestas sobre el periodo.
 #pragma once
 
-#include <QStringList>
-
 class BarraConsola;
+struct Orden;
 
-// 'argumentos' sin el nombre del programa ni "historico". Devuelve el estado de salida (2 si la llamada está
-// mal hecha, tras escribir el uso).
-int OrdenHistorico(const QStringList& argumentos, BarraConsola& barra);
+// La orden ya leída por LeerArgumentos. Devuelve el estado de salida: 0 bien, 1 rechazo o error de fichero.
+int OrdenHistorico(const Orden& orden, BarraConsola& barra);

@@ -52,6 +52,9 @@ bool EscribirSalidaEstandar(const QByteArray& datos, QString& error) {
 QStringList EntradasDeOrden(const Orden& orden) {
     QStringList entradas{orden.fichero};
     if (!orden.apuestas.isEmpty()) entradas << orden.apuestas;
+    // El histórico que leen (o cambian) las órdenes de historico.
+    if (orden.tipo == Orden::Tipo::Historico)
+        entradas << (orden.sorteos.isEmpty() ? RutaHistorico() : orden.sorteos);
     return entradas;
 }
 

@@ -28,14 +28,7 @@ int main(int argc, char* argv[]) {
     // Las cifras de los textos, en español como en el programa; el JSON va con números sin formato.
     Formato::fijarIdiomaEspanol();
     QCoreApplication::setApplicationName(QStringLiteral("sortivex"));
-    // "historico" lleva sus propias acciones y opciones.
-    const QStringList argumentos = app.arguments().mid(1);
-    if (!argumentos.isEmpty() && argumentos.first() == QStringLiteral("historico") &&
-        !argumentos.contains(QStringLiteral("--help")) && !argumentos.contains(QStringLiteral("-h"))) {
-        BarraConsola barra;
-        return OrdenHistorico(argumentos.mid(1), barra);
-    }
-    const LecturaArgumentos lectura = LeerArgumentos(argumentos);
+    const LecturaArgumentos lectura = LeerArgumentos(app.arguments().mid(1));
     if (!lectura.valida) {
         QTextStream(stderr) << "sortivex-cli: " << lectura.error << "\n" << TextoUso();
         return 2;
@@ -60,6 +53,8 @@ int main(int argc, char* argv[]) {
         return OrdenCalcular(orden, barra);
     case Orden::Tipo::Optimizar:
         return OrdenOptimizar(orden, barra);
+    case Orden::Tipo::Historico:
+        return OrdenHistorico(orden, barra);
     case Orden::Tipo::Biblioteca:
         return OrdenBiblioteca(orden, barra);
     }

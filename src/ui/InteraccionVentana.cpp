@@ -40,6 +40,10 @@ void InteraccionVentana::aviso(const QString& texto) {
     Cuadro(padre_, QMessageBox::Warning, texto);
 }
 
+void InteraccionVentana::informacion(const QString& texto) {
+    Cuadro(padre_, QMessageBox::Information, texto);
+}
+
 bool InteraccionVentana::pregunta(const QString& texto) {
     QMessageBox caja(QMessageBox::Question, QStringLiteral("SORTIVEX"), texto,
                      QMessageBox::Yes | QMessageBox::No, PadreDialogo(padre_));

@@ -14,6 +14,7 @@ class InteraccionVentana : public Interaccion {
 
     void error(const QString& texto) override;
     void aviso(const QString& texto) override;
+    void informacion(const QString& texto) override;
     bool pregunta(const QString& texto) override;
     QString abrirFichero(const QString& titulo, const QString& filtros, int* indiceFiltro = nullptr) override;
     QString guardarFichero(const QString& titulo, const QString& filtros,

@@ -5,7 +5,10 @@
 #include "evaluacion/Escrutinio.h"
 #include "nucleo/Progreso.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -40,14 +43,37 @@ class tst_cliHistorico : public QObject {
         QVERIFY(Escribir(ruta("resultados.csv"), texto));
         Ejecucion e = Ejecutar({QStringLiteral("importar"), ruta("resultados.csv")});
         QCOMPARE(e.estado, 0);
-        QCOMPARE(e.salida, QStringLiteral("30 nuevos, 0 repetidos, 2 líneas no válidas (líneas 1, 32)\r\n"));
+        QCOMPARE(e.salida,
+                 QStringLiteral("30 sorteos nuevos, 0 repetidos, 2 líneas no válidas (líneas 1, 32)\r\n"));
         e = Ejecutar({QStringLiteral("importar"), ruta("resultados.csv")});
-        QCOMPARE(e.salida, QStringLiteral("0 nuevos, 30 repetidos, 2 líneas no válidas (líneas 1, 32)\r\n"));
+        QCOMPARE(e.salida,
+                 QStringLiteral("0 sorteos nuevos, 30 repetidos, 2 líneas no válidas (líneas 1, 32)\r\n"));
         QCOMPARE(CargarHistorico(RutaHistorico()).sorteos, sorteos);
 
         e = Ejecutar({QStringLiteral("importar"), ruta("no-existe.txt")});
         QCOMPARE(e.estado, 1);
         QVERIFY(!e.errores.isEmpty());
+    }
+
+    // Un sorteo nuevo sobre un histórico con una nota a mano y una línea con un 55: las dos siguen, se
+    // cuentan, y otro resultado del mismo día se queda fuera con su línea en el mensaje.
+    void importarConservaLasLineas() {
+        QVERIFY(Escribir(RutaHistorico(), "01/01/2020 01 02 03 04 05 6\r\n# revisar\r\n"
+                                          "01/01/2020 55 02 03 04 05 6\r\n"));
+        QVERIFY(Escribir(ruta("nuevos.txt"), "08/01/2020 10 20 30 40 50 1\n01/01/2020 11 12 13 14 15 1\n"));
+        const Ejecucion e = Ejecutar({QStringLiteral("importar"), ruta("nuevos.txt")});
+        QCOMPARE(e.estado, 0);
+        QCOMPARE(e.salida,
+                 QStringLiteral("1 sorteo nuevo, 0 repetidos, 1 en conflicto, 0 líneas no válidas\r\n"
+                                "En conflicto: 01/01/2020 11 12 13 14 15 1 (en el histórico: "
+                                "01/01/2020 01 02 03 04 05 6)\r\n"
+                                "El histórico conserva 2 líneas que no son sorteos\r\n"));
+        QFile f(RutaHistorico());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("08/01/2020 10 20 30 40 50 1\r\n01/01/2020 01 02 03 04 05 6\r\n"
+                                         "# revisar\r\n01/01/2020 55 02 03 04 05 6\r\n"));
+        f.close();
+        QFile::remove(RutaHistorico());
     }
 
     // El JSON suma, sorteo a sorteo del periodo, lo que da el escrutador.
@@ -101,18 +127,44 @@ class tst_cliHistorico : public QObject {
         QCOMPARE(json.value(QStringLiteral("reintegros")).toInteger(), reintegros);
     }
 
-    // La tabla de filtros de una base: una línea por filtro encendido y la de todos juntos.
+    // Los filtros de una base: el mismo bloque que el resumen de filtros de la ventana, o su JSON.
     void filtros() {
         QVERIFY(Escribir(ruta("sorteos.txt"), TextoSorteos(SorteosAlAzar(100, 2))));
-        const Ejecucion e = Ejecutar({QStringLiteral("filtros"),
-                                      QStringLiteral(SORTIVEX_DATOS_PRUEBA "/cli_base_filtros.xml"),
-                                      QStringLiteral("--sorteos"), ruta("sorteos.txt"),
-                                      QStringLiteral("--ultimos"), QStringLiteral("40")});
+        const QStringList llamada{
+            QStringLiteral("filtros"), QStringLiteral(SORTIVEX_DATOS_PRUEBA "/cli_base_filtros.xml"),
+            QStringLiteral("--sorteos"), ruta("sorteos.txt"), QStringLiteral("--ultimos=40")};
+        const Ejecucion e = Ejecutar(llamada);
         QCOMPARE(e.estado, 0);
-        QVERIFY2(e.salida.startsWith(QStringLiteral("Sorteos: 40 (Últimos 40 sorteos)\r\n")),
-                 qPrintable(e.salida));
-        QVERIFY2(e.salida.contains(QStringLiteral(" de 40 sorteos\r\n")), qPrintable(e.salida));
-        QVERIFY(e.salida.contains(QStringLiteral("Todos juntos")));
+        QVERIFY2(
+            e.salida.startsWith(QStringLiteral("HISTORICO DE SORTEOS\r\n\r\n"
+                                               "Periodo            : Últimos 40 sorteos (40 sorteos)\r\n")),
+            qPrintable(e.salida));
+        QVERIFY2(e.salida.contains(QStringLiteral(" de 40 sorteos)\r\n")), qPrintable(e.salida));
+        QVERIFY(e.salida.contains(QStringLiteral("Todos juntos       : ")));
+
+        const Ejecucion j = Ejecutar(llamada + QStringList{QStringLiteral("--json")});
+        QCOMPARE(j.estado, 0);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(j.salida.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json.value(QStringLiteral("sorteos")).toInt(), 40);
+        QCOMPARE(json.value(QStringLiteral("periodo")).toString(), QStringLiteral("Últimos 40 sorteos"));
+        const QJsonArray filtros = json.value(QStringLiteral("filtros")).toArray();
+        QVERIFY(!filtros.isEmpty());
+        // Cada filtro del JSON es una línea del texto con la misma cuenta.
+        for (const QJsonValue& v : filtros) {
+            const QJsonObject filtro = v.toObject();
+            const QString linea =
+                filtro.value(QStringLiteral("nombre")).toString().leftJustified(19) + QStringLiteral(": ");
+            const int desde = static_cast<int>(e.salida.indexOf(linea));
+            QVERIFY2(desde >= 0, qPrintable(linea));
+            QVERIFY(e.salida.mid(desde)
+                        .section(QStringLiteral("\r\n"), 0, 0)
+                        .contains(QStringLiteral("(%1 de 40 sorteos)")
+                                      .arg(filtro.value(QStringLiteral("pasan")).toInt())));
+        }
+        QVERIFY(e.salida.contains(QStringLiteral("Todos juntos       : ")));
+        QVERIFY(json.contains(QStringLiteral("todos_juntos")));
     }
 
     void malHechas_data() {
@@ -125,7 +177,13 @@ class tst_cliHistorico : public QObject {
         QTest::newRow("dos periodos")
             << QStringList{"escrutar", "a.txt", "--desde", "01/01/2024", "--ultimos", "5"} << 2;
         QTest::newRow("últimos 0") << QStringList{"escrutar", "a.txt", "--ultimos", "0"} << 2;
-        QTest::newRow("json en filtros") << QStringList{"filtros", "b.xml", "--json"} << 2;
+        QTest::newRow("json al importar") << QStringList{"importar", "a.txt", "--json"} << 2;
+        QTest::newRow("json con valor") << QStringList{"escrutar", "a.txt", "--json=1"} << 2;
+        QTest::newRow("opción de otra orden") << QStringList{"escrutar", "a.txt", "--ganadora", "1"} << 2;
+        QTest::newRow("opción repetida")
+            << QStringList{"escrutar", "a.txt", "--sorteos", "x", "--sorteos=y"} << 2;
+        QTest::newRow("sin valor") << QStringList{"filtros", "b.xml", "--ultimos"} << 2;
+        QTest::newRow("sobra un fichero") << QStringList{"importar", "a.txt", "b.txt"} << 2;
         QTest::newRow("periodo al importar") << QStringList{"importar", "a.txt", "--ultimos", "5"} << 2;
     }
     void malHechas() {
@@ -134,6 +192,32 @@ class tst_cliHistorico : public QObject {
         const Ejecucion e = Ejecutar(argumentos);
         QCOMPARE(e.estado, estado);
         QVERIFY(e.errores.contains(QStringLiteral("Uso:")));
+    }
+
+    // Un histórico que no se puede leer (de más de 8 MB) no se escribe encima: estado 1 y el fichero igual.
+    void importarSobreUnHistoricoQueNoSeLee() {
+        {
+            QFile f(RutaHistorico());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize((8 << 20) + 1));
+        }
+        const QDateTime antes = QFileInfo(RutaHistorico()).lastModified();
+        QVERIFY(Escribir(ruta("nuevos.txt"), "08/01/2020 10 20 30 40 50 1\n"));
+        const Ejecucion e = Ejecutar({QStringLiteral("importar"), ruta("nuevos.txt")});
+        QCOMPARE(e.estado, 1);
+        QVERIFY2(
+            e.errores.contains(QStringLiteral("No se puede leer el histórico de sorteos ") + RutaHistorico()),
+            qPrintable(e.errores));
+        QCOMPARE(QFileInfo(RutaHistorico()).size(), qint64{(8 << 20) + 1});
+        QCOMPARE(QFileInfo(RutaHistorico()).lastModified(), antes);
+        QFile::remove(RutaHistorico());
+    }
+
+    // La ayuda también vale detrás de historico.
+    void ayuda() {
+        const Ejecucion e = Ejecutar({QStringLiteral("filtros"), QStringLiteral("--help")});
+        QCOMPARE(e.estado, 0);
+        QVERIFY(e.salida.contains(QStringLiteral("historico filtros BASE.xml [PERIODO] [--json]")));
     }
 
     // Sin histórico no hay nada que escrutar: error, no una tabla vacía.

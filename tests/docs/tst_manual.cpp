@@ -16,6 +16,21 @@ class PruebaManual : public QObject {
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    static bool escribir(const QString& ruta, const QByteArray& texto) {
+        QFile f(ruta);
+        return f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size();
+    }
+    // Compone 'capitulo' con la herramienta del manual; devuelve su estado y deja en 'errores' lo que dijo.
+    static int componer(const QString& capitulo, const QString& salida, const QString& imagenes,
+                        QString* errores = nullptr) {
+        QProcess herramienta;
+        herramienta.start(QStringLiteral(SORTIVEX_MANUAL_HERRAMIENTA),
+                          {QStringLiteral("--salida"), salida, QStringLiteral("--imagenes"), imagenes,
+                           QStringLiteral("--version"), QStringLiteral("9.9"), capitulo});
+        herramienta.waitForFinished(60000);
+        if (errores) *errores = QString::fromUtf8(herramienta.readAllStandardError());
+        return herramienta.exitStatus() == QProcess::NormalExit ? herramienta.exitCode() : -1;
+    }
 
   private Q_SLOTS:
     void elPdfEstaJuntoAlProgramaYTienePaginas() {
@@ -51,34 +66,53 @@ class PruebaManual : public QObject {
         const QDir dir(carpeta.path());
         const QString capitulo = dir.filePath(QStringLiteral("010-prueba.md"));
         const QString salida = dir.filePath(QStringLiteral("manual.pdf"));
-        auto escribir = [](const QString& ruta, const QByteArray& texto) {
-            QFile f(ruta);
-            return f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size();
-        };
         QVERIFY(escribir(salida, "anterior"));
         QVERIFY(escribir(capitulo, "# Prueba\n\nTexto.\n\n![Una ventana](ventana.png)\n"));
-        auto componer = [&] {
-            QProcess herramienta;
-            herramienta.start(QStringLiteral(SORTIVEX_MANUAL_HERRAMIENTA),
-                              {QStringLiteral("--salida"), salida, QStringLiteral("--imagenes"),
-                               carpeta.path(), QStringLiteral("--version"), QStringLiteral("9.9"), capitulo});
-            herramienta.waitForFinished(60000);
-            return herramienta.exitStatus() == QProcess::NormalExit ? herramienta.exitCode() : -1;
-        };
-        QCOMPARE(componer(), 1);
+        QCOMPARE(componer(capitulo, salida, carpeta.path()), 1);
         QCOMPARE(leer(salida), QByteArray("anterior"));
         QVERIFY(!QFile::exists(salida + QStringLiteral(".parcial")));
 
         QImage imagen(40, 30, QImage::Format_RGB32);
         imagen.fill(Qt::red);
         QVERIFY(imagen.save(dir.filePath(QStringLiteral("ventana.png"))));
-        QCOMPARE(componer(), 0);
+        QCOMPARE(componer(capitulo, salida, carpeta.path()), 0);
         const QByteArray pdf = leer(salida);
         QVERIFY(pdf.startsWith("%PDF-"));
         // Portada, índice y el capítulo.
         QCOMPARE(
             QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))),
             3);
+    }
+
+    // Una línea de código no se parte: la que no cabe en la página se encoge, y si ni encogida cabe, la
+    // compilación del manual falla diciendo cuál es, sin tocar el PDF anterior.
+    void unaLineaDeCodigoNuncaQuedaCortada_data() {
+        QTest::addColumn<int>("caracteres");
+        QTest::addColumn<int>("estado");
+        QTest::newRow("una orden de 80 caracteres cabe tal cual") << 80 << 0;
+        QTest::newRow("una de 100 cabe con letra más pequeña") << 100 << 0;
+        QTest::newRow("una de 160 no cabe y el manual no se compone") << 160 << 1;
+    }
+    void unaLineaDeCodigoNuncaQuedaCortada() {
+        QFETCH(int, caracteres);
+        QFETCH(int, estado);
+        QTemporaryDir carpeta;
+        const QDir dir(carpeta.path());
+        const QString capitulo = dir.filePath(QStringLiteral("010-prueba.md"));
+        const QString salida = dir.filePath(QStringLiteral("manual.pdf"));
+        QVERIFY(escribir(salida, "anterior"));
+        const QByteArray linea = "sortivex-cli " + QByteArray(caracteres - 13, 'x');
+        QVERIFY(escribir(capitulo, "# Prueba\n\nUna orden:\n\n```\ncorta\n" + linea + "\n```\n"));
+        QString errores;
+        QCOMPARE(componer(capitulo, salida, carpeta.path(), &errores), estado);
+        if (estado == 0) {
+            QVERIFY(leer(salida).startsWith("%PDF-"));
+            QVERIFY2(errores.trimmed().isEmpty(), qPrintable(errores));
+        } else {
+            QCOMPARE(leer(salida), QByteArray("anterior"));
+            QVERIFY2(errores.contains(QString::fromLatin1(linea)), qPrintable(errores));
+            QVERIFY2(!errores.contains(QStringLiteral("corta")), qPrintable(errores));
+        }
     }
 
     void cadaCapituloTieneSuNumeroYUnSoloTitulo() {

@@ -1,5 +1,5 @@
 // Histórico de sorteos: leer el fichero da lo mismo que leer sus bytes; cada sorteo leído está en rango, y
-// el fichero propio que se escribe con ellos se vuelve a leer igual.
+// el fichero propio que se escribe con ellos (y con las líneas que no son sorteos) se vuelve a leer igual.
 #include "ComunFuzz.h"
 #include "historico/Historico.h"
 
@@ -22,5 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     const LecturaSorteos releidos = LeerSorteos(TextoSorteos(ordenados));
     COMPROBAR(releidos.lineasNoValidas == 0);
     COMPROBAR(releidos.sorteos == ordenados);
+    // Guardado como el histórico, con las líneas que no son sorteos detrás: se vuelven a leer las mismas.
+    // (Solo una línea que empieza por la marca de orden de bytes y queda la primera pierde la marca.)
+    QByteArray guardado = TextoSorteos(ordenados);
+    for (const QByteArray& linea : deFichero.otrasLineas)
+        guardado += linea + "\r\n";
+    const LecturaSorteos conOtras = LeerSorteos(guardado);
+    COMPROBAR(conOtras.sorteos == ordenados);
+    if (!guardado.startsWith("\xEF\xBB\xBF")) COMPROBAR(conOtras.otrasLineas == deFichero.otrasLineas);
     return 0;
 }

@@ -4,7 +4,13 @@
 #include "historico/Historico.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
+#include <QThread>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Sorteos)
@@ -21,6 +27,7 @@ Sorteo S(QDate fecha, std::array<std::uint8_t, 6> c) {
 class tst_historico : public QObject {
     Q_OBJECT
     EntornoPruebas entorno;
+    const QByteArray a_ = "07/01/2024 05 12 23 34 45 6\r\n";
 
   private Q_SLOTS:
     void lector_data() {
@@ -75,19 +82,146 @@ class tst_historico : public QObject {
         QCOMPARE(r.sorteos.size(), std::size_t{1});
     }
 
-    // Los repetidos (misma fecha, números y clave) no entran, tampoco los repetidos dentro de lo que llega;
-    // el resultado queda más reciente primero, con los sorteos sin fecha al final.
+    // Los repetidos no entran, tampoco los repetidos dentro de lo que llega: el mismo sorteo sin fecha es el
+    // fechado, y otro resultado de un día que ya está es un conflicto (se queda el del histórico). El
+    // resultado queda más reciente primero, con los sorteos sin fecha al final.
     void mezcla() {
         const Sorteo viejo = S(QDate(2024, 1, 7), {5, 12, 23, 34, 45, 6});
         const Sorteo nuevo = S(QDate(2024, 1, 14), {1, 2, 3, 4, 54, 0});
         const Sorteo otraClave = S(QDate(2024, 1, 7), {5, 12, 23, 34, 45, 7});
         const Sorteo sinFecha = S({}, {5, 12, 23, 34, 45, 6});
+        const Sorteo otroSinFecha = S({}, {5, 12, 23, 34, 45, 8});
         Sorteos historico{viejo};
-        const ResultadoMezcla m =
-            MezclarSorteos(historico, {sinFecha, viejo, nuevo, nuevo, otraClave, sinFecha});
-        QCOMPARE(m.nuevos, 3);
-        QCOMPARE(m.repetidos, 3);
-        QCOMPARE(historico, (Sorteos{nuevo, viejo, otraClave, sinFecha}));
+        const ResultadoMezcla m = MezclarSorteos(
+            historico, {sinFecha, viejo, nuevo, nuevo, otraClave, sinFecha, otroSinFecha, otroSinFecha});
+        QCOMPARE(m.nuevos, 2);
+        QCOMPARE(m.repetidos, 5);
+        QCOMPARE(m.conflictos.size(), std::size_t{1});
+        QCOMPARE(m.conflictos[0].llegado, otraClave);
+        QCOMPARE(m.conflictos[0].existente, viejo);
+        QCOMPARE(historico, (Sorteos{nuevo, viejo, otroSinFecha}));
+        // El sorteo sin fecha que ya estaba toma la fecha del que llega.
+        const ResultadoMezcla f =
+            MezclarSorteos(historico, {S(QDate(2024, 1, 21), otroSinFecha.combinacion)});
+        QCOMPARE(f.repetidos, 1);
+        QCOMPARE(historico.front(), S(QDate(2024, 1, 21), otroSinFecha.combinacion));
+        QCOMPARE(historico.size(), std::size_t{3});
+    }
+
+    void textoImportacion_data() {
+        QTest::addColumn<QByteArray>("llegado");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("uno de cada, en singular")
+            << QByteArray("14/01/2024 1 2 3 4 54 0\n07/01/2024 5 12 23 34 45 6\nmal\n")
+            << "1 sorteo nuevo, 1 repetido, 1 línea no válida (línea 3)";
+        QTest::newRow("varios, en plural, y un conflicto con su línea")
+            << QByteArray("x\n14/01/2024 1 2 3 4 54 0\n21/01/2024 1 2 3 4 53 0\n07/01/2024 1 2 3 4 5 0\ny\n")
+            << "2 sorteos nuevos, 0 repetidos, 1 en conflicto, 2 líneas no válidas (líneas 1, 5)\r\n"
+               "En conflicto: 07/01/2024 01 02 03 04 05 0 (en el histórico: 07/01/2024 05 12 23 34 45 6)";
+    }
+    void textoImportacion() {
+        QFETCH(QByteArray, llegado);
+        QFETCH(QString, texto);
+        Sorteos historico{S(QDate(2024, 1, 7), {5, 12, 23, 34, 45, 6})};
+        const LecturaSorteos lectura = LeerSorteos(llegado);
+        QCOMPARE(TextoImportacion(lectura, MezclarSorteos(historico, lectura.sorteos)), texto);
+    }
+
+    // Las reglas del cambio del histórico guardado, que usan la ventana y la línea de órdenes.
+    void cambiarHistorico_data() {
+        QTest::addColumn<QByteArray>("antes"); // "<grande>" y "<tubería>": un histórico que no se lee
+        QTest::addColumn<QByteArray>("anadir");
+        QTest::addColumn<QByteArray>("quitar");
+        QTest::addColumn<QString>("otroPrograma"); // "", "escribe" o "muere" con el bloqueo en la mano
+        QTest::addColumn<bool>("correcto");
+        QTest::addColumn<QByteArray>("despues");
+        QTest::addColumn<QString>("cuentas"); // nuevos, repetidos, conflictos, quitados, otras líneas
+
+        const QByteArray a = "07/01/2024 05 12 23 34 45 6\r\n";
+        const QByteArray b = "14/01/2024 01 02 03 04 54 0\r\n";
+        const QByteArray c = "21/01/2024 10 20 30 40 50 1\r\n";
+        QTest::newRow("un histórico de más de 8 MB no se escribe")
+            << QByteArray("<grande>") << b << QByteArray() << "" << false << QByteArray() << "";
+        QTest::newRow("una tubería en lugar del histórico no se escribe")
+            << QByteArray("<tubería>") << b << QByteArray() << "" << false << QByteArray() << "";
+        QTest::newRow("las líneas que no son sorteos siguen, en su orden, detrás de los sorteos")
+            << a + "# revisar\r\n07/01/2024 55 02 03 04 05 6\n"
+            << b << QByteArray() << "" << true << b + a + "# revisar\r\n07/01/2024 55 02 03 04 05 6\r\n"
+            << "1 0 0 0 2";
+        QTest::newRow("un sorteo sin fecha guardado toma la fecha del mismo sorteo que llega")
+            << QByteArray("05 12 23 34 45 6\r\n") << a << QByteArray() << "" << true << a << "0 1 0 0 0";
+        QTest::newRow("un sorteo sin fecha que llega es el fechado que ya está")
+            << a << QByteArray("5 12 23 34 45 6") << QByteArray() << "" << true << a << "0 1 0 0 0";
+        QTest::newRow("otro resultado de un día que ya está es un conflicto y se queda el guardado")
+            << a << QByteArray("07/01/2024 01 02 03 04 05 6") << QByteArray() << "" << true << a
+            << "0 0 1 0 0";
+        QTest::newRow("el mismo sorteo con y sin fecha en el fichero se guarda una vez")
+            << a + "05 12 23 34 45 6\r\n"
+            << b << QByteArray() << "" << true << b + a << "1 0 0 0 0";
+        QTest::newRow("quitar un sorteo deja los demás y las otras líneas")
+            << a + b + "nota\r\n"
+            << QByteArray() << b << "" << true << a + "nota\r\n"
+            << "0 0 0 1 1";
+        QTest::newRow("otro programa con el bloqueo: se le espera y sus sorteos se quedan")
+            << a << b << QByteArray() << "escribe" << true << c + b + a << "1 0 0 0 0";
+        QTest::newRow("el bloqueo de un programa que ya no existe se recupera")
+            << a << b << QByteArray() << "muere" << true << b + a << "1 0 0 0 0";
+    }
+    void cambiarHistorico() {
+        QFETCH(QByteArray, antes);
+        QFETCH(QByteArray, anadir);
+        QFETCH(QByteArray, quitar);
+        QFETCH(QString, otroPrograma);
+        QFETCH(bool, correcto);
+        QFETCH(QByteArray, despues);
+        QFETCH(QString, cuentas);
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("SORTIVEX_SORTEOS.txt"));
+        if (antes == "<tubería>") {
+            QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+        } else {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(antes == "<grande>" ? a_ : antes);
+            if (antes == "<grande>") QVERIFY(f.resize((8 << 20) + 1));
+        }
+        const QFileInfo original(ruta);
+
+        QProcess otro;
+        if (!otroPrograma.isEmpty()) {
+            otro.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--otro-programa"), otroPrograma, ruta});
+            QVERIFY(otro.waitForReadyRead(10000));
+            QCOMPARE(otro.readLine(), QByteArray("bloqueado\n"));
+            if (otroPrograma == QStringLiteral("muere")) {
+                otro.kill();
+                QVERIFY(otro.waitForFinished());
+                QVERIFY(QFile::exists(RutaBloqueoHistorico(ruta)));
+            }
+        }
+        const ResultadoCambioHistorico r =
+            CambiarHistorico(ruta, {LeerSorteos(anadir).sorteos, LeerSorteos(quitar).sorteos});
+        if (otroPrograma == QStringLiteral("escribe")) QVERIFY(otro.waitForFinished(10000));
+        QCOMPARE(r.correcto, correcto);
+        QVERIFY(!QFile::exists(RutaBloqueoHistorico(ruta)));
+        const QFileInfo ahora(ruta);
+        if (!correcto) {
+            QVERIFY(r.error.contains(ruta));
+            QCOMPARE(ahora.size(), original.size());
+            QCOMPARE(ahora.lastModified(), original.lastModified());
+            QCOMPARE(ahora.isFile(), original.isFile());
+            return;
+        }
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), despues);
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(r.mezcla.nuevos)
+                     .arg(r.mezcla.repetidos)
+                     .arg(r.mezcla.conflictos.size())
+                     .arg(r.quitados)
+                     .arg(r.historico.otrasLineas.size()),
+                 cuentas);
     }
 
     // Lo guardado se vuelve a leer igual, y un fallo al guardar deja el fichero anterior.
@@ -211,5 +345,30 @@ class tst_historico : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(tst_historico)
+// El otro programa de las pruebas del bloqueo: toma el bloqueo del histórico, lo dice y, con "escribe",
+// lo tiene un rato, añade un sorteo como lo haría cualquier programa bajo el bloqueo y lo suelta; con
+// "muere", lo tiene hasta que la prueba lo mata.
+int OtroPrograma(const QString& modo, const QString& ruta) {
+    QLockFile bloqueo(RutaBloqueoHistorico(ruta));
+    if (!bloqueo.lock()) return 3;
+    QTextStream(stdout) << "bloqueado\n" << Qt::flush;
+    if (modo == QStringLiteral("muere")) {
+        QThread::sleep(60);
+        return 4;
+    }
+    QThread::msleep(400);
+    LecturaSorteos historico = CargarHistorico(ruta);
+    MezclarSorteos(historico.sorteos, {S(QDate(2024, 1, 21), {10, 20, 30, 40, 50, 1})});
+    return GuardarHistorico(ruta, historico.sorteos, historico.otrasLineas) ? 0 : 5;
+}
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList argumentos = app.arguments();
+    if (argumentos.size() == 4 && argumentos[1] == QStringLiteral("--otro-programa"))
+        return OtroPrograma(argumentos[2], argumentos[3]);
+    tst_historico prueba;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&prueba, argc, argv);
+}
 #include "tst_historico.moc"

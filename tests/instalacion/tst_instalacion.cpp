@@ -73,7 +73,12 @@ class PruebaInstalacion : public QObject {
             << QStringLiteral("share/icons/hicolor/256x256/apps/sortivex.png") << false;
         QTest::newRow("los metadatos AppStream")
             << QStringLiteral("share/metainfo/example.sortivex.sortivex.metainfo.xml") << false;
-        QTest::newRow("la página de manual") << QStringLiteral("share/man/man1/sortivex-cli.1.gz") << false;
+        QTest::newRow("la página de manual de la línea de órdenes")
+            << QStringLiteral("share/man/man1/sortivex-cli.1.gz") << false;
+        QTest::newRow("la página de manual del programa")
+            << QStringLiteral("share/man/man1/sortivex.1.gz") << false;
+        QTest::newRow("el copyright del paquete") << QStringLiteral("share/doc/sortivex/copyright") << false;
+        QTest::newRow("el registro de cambios") << QStringLiteral("share/doc/sortivex/changelog.gz") << false;
     }
     void cadaFicheroEnSuSitio() {
         QFETCH(QString, ruta);

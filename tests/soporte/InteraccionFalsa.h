@@ -25,6 +25,7 @@ class InteraccionFalsa : public Interaccion {
 
     void error(const QString& texto) override { mostrados.append({TipoMensaje::Error, texto}); }
     void aviso(const QString& texto) override { mostrados.append({TipoMensaje::Aviso, texto}); }
+    void informacion(const QString& texto) override { mostrados.append({TipoMensaje::Informacion, texto}); }
     bool pregunta(const QString& texto) override;
     QString abrirFichero(const QString&, const QString&, int*) override;
     QString guardarFichero(const QString&, const QString&, int*) override;

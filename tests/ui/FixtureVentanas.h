@@ -8,6 +8,7 @@
 #include "sesion/Calculo.h"
 #include "sesion/Sesion.h"
 #include "widgets/ImagenBoton.h"
+#include "widgets/VentanaModal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +21,12 @@
 #include <QTimer>
 #include <functional>
 #include <initializer_list>
+
+// Lo que pide el marco de la ventana: botón de cerrar si lleva su bandera o si no personaliza los botones.
+inline bool BotonCerrarALaVista(const QWidget& ventana) {
+    const Qt::WindowFlags banderas = ventana.windowFlags();
+    return banderas.testFlag(Qt::WindowCloseButtonHint) || !banderas.testFlag(Qt::CustomizeWindowHint);
+}
 
 class VigilanteModales : public QObject {
   public:
@@ -42,6 +49,14 @@ class VigilanteModales : public QObject {
             abierta_.start();
         }
         if (!modal) return;
+        // Una ventana que rechaza el cierre desde el marco no enseña en él un botón de cerrar.
+        if (auto* ventana = qobject_cast<VentanaModal*>(modal); ventana && ventana->cierreDesactivado() &&
+                                                                BotonCerrarALaVista(*ventana) &&
+                                                                !conBotonCerrar_.contains(ventana)) {
+            conBotonCerrar_ << ventana;
+            inesperadas << QString::fromLatin1(ventana->metaObject()->className()) +
+                               QStringLiteral(" rechaza el cierre y enseña el botón de cerrar");
+        }
         if (permitidas.contains(modal->objectName())) {
             if (alVerPermitida) alVerPermitida(modal);
             // Una reducción que no acaba sola (ciclos encendidos) no debe colgar la prueba.
@@ -63,6 +78,7 @@ class VigilanteModales : public QObject {
             modal->close();
     }
     QTimer temporizador_;
+    QList<QWidget*> conBotonCerrar_;
     QWidget* ultima_ = nullptr;
     QElapsedTimer abierta_;
 };

@@ -43,6 +43,8 @@ class PruebaInteraccionVentana : public QObject {
             << int(TipoMensaje::Error) << int(QMessageBox::Critical);
         QTest::newRow("el aviso lleva la exclamación")
             << int(TipoMensaje::Aviso) << int(QMessageBox::Warning);
+        QTest::newRow("la información lleva su icono")
+            << int(TipoMensaje::Informacion) << int(QMessageBox::Information);
         QTest::newRow("la pregunta lleva la interrogación y No por defecto")
             << int(TipoMensaje::Pregunta) << int(QMessageBox::Question);
     }

@@ -11,6 +11,8 @@
 #include "sesion/Sesion.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
@@ -77,6 +79,7 @@ class tst_frmEscrutinioHistorico : public QObject {
         QCOMPARE(ventana.txtResumen->toPlainText(),
                  SaltosDeCuadro(TextoResumenHistorico(ventana.resultado(), sorteos)));
         QCOMPARE(ventana.resultado().mejorCategoria(3), 0);
+        QVERIFY(!BotonCerrarALaVista(ventana));
         CapturarSiSePide(ventana, "escrutinioHistorico.png");
 
         const QString texto = entorno.carpeta.filePath(QStringLiteral("informe.txt"));
@@ -119,6 +122,39 @@ class tst_frmEscrutinioHistorico : public QObject {
         }
         QVERIFY(!ventana.ExportarPDF());
         QVERIFY(interaccion->ultimo().startsWith(QStringLiteral("No se puede guardar el informe")));
+    }
+
+    // Cien sorteos premiados seguidos: cien barras separadas, en pantalla y en el PDF a 300 ppp.
+    void barrasVecinasSeparadas_data() {
+        QTest::addColumn<int>("ppp");
+        QTest::addColumn<int>("ancho");
+        QTest::newRow("en pantalla") << 96 << 1000;
+        QTest::newRow("en el PDF") << 300 << 3000;
+    }
+    void barrasVecinasSeparadas() {
+        QFETCH(int, ppp);
+        QFETCH(int, ancho);
+        ResultadoHistorico r;
+        r.porSorteo.assign(100, {});
+        for (auto& categorias : r.porSorteo)
+            categorias[0] = 1; // todas de 1ª: barras de la altura entera
+        QImage imagen(ancho, ancho / 4, QImage::Format_RGB32);
+        imagen.setDotsPerMeterX(qRound(ppp / 0.0254));
+        imagen.setDotsPerMeterY(qRound(ppp / 0.0254));
+        {
+            QPainter pintor(&imagen);
+            GraficoCategorias::Dibujar(pintor, imagen.rect(), r);
+        }
+        const QRgb color = GraficoCategorias::ColorCategoria(0).rgb();
+        int barras = 0;
+        bool dentro = false;
+        const int y = imagen.height() * 2 / 3;
+        for (int x = 0; x < imagen.width(); ++x) {
+            const bool esBarra = imagen.pixel(x, y) == color;
+            if (esBarra && !dentro) ++barras;
+            dentro = esBarra;
+        }
+        QCOMPARE(barras, 100);
     }
 };
 

@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -33,6 +35,8 @@ class tst_frmHistorico : public QObject {
     void init() {
         interaccion = std::make_unique<InteraccionFalsa>();
         QFile::remove(RutaHistorico());
+        QFile::remove(RutaPeriodo());
+        vigilante.permitidas = {QStringLiteral("frmHistorico")};
     }
     void cleanup() {
         QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
@@ -56,10 +60,11 @@ class tst_frmHistorico : public QObject {
         interaccion->rutas = {ruta, ruta};
         QTest::mouseClick(ventana.cmdImportar, Qt::LeftButton);
         QCOMPARE(interaccion->ultimo(),
-                 QStringLiteral("60 nuevos, 0 repetidos, 1 líneas no válidas (líneas 1)"));
+                 QStringLiteral("60 sorteos nuevos, 0 repetidos, 1 línea no válida (línea 1)"));
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Informacion);
         QTest::mouseClick(ventana.cmdImportar, Qt::LeftButton);
         QCOMPARE(interaccion->ultimo(),
-                 QStringLiteral("0 nuevos, 60 repetidos, 1 líneas no válidas (líneas 1)"));
+                 QStringLiteral("0 sorteos nuevos, 60 repetidos, 1 línea no válida (línea 1)"));
         QCOMPARE(ventana.tblSorteos->rowCount(), 60);
         QCOMPARE(ventana.tblSorteos->item(0, 0)->text(),
                  sorteos[0].fecha.toString(QStringLiteral("dd/MM/yyyy")));
@@ -90,14 +95,16 @@ class tst_frmHistorico : public QObject {
         QCOMPARE(interaccion->ultimo(),
                  QStringLiteral("Seleccione en la tabla los sorteos que quiere borrar"));
         ventana.tblSorteos->selectRow(0);
+        interaccion->respuestas = {false};
+        QTest::mouseClick(ventana.cmdBorrar, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), QStringLiteral("¿Borrar del histórico el sorteo seleccionado?"));
         ventana.tblSorteos->selectionModel()->select(ventana.tblSorteos->model()->index(2, 0),
                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
         interaccion->respuestas = {false, true};
         QTest::mouseClick(ventana.cmdBorrar, Qt::LeftButton);
         QCOMPARE(historico.sorteos().size(), std::size_t{61});
         QTest::mouseClick(ventana.cmdBorrar, Qt::LeftButton);
-        QCOMPARE(interaccion->ultimo(),
-                 QStringLiteral("¿ Borrar del histórico los 2 sorteos seleccionados ?"));
+        QCOMPARE(interaccion->ultimo(), QStringLiteral("¿Borrar del histórico los 2 sorteos seleccionados?"));
         QCOMPARE(historico.sorteos().size(), std::size_t{59});
         QCOMPARE(historico.sorteos()[0], sorteos[0]);
         QCOMPARE(historico.sorteos()[1], sorteos[2]);
@@ -114,6 +121,143 @@ class tst_frmHistorico : public QObject {
         QCOMPARE(historico.periodo().tipo, PeriodoHistorico::Tipo::Desde);
         QCOMPARE(historico.delPeriodo().size(), std::size_t{9}); // los diez menos el segundo, borrado
         CapturarSiSePide(ventana, "frmHistorico.png");
+
+        // El periodo se recuerda en la siguiente sesión, también en la lista de la ventana.
+        EstadoHistorico otraSesion;
+        otraSesion.cargar();
+        QCOMPARE(otraSesion.periodo(), historico.periodo());
+        frmHistorico otraVentana(otraSesion, *interaccion);
+        QCOMPARE(otraVentana.cboPeriodo->currentIndex(), 3);
+        QCOMPARE(otraVentana.txtDesde->date(), sorteos[9].fecha);
+        otraSesion.cambiarPeriodo({PeriodoHistorico::Tipo::Ultimos, 104, {}});
+        EstadoHistorico tercera;
+        tercera.cargar();
+        QCOMPARE(tercera.periodo().ultimos, 104);
+        QCOMPARE(frmHistorico(tercera, *interaccion).cboPeriodo->currentIndex(), 2);
+    }
+
+    // Un histórico que no se puede leer (aquí, de más de 8 MB) se enseña en solo lectura, dice por qué con
+    // su ruta, y nada lo escribe encima.
+    void historicoQueNoSeLeeEsDeSoloLectura() {
+        {
+            QFile f(RutaHistorico());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("01/01/2020 01 02 03 04 05 6\r\n");
+            QVERIFY(f.resize((8 << 20) + 1));
+        }
+        const QDateTime antes = QFileInfo(RutaHistorico()).lastModified();
+        EstadoHistorico historico;
+        historico.cargar();
+        QVERIFY(historico.soloLectura());
+        frmHistorico ventana(historico, *interaccion);
+        ventana.show();
+        QVERIFY(!ventana.lblSoloLectura->isHidden());
+        QVERIFY(ventana.lblSoloLectura->text().contains(RutaHistorico()));
+        QVERIFY(ventana.lblSoloLectura->text().contains(QStringLiteral("solo para consultar")));
+        QVERIFY(!ventana.cmdAnadir->isEnabled());
+        QVERIFY(!ventana.cmdImportar->isEnabled());
+        QVERIFY(!ventana.cmdBorrar->isEnabled());
+        CapturarSiSePide(ventana, "frmHistoricoSoloLectura.png");
+        QVERIFY(!historico.cambiarSorteos(SorteosAlAzar(3, 1), *interaccion));
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
+        QCOMPARE(QFileInfo(RutaHistorico()).size(), qint64{(8 << 20) + 1});
+        QCOMPARE(QFileInfo(RutaHistorico()).lastModified(), antes);
+        ventana.cerrar();
+
+        // Ya legible, la ventana lo relee al abrirse y vuelve a dejar cambiarlo.
+        QVERIFY(QFile::resize(RutaHistorico(), 29));
+        frmHistorico otra(historico, *interaccion);
+        QVERIFY(!historico.soloLectura());
+        QVERIFY(otra.lblSoloLectura->isHidden());
+        QVERIFY(otra.cmdImportar->isEnabled());
+        QCOMPARE(historico.sorteos().size(), std::size_t{1});
+    }
+
+    // Las líneas que no son sorteos se cuentan en la ventana y siguen en el fichero tras añadir uno.
+    void lineasQueNoSonSorteosSeConservan() {
+        {
+            QFile f(RutaHistorico());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("01/01/2020 01 02 03 04 05 6\r\n# revisar\r\n01/01/2020 55 02 03 04 05 6\r\n");
+        }
+        EstadoHistorico historico;
+        historico.cargar();
+        frmHistorico ventana(historico, *interaccion);
+        QVERIFY2(
+            ventana.lblResumen->text().contains(QStringLiteral("2 líneas que no son sorteos (se conservan)")),
+            qPrintable(ventana.lblResumen->text()));
+        QVERIFY(ventana.lblResumen->text().startsWith(QStringLiteral("1 sorteo en el histórico")));
+        ventana.txtFecha->setDate(QDate(2020, 1, 8));
+        for (const int n : {10, 20, 30, 40, 50})
+            QTest::mouseClick(ventana.rejilla->lblNumero[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
+        QTest::mouseClick(ventana.columnaClaves->lblClave[1], Qt::LeftButton);
+        QTest::mouseClick(ventana.cmdAnadir, Qt::LeftButton);
+        QVERIFY(interaccion->mostrados.isEmpty());
+        QFile f(RutaHistorico());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("08/01/2020 10 20 30 40 50 1\r\n01/01/2020 01 02 03 04 05 6\r\n"
+                                         "# revisar\r\n01/01/2020 55 02 03 04 05 6\r\n"));
+        // Otro resultado para un día que ya está: se queda el del histórico y se dice.
+        ventana.txtFecha->setDate(QDate(2020, 1, 1));
+        for (const int n : {11, 12, 13, 14, 15})
+            QTest::mouseClick(ventana.rejilla->lblNumero[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
+        QTest::mouseClick(ventana.columnaClaves->lblClave[1], Qt::LeftButton);
+        QTest::mouseClick(ventana.cmdAnadir, Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(),
+                 QStringLiteral(
+                     "El histórico ya tiene otro resultado del 01/01/2020: 01/01/2020 01 02 03 04 05 6"));
+        QCOMPARE(historico.sorteos().size(), std::size_t{2});
+    }
+
+    // Seleccionar todo el campo de fecha y teclear una fecha entera la deja tal cual.
+    void fechaTecleadaEntera_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("la fecha del sorteo nuevo") << QStringLiteral("txtFecha");
+        QTest::newRow("la fecha del periodo") << QStringLiteral("txtDesde");
+    }
+    void fechaTecleadaEntera() {
+        QFETCH(QString, campo);
+        EstadoHistorico historico;
+        historico.cargar();
+        frmHistorico ventana(historico, *interaccion);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        auto* fecha = ventana.findChild<QDateEdit*>(campo);
+        QVERIFY(fecha);
+        ventana.cboPeriodo->setCurrentIndex(3);
+        Q_EMIT ventana.cboPeriodo->activated(3);
+        QVERIFY(fecha->isEnabled());
+        fecha->setDate(QDate(2026, 12, 13));
+        fecha->setFocus();
+        QTest::keyClick(fecha, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(fecha, QStringLiteral("07/03/2024"));
+        QCOMPARE(fecha->date(), QDate(2024, 3, 7));
+        QTest::keyClick(fecha, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(fecha, QStringLiteral("25/11/2019"));
+        QCOMPARE(fecha->date(), QDate(2019, 11, 25));
+        QTest::keyClick(fecha, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(fecha, QStringLiteral("1/2/2021"));
+        QCOMPARE(fecha->date(), QDate(2021, 2, 1));
+    }
+
+    // Las dos ventanas del histórico rechazan el cierre del marco y no enseñan en él un botón de cerrar.
+    void sinBotonDeCerrar() {
+        EstadoHistorico historico;
+        historico.cargar();
+        frmHistorico ventana(historico, *interaccion);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        QVERIFY(ventana.windowFlags().testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!BotonCerrarALaVista(ventana));
+        QVERIFY(!ventana.close());
+        QVERIFY(ventana.isVisible());
+        ventana.DesactivarCerrar(false);
+        QVERIFY(BotonCerrarALaVista(ventana));
+        ventana.DesactivarCerrar(true);
+        QVERIFY(ventana.isVisible());
+        QVERIFY(!BotonCerrarALaVista(ventana));
+        QTest::mouseClick(ventana.cmdVolver, Qt::LeftButton);
+        QVERIFY(!ventana.isVisible());
     }
 
     // La columna del panel: "-" sin histórico; con él, el porcentaje de cada filtro encendido y su tooltip,

@@ -4,6 +4,9 @@
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Progreso.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -51,6 +54,25 @@ QString TextoCuotasHistorico(const CuotasHistorico& c, const PeriodoHistorico& p
         if (c.encendidos[i]) linea(QString::fromUtf8(Descripcion(i).etiqueta), i);
     linea(QStringLiteral("Todos juntos"), -1);
     return t + salto;
+}
+
+QString JsonCuotasHistorico(const CuotasHistorico& c, const PeriodoHistorico& periodo) {
+    // Los textos van por QJsonValue para que queden bien escapados.
+    auto cadena = [](const QString& t) {
+        const QByteArray j = QJsonDocument(QJsonArray{t}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(j.mid(1, j.size() - 2));
+    };
+    QStringList filtros;
+    for (int i = 0; i < NumeroFiltros; ++i)
+        if (c.encendidos[i])
+            filtros << QStringLiteral("{\"filtro\": %1, \"nombre\": %2, \"pasan\": %3}")
+                           .arg(i + 1)
+                           .arg(cadena(QString::fromUtf8(Descripcion(i).etiqueta)))
+                           .arg(c.pasan[i]);
+    return QStringLiteral("{\"sorteos\": %1, \"periodo\": %2, \"filtros\": [%3], \"todos_juntos\": %4}")
+        .arg(c.sorteos)
+        .arg(cadena(TextoPeriodo(periodo)), filtros.join(QStringLiteral(", ")))
+        .arg(c.pasanTodos);
 }
 
 QString CuotasHistorico::porcentaje(int filtro) const {

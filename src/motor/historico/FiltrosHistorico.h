@@ -24,5 +24,9 @@ struct CuotasHistorico {
 // otra para todos juntos; cada línea con CR LF. Vacío sin sorteos.
 QString TextoCuotasHistorico(const CuotasHistorico& cuotas, const PeriodoHistorico& periodo);
 
+// Lo mismo en un objeto JSON de una línea: {"sorteos": M, "periodo": "...", "filtros": [{"filtro": 1..10,
+// "nombre": "...", "pasan": N}, ...], "todos_juntos": N}, con un elemento por filtro encendido.
+QString JsonCuotasHistorico(const CuotasHistorico& cuotas, const PeriodoHistorico& periodo);
+
 CuotasHistorico CuotasFiltrosHistorico(const Sorteos& sorteos, const AjustesFiltros& ajustes,
                                        const std::array<bool, NumeroFiltros>& encendidos);

@@ -6,6 +6,9 @@
 #include "nucleo/FicheroNormal.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -54,9 +57,9 @@ bool LeerLinea(QString linea, Sorteo& sorteo) {
     return true;
 }
 
-// Identidad de un sorteo para los repetidos: día juliano (0 sin fecha), números y clave.
-quint64 Clave(const Sorteo& s) {
-    quint64 k = s.fecha.isValid() ? static_cast<quint64>(s.fecha.toJulianDay()) : 0;
+// Los números y la clave en un entero.
+quint64 Combinacion(const Sorteo& s) {
+    quint64 k = 0;
     for (const std::uint8_t x : s.combinacion)
         k = (k << 6) | x;
     return k;
@@ -73,22 +76,29 @@ QDate LeerFechaSorteo(const QString& texto) {
 
 LecturaSorteos LeerSorteos(const QByteArray& texto) {
     LecturaSorteos r;
-    QString todo = QString::fromUtf8(texto);
-    if (todo.startsWith(QChar(0xFEFF))) todo.remove(0, 1);
-    // Fin de línea CR LF, LF o CR.
-    todo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    todo.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lineas = todo.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        const QString linea = lineas[i].trimmed();
+    QByteArrayView resto(texto);
+    if (resto.startsWith("\xEF\xBB\xBF")) resto = resto.sliced(3);
+    // Fin de línea CR LF, LF o CR; las líneas se separan en bytes para conservar tal cual las que no son
+    // sorteos, en la codificación que traigan.
+    int numero = 0;
+    while (!resto.isEmpty()) {
+        qsizetype fin = 0;
+        while (fin < resto.size() && resto[fin] != '\r' && resto[fin] != '\n')
+            ++fin;
+        const QByteArrayView bruta = resto.first(fin);
+        if (fin < resto.size() && resto[fin] == '\r' && fin + 1 < resto.size() && resto[fin + 1] == '\n')
+            ++fin;
+        resto = resto.sliced(std::min(fin + 1, resto.size()));
+        ++numero;
+        const QString linea = QString::fromUtf8(bruta).trimmed();
         if (linea.isEmpty()) continue;
         Sorteo s;
         if (LeerLinea(linea, s)) {
             r.sorteos.push_back(s);
         } else {
             ++r.lineasNoValidas;
-            if (std::ssize(r.lineasMalas) < LineasMalasAnotadas)
-                r.lineasMalas.push_back(static_cast<int>(i + 1));
+            r.otrasLineas.append(bruta.toByteArray());
+            if (std::ssize(r.lineasMalas) < LineasMalasAnotadas) r.lineasMalas.push_back(numero);
         }
     }
     return r;
@@ -116,37 +126,84 @@ void OrdenarSorteos(Sorteos& sorteos) {
 
 ResultadoMezcla MezclarSorteos(Sorteos& historico, const Sorteos& llegados) {
     ResultadoMezcla r;
-    QSet<quint64> vistos;
-    vistos.reserve(historico.size() + llegados.size());
-    for (const Sorteo& s : historico)
-        vistos.insert(Clave(s));
+    QHash<qint64, std::size_t> porFecha;  // día -> el sorteo fechado de ese día (el primero)
+    QHash<quint64, std::size_t> sinFecha; // combinación -> un sorteo sin fecha con ella
+    QSet<quint64> combinaciones;          // las de todos, con fecha o sin ella
+    const std::size_t reserva = historico.size() + llegados.size();
+    porFecha.reserve(static_cast<qsizetype>(reserva));
+    combinaciones.reserve(static_cast<qsizetype>(reserva));
+    auto anotar = [&](std::size_t i) {
+        const Sorteo& s = historico[i];
+        if (s.fecha.isValid())
+            porFecha.insert(s.fecha.toJulianDay(), i);
+        else if (!sinFecha.contains(Combinacion(s)))
+            sinFecha.insert(Combinacion(s), i);
+        combinaciones.insert(Combinacion(s));
+    };
+    for (std::size_t i = historico.size(); i-- > 0;)
+        anotar(i); // de atrás adelante: en un día repetido manda el primero
     for (const Sorteo& s : llegados) {
-        const quint64 k = Clave(s);
-        if (vistos.contains(k)) {
+        const quint64 c = Combinacion(s);
+        if (s.fecha.isValid()) {
+            if (const auto f = porFecha.constFind(s.fecha.toJulianDay()); f != porFecha.cend()) {
+                const Sorteo& existente = historico[*f];
+                if (existente.combinacion == s.combinacion)
+                    ++r.repetidos;
+                else
+                    r.conflictos.push_back({s, existente});
+                continue;
+            }
+            // El mismo sorteo guardado sin fecha: se queda con la que trae.
+            if (const auto n = sinFecha.constFind(c); n != sinFecha.cend()) {
+                const std::size_t i = *n;
+                sinFecha.erase(n);
+                historico[i].fecha = s.fecha;
+                porFecha.insert(s.fecha.toJulianDay(), i);
+                ++r.repetidos;
+                continue;
+            }
+        } else if (combinaciones.contains(c)) {
             ++r.repetidos;
             continue;
         }
-        vistos.insert(k);
         historico.push_back(s);
+        anotar(historico.size() - 1);
         ++r.nuevos;
     }
     OrdenarSorteos(historico);
     return r;
 }
 
+QString ContarSorteos(qsizetype n, const QString& adjetivo) {
+    const bool uno = n == 1;
+    QString t = QString::number(n) + (uno ? QStringLiteral(" sorteo") : QStringLiteral(" sorteos"));
+    if (!adjetivo.isEmpty()) t += QLatin1Char(' ') + adjetivo + (uno ? QString() : QStringLiteral("s"));
+    return t;
+}
+
 QString TextoImportacion(const LecturaSorteos& lectura, const ResultadoMezcla& m) {
-    QString t = QStringLiteral("%1 nuevos, %2 repetidos, %3 líneas no válidas")
-                    .arg(m.nuevos)
-                    .arg(m.repetidos)
-                    .arg(lectura.lineasNoValidas);
+    const int malas = lectura.lineasNoValidas;
+    QString t = ContarSorteos(m.nuevos, QStringLiteral("nuevo")) +
+                QStringLiteral(", %1 repetido%2").arg(m.repetidos).arg(m.repetidos == 1 ? "" : "s");
+    if (!m.conflictos.empty()) t += QStringLiteral(", %1 en conflicto").arg(m.conflictos.size());
+    t += QStringLiteral(", %1 %2").arg(malas).arg(malas == 1 ? QStringLiteral("línea no válida")
+                                                             : QStringLiteral("líneas no válidas"));
     if (!lectura.lineasMalas.empty()) {
         QStringList lineas;
         for (const int n : lectura.lineasMalas)
             lineas << QString::number(n);
-        const bool hayMas = lectura.lineasNoValidas > static_cast<int>(lectura.lineasMalas.size());
-        t += QStringLiteral(" (líneas ") + lineas.join(QStringLiteral(", ")) +
-             (hayMas ? QStringLiteral(" ...") : QString()) + QLatin1Char(')');
+        const bool hayMas = malas > static_cast<int>(lectura.lineasMalas.size());
+        t += (malas == 1 ? QStringLiteral(" (línea ") : QStringLiteral(" (líneas ")) +
+             lineas.join(QStringLiteral(", ")) + (hayMas ? QStringLiteral(" ...") : QString()) +
+             QLatin1Char(')');
     }
+    // Cada conflicto con el resultado que ya estaba, que es el que se queda.
+    const std::size_t anotados = std::min<std::size_t>(m.conflictos.size(), LineasMalasAnotadas);
+    for (std::size_t i = 0; i < anotados; ++i)
+        t += QStringLiteral("\r\nEn conflicto: ") + TextoSorteo(m.conflictos[i].llegado) +
+             QStringLiteral(" (en el histórico: ") + TextoSorteo(m.conflictos[i].existente) +
+             QLatin1Char(')');
+    if (m.conflictos.size() > anotados) t += QStringLiteral("\r\n...");
     return t;
 }
 
@@ -170,20 +227,99 @@ QString RutaHistorico() {
     return Carpetas::fichero(QStringLiteral("SORTIVEX_SORTEOS.txt"));
 }
 
+QString RutaBloqueoHistorico(const QString& ruta) {
+    return ruta + QStringLiteral(".lock");
+}
+
 LecturaSorteos CargarHistorico(const QString& ruta) {
-    if (!QFile::exists(ruta)) return {};
+    if (!QFile::exists(ruta) && !QFileInfo(ruta).isSymLink()) return {};
     LecturaSorteos r = LeerFicheroSorteos(ruta);
+    // El mismo sorteo dos veces (con fecha y sin ella) cuenta una; dos resultados de un mismo día se quedan
+    // los dos: no se sabe cuál vale y el jugador puede borrar el que sobra.
+    Sorteos leidos;
+    leidos.swap(r.sorteos);
+    const ResultadoMezcla m = MezclarSorteos(r.sorteos, leidos);
+    for (const ConflictoSorteo& c : m.conflictos)
+        r.sorteos.push_back(c.llegado);
     OrdenarSorteos(r.sorteos);
+    r.repetidos = m.repetidos;
     return r;
 }
 
-bool GuardarHistorico(const QString& ruta, const Sorteos& sorteos, QString* error) {
+bool GuardarHistorico(const QString& ruta, const Sorteos& sorteos, const QByteArrayList& otrasLineas,
+                      QString* error) {
+    QByteArray texto = TextoSorteos(sorteos);
+    for (const QByteArray& linea : otrasLineas)
+        texto += linea + "\r\n";
     QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(TextoSorteos(sorteos)) < 0 || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto) < 0 || !f.commit()) {
         if (error) *error = f.errorString();
         return false;
     }
     return true;
+}
+
+namespace {
+
+// Cuánto se espera a otro programa que está cambiando el histórico, y cuándo un bloqueo se da por
+// abandonado aunque su programa siga vivo (cambiarlo dura milisegundos).
+constexpr int EsperaBloqueoMs = 5000;
+constexpr int BloqueoAbandonadoMs = 60000;
+
+QString ErrorBloqueo(const QString& ruta, QLockFile::LockError error) {
+    if (error == QLockFile::LockFailedError)
+        return QStringLiteral("El histórico de sorteos %1 lo está cambiando otro programa; no se ha cambiado "
+                              "nada. Inténtelo de nuevo.")
+            .arg(ruta);
+    return QStringLiteral("No se puede bloquear el histórico de sorteos %1 para cambiarlo (no se puede crear "
+                          "%2); no se ha cambiado nada.")
+        .arg(ruta, RutaBloqueoHistorico(ruta));
+}
+
+} // namespace
+
+ResultadoCambioHistorico CambiarHistorico(const QString& ruta, const CambioHistorico& cambio) {
+    ResultadoCambioHistorico r;
+    QLockFile bloqueo(RutaBloqueoHistorico(ruta));
+    bloqueo.setStaleLockTime(BloqueoAbandonadoMs);
+    if (!bloqueo.tryLock(EsperaBloqueoMs)) {
+        r.error = ErrorBloqueo(ruta, bloqueo.error());
+        return r;
+    }
+    // Releído bajo el bloqueo: lo que otro programa guardó hace un momento también está.
+    r.historico = CargarHistorico(ruta);
+    if (!r.historico.correcto) {
+        r.error = QStringLiteral("No se puede leer el histórico de sorteos %1 (%2); no se ha cambiado nada.")
+                      .arg(ruta, r.historico.error);
+        return r;
+    }
+    Sorteos& sorteos = r.historico.sorteos;
+    const Sorteos antes = sorteos;
+    if (!cambio.quitar.empty()) {
+        const auto fuera = std::remove_if(sorteos.begin(), sorteos.end(), [&](const Sorteo& s) {
+            return std::find(cambio.quitar.begin(), cambio.quitar.end(), s) != cambio.quitar.end();
+        });
+        r.quitados = static_cast<int>(sorteos.end() - fuera);
+        sorteos.erase(fuera, sorteos.end());
+    }
+    r.mezcla = MezclarSorteos(sorteos, cambio.anadir);
+    // También cambia con un sorteo sin fecha que gana la suya o con repetidos que había en el fichero.
+    const bool cambia = sorteos != antes || r.historico.repetidos > 0;
+    QString error;
+    if (cambia && !GuardarHistorico(ruta, sorteos, r.historico.otrasLineas, &error)) {
+        r.error = QStringLiteral("No se puede guardar el histórico de sorteos %1 (%2)").arg(ruta, error);
+        return r;
+    }
+    r.historico.repetidos = 0;
+    r.correcto = true;
+    return r;
+}
+
+QString TextoOtrasLineas(const LecturaSorteos& historico) {
+    const qsizetype n = historico.otrasLineas.size();
+    if (n == 0) return {};
+    return n == 1 ? QStringLiteral("El histórico conserva 1 línea que no es un sorteo")
+                  : QStringLiteral("El histórico conserva %1 líneas que no son sorteos").arg(n);
 }
 
 Sorteos SorteosDelPeriodo(const Sorteos& historico, const PeriodoHistorico& periodo) {
@@ -207,11 +343,55 @@ Sorteos SorteosDelPeriodo(const Sorteos& historico, const PeriodoHistorico& peri
 QString TextoPeriodo(const PeriodoHistorico& periodo) {
     switch (periodo.tipo) {
     case PeriodoHistorico::Tipo::Ultimos:
-        return QStringLiteral("Últimos %1 sorteos").arg(periodo.ultimos);
+        return periodo.ultimos == 1 ? QStringLiteral("Último sorteo")
+                                    : QStringLiteral("Últimos %1 sorteos").arg(periodo.ultimos);
     case PeriodoHistorico::Tipo::Desde:
         return QStringLiteral("Desde el ") + periodo.desde.toString(FormatoFecha);
     case PeriodoHistorico::Tipo::Todos:
         break;
     }
     return QStringLiteral("Todos los sorteos");
+}
+
+QString RutaPeriodo() {
+    return Carpetas::fichero(QStringLiteral("config_historico.txt"));
+}
+
+PeriodoHistorico CargarPeriodo(const QString& ruta) {
+    PeriodoHistorico p;
+    if (!QFile::exists(ruta)) return p;
+    const LecturaAcotada lectura = LeerFicheroAcotado(ruta, 4096);
+    if (!lectura.correcta()) return p;
+    // Una línea: "todos", "ultimos N" o "desde dd/mm/aaaa".
+    const QStringList piezas = QString::fromUtf8(lectura.datos)
+                                   .section(QLatin1Char('\n'), 0, 0)
+                                   .simplified()
+                                   .split(QLatin1Char(' '));
+    if (piezas.size() != 2) return p;
+    if (piezas[0] == QStringLiteral("ultimos")) {
+        bool ok = false;
+        const int n = piezas[1].toInt(&ok);
+        if (ok && n > 0) {
+            p.tipo = PeriodoHistorico::Tipo::Ultimos;
+            p.ultimos = n;
+        }
+    } else if (piezas[0] == QStringLiteral("desde")) {
+        const QDate desde = LeerFechaSorteo(piezas[1]);
+        if (desde.isValid()) {
+            p.tipo = PeriodoHistorico::Tipo::Desde;
+            p.desde = desde;
+        }
+    }
+    return p;
+}
+
+bool GuardarPeriodo(const QString& ruta, const PeriodoHistorico& periodo) {
+    QString linea = QStringLiteral("todos");
+    if (periodo.tipo == PeriodoHistorico::Tipo::Ultimos)
+        linea = QStringLiteral("ultimos %1").arg(periodo.ultimos);
+    else if (periodo.tipo == PeriodoHistorico::Tipo::Desde)
+        linea = QStringLiteral("desde ") + periodo.desde.toString(FormatoFecha);
+    QSaveFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write((linea + QStringLiteral("\r\n")).toUtf8()) >= 0 &&
+           f.commit();
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-enum class TipoMensaje { Error, Aviso, Pregunta };
+enum class TipoMensaje { Error, Aviso, Pregunta, Informacion };
 
 class Interaccion {
   public:
@@ -12,6 +12,8 @@ class Interaccion {
 
     virtual void error(const QString& texto) = 0;
     virtual void aviso(const QString& texto) = 0;
+    // Un trabajo que salió bien y lo que hizo; quien no lo sobrescribe lo muestra como aviso.
+    virtual void informacion(const QString& texto) { aviso(texto); }
     // Pregunta Sí/No con No por defecto; true solo con Sí.
     virtual bool pregunta(const QString& texto) = 0;
 
@@ -52,6 +54,9 @@ class Interaccion {
             return true;
         case TipoMensaje::Pregunta:
             return pregunta(texto);
+        case TipoMensaje::Informacion:
+            informacion(texto);
+            return true;
         }
         return false;
     }

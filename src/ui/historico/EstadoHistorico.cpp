@@ -2,27 +2,60 @@
 
 #include "nucleo/Interaccion.h"
 
+#include <algorithm>
+
 EstadoHistorico::EstadoHistorico(QObject* padre) : QObject(padre) {}
 
 void EstadoHistorico::cargar() {
-    sorteos_ = CargarHistorico(RutaHistorico()).sorteos;
+    periodo_ = CargarPeriodo(RutaPeriodo());
+    releer();
+}
+
+void EstadoHistorico::releer() {
+    const QString ruta = RutaHistorico();
+    const LecturaSorteos lectura = CargarHistorico(ruta);
+    errorLectura_.clear();
+    if (!lectura.correcto)
+        errorLectura_ = QStringLiteral("No se puede leer el histórico de sorteos %1 (%2). Se abre solo para "
+                                       "consultar: no se guardará ningún cambio en él.")
+                            .arg(ruta, lectura.error);
+    tomar(lectura);
+}
+
+void EstadoHistorico::tomar(const LecturaSorteos& lectura) {
+    sorteos_ = lectura.sorteos;
+    otrasLineas_ = lectura.otrasLineas.size();
     Q_EMIT cambiado();
 }
 
-bool EstadoHistorico::cambiarSorteos(const Sorteos& sorteos, Interaccion& interaccion) {
-    QString error;
-    if (!GuardarHistorico(RutaHistorico(), sorteos, &error)) {
-        interaccion.error(QStringLiteral("No se puede guardar el histórico de sorteos (") + error +
-                          QStringLiteral(")"));
+bool EstadoHistorico::cambiar(const CambioHistorico& cambio, Interaccion& interaccion,
+                              ResultadoCambioHistorico* resultado) {
+    if (soloLectura()) {
+        interaccion.error(errorLectura_);
         return false;
     }
-    sorteos_ = sorteos;
-    Q_EMIT cambiado();
+    const ResultadoCambioHistorico r = CambiarHistorico(RutaHistorico(), cambio);
+    if (resultado) *resultado = r;
+    if (!r.correcto) {
+        interaccion.error(r.error);
+        return false;
+    }
+    tomar(r.historico);
     return true;
+}
+
+bool EstadoHistorico::cambiarSorteos(const Sorteos& sorteos, Interaccion& interaccion) {
+    CambioHistorico cambio;
+    for (const Sorteo& s : sorteos_)
+        if (std::find(sorteos.begin(), sorteos.end(), s) == sorteos.end()) cambio.quitar.push_back(s);
+    cambio.anadir = sorteos;
+    return cambiar(cambio, interaccion);
 }
 
 void EstadoHistorico::cambiarPeriodo(const PeriodoHistorico& periodo) {
     if (periodo == periodo_) return;
     periodo_ = periodo;
+    // Si no se puede guardar, el periodo vale para esta sesión: no merece un aviso.
+    GuardarPeriodo(RutaPeriodo(), periodo_);
     Q_EMIT cambiado();
 }

@@ -1,6 +1,9 @@
 #include "GraficoCategorias.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 GraficoCategorias::GraficoCategorias(QWidget* padre) : QWidget(padre) {
     setMinimumSize(420, 200);
@@ -46,15 +49,19 @@ void GraficoCategorias::Dibujar(QPainter& pintor, const QRect& marco, const Resu
     const int n = r.sorteos();
     if (n > 0) {
         const double paso = static_cast<double>(ancho) / n;
+        // La raya entre barras vecinas mide un punto de pantalla en cualquier dispositivo (en un PDF a
+        // 300 ppp medio punto del dispositivo no se ve y las barras se juntan); los bordes van a píxeles
+        // enteros para que el redondeo no la borre.
+        const int punto = std::max(1, qRound(pintor.device()->logicalDpiX() / 96.0));
+        const int hueco = paso >= 3 * punto ? punto : 0;
         for (int i = 0; i < n; ++i) {
             // El sorteo más reciente es el primero del resultado: va a la derecha.
             const int mejor = r.mejorCategoria(n - 1 - i);
             if (mejor < 0) continue;
             const int h = alto * (8 - mejor) / 8;
-            const double x = izquierda + i * paso;
-            pintor.fillRect(
-                QRectF(x + (paso > 3 ? 0.5 : 0), abajo - h, std::max(1.0, paso - (paso > 3 ? 1 : 0)), h),
-                ColorCategoria(mejor));
+            const int x0 = izquierda + static_cast<int>(std::lround(i * paso));
+            const int x1 = izquierda + static_cast<int>(std::lround((i + 1) * paso)) - hueco;
+            pintor.fillRect(QRect(x0, abajo - h, std::max(1, x1 - x0), h), ColorCategoria(mejor));
         }
     }
     pintor.setPen(Qt::darkGray);

@@ -1,5 +1,6 @@
 #include "frmHistorico.h"
 
+#include "CampoFecha.h"
 #include "EstadoHistorico.h"
 #include "nucleo/Interaccion.h"
 #include "widgets/ColumnaClaves.h"
@@ -21,10 +22,10 @@ namespace {
 
 // Periodos de la lista, en su orden; el último toma la fecha de al lado.
 const PeriodoHistorico Periodos[] = {
-    {PeriodoHistorico::Tipo::Todos, 0, {}},
+    {PeriodoHistorico::Tipo::Todos, 52, {}},
     {PeriodoHistorico::Tipo::Ultimos, 52, {}},
     {PeriodoHistorico::Tipo::Ultimos, 104, {}},
-    {PeriodoHistorico::Tipo::Desde, 0, {}},
+    {PeriodoHistorico::Tipo::Desde, 52, {}},
 };
 
 QPushButton* Boton(const QString& texto, const char* nombre, QWidget* padre) {
@@ -43,6 +44,12 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     DesactivarCerrar(true);
 
     auto* capa = new QGridLayout(this);
+    // Un histórico que no se pudo leer se enseña, pero no se toca: aquí se dice por qué.
+    lblSoloLectura = new QLabel(this);
+    lblSoloLectura->setObjectName(QStringLiteral("lblSoloLectura"));
+    lblSoloLectura->setWordWrap(true);
+    lblSoloLectura->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    capa->addWidget(lblSoloLectura, 3, 0, 1, 2);
     tblSorteos = new QTableWidget(0, 3, this);
     tblSorteos->setObjectName(QStringLiteral("tblSorteos"));
     tblSorteos->setHorizontalHeaderLabels(
@@ -58,10 +65,8 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     auto* nuevo = new QGroupBox(QStringLiteral("Añadir un sorteo"), this);
     auto* capaNuevo = new QGridLayout(nuevo);
     capaNuevo->addWidget(new QLabel(QStringLiteral("Fecha:"), nuevo), 0, 0);
-    txtFecha = new QDateEdit(QDate::currentDate(), nuevo);
+    txtFecha = new CampoFecha(QDate::currentDate(), nuevo);
     txtFecha->setObjectName(QStringLiteral("txtFecha"));
-    txtFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    txtFecha->setCalendarPopup(true);
     capaNuevo->addWidget(txtFecha, 0, 1);
     auto* rejillas = new QHBoxLayout;
     rejilla = new RejillaNumeros(nuevo);
@@ -90,10 +95,8 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
                           QStringLiteral("Últimos 104 sorteos"), QStringLiteral("Desde una fecha")});
     cboPeriodo->setToolTip(QStringLiteral("Sorteos que usan los filtros, el escrutador y el análisis"));
     pie->addWidget(cboPeriodo);
-    txtDesde = new QDateEdit(QDate::currentDate().addYears(-1), this);
+    txtDesde = new CampoFecha(QDate::currentDate().addYears(-1), this);
     txtDesde->setObjectName(QStringLiteral("txtDesde"));
-    txtDesde->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    txtDesde->setCalendarPopup(true);
     pie->addWidget(txtDesde);
     pie->addStretch();
     cmdVolver = Boton(QStringLiteral("&Volver"), "cmdVolver", this);
@@ -103,6 +106,14 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     lblResumen = new QLabel(this);
     lblResumen->setObjectName(QStringLiteral("lblResumen"));
     capa->addWidget(lblResumen, 2, 0, 1, 2);
+
+    // Lo que haya cambiado otro programa desde que se abrió SORTIVEX.
+    historico_.releer();
+    const bool soloLectura = historico_.soloLectura();
+    lblSoloLectura->setText(historico_.errorLectura());
+    lblSoloLectura->setVisible(soloLectura);
+    for (QPushButton* b : {cmdAnadir, cmdImportar, cmdBorrar})
+        b->setEnabled(!soloLectura);
 
     // El periodo que ya estaba elegido.
     const PeriodoHistorico& p = historico_.periodo();
@@ -147,9 +158,13 @@ void frmHistorico::PintarTabla() {
         }
     }
     tblSorteos->resizeColumnToContents(0);
-    lblResumen->setText(QStringLiteral("%1 sorteos en el histórico; %2 en el periodo elegido")
-                            .arg(sorteos.size())
-                            .arg(historico_.delPeriodo().size()));
+    QString resumen =
+        ContarSorteos(static_cast<qsizetype>(sorteos.size())) +
+        QStringLiteral(" en el histórico; %1 en el periodo elegido").arg(historico_.delPeriodo().size());
+    if (const qsizetype otras = historico_.otrasLineas(); otras > 0)
+        resumen += otras == 1 ? QStringLiteral("; 1 línea que no es un sorteo (se conserva)")
+                              : QStringLiteral("; %1 líneas que no son sorteos (se conservan)").arg(otras);
+    lblResumen->setText(resumen);
 }
 
 void frmHistorico::PintarMarcas() {
@@ -184,12 +199,18 @@ void frmHistorico::Anadir() {
         return;
     }
     s.combinacion[5] = static_cast<std::uint8_t>(clave_);
-    Sorteos sorteos = historico_.sorteos();
-    if (MezclarSorteos(sorteos, {s}).nuevos == 0) {
+    ResultadoCambioHistorico r;
+    if (!historico_.cambiar({{s}, {}}, interaccion_, &r)) return;
+    if (!r.mezcla.conflictos.empty()) {
+        interaccion_.aviso(QStringLiteral("El histórico ya tiene otro resultado del %1: %2")
+                               .arg(s.fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                                    TextoSorteo(r.mezcla.conflictos.front().existente)));
+        return;
+    }
+    if (r.mezcla.nuevos == 0) {
         interaccion_.aviso(QStringLiteral("Ese sorteo ya está en el histórico"));
         return;
     }
-    if (!historico_.cambiarSorteos(sorteos, interaccion_)) return;
     numeros_.fill(false);
     clave_ = -1;
     PintarMarcas();
@@ -205,10 +226,12 @@ void frmHistorico::Importar() {
                            lectura.error + QStringLiteral(")"));
         return;
     }
-    Sorteos sorteos = historico_.sorteos();
-    const ResultadoMezcla m = MezclarSorteos(sorteos, lectura.sorteos);
-    if (m.nuevos > 0 && !historico_.cambiarSorteos(sorteos, interaccion_)) return;
-    interaccion_.aviso(TextoImportacion(lectura, m));
+    ResultadoCambioHistorico r;
+    if (!historico_.cambiar({lectura.sorteos, {}}, interaccion_, &r)) return;
+    QString texto = TextoImportacion(lectura, r.mezcla);
+    if (const QString otras = TextoOtrasLineas(r.historico); !otras.isEmpty())
+        texto += QStringLiteral("\r\n") + otras;
+    interaccion_.informacion(texto);
 }
 
 void frmHistorico::BorrarSeleccionados() {
@@ -219,14 +242,16 @@ void frmHistorico::BorrarSeleccionados() {
         interaccion_.aviso(QStringLiteral("Seleccione en la tabla los sorteos que quiere borrar"));
         return;
     }
-    if (!interaccion_.pregunta(
-            QStringLiteral("¿ Borrar del histórico los %1 sorteos seleccionados ?").arg(filas.size())))
-        return;
-    std::sort(filas.begin(), filas.end(), std::greater<int>());
-    Sorteos sorteos = historico_.sorteos();
+    const QString pregunta =
+        filas.size() == 1
+            ? QStringLiteral("¿Borrar del histórico el sorteo seleccionado?")
+            : QStringLiteral("¿Borrar del histórico los %1 sorteos seleccionados?").arg(filas.size());
+    if (!interaccion_.pregunta(pregunta)) return;
+    // Se quitan esos sorteos, no esas filas: otro programa puede haber cambiado el fichero entretanto.
+    CambioHistorico cambio;
     for (const int f : filas)
-        sorteos.erase(sorteos.begin() + f);
-    historico_.cambiarSorteos(sorteos, interaccion_);
+        cambio.quitar.push_back(historico_.sorteos()[static_cast<std::size_t>(f)]);
+    historico_.cambiar(cambio, interaccion_);
     tblSorteos->clearSelection();
 }
 

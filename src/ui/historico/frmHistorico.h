@@ -29,6 +29,7 @@ class frmHistorico : public VentanaModal {
 
     QTableWidget* tblSorteos = nullptr;
     QLabel* lblResumen = nullptr;
+    QLabel* lblSoloLectura = nullptr;
     QDateEdit* txtFecha = nullptr;
     RejillaNumeros* rejilla = nullptr;
     ColumnaClaves* columnaClaves = nullptr;
