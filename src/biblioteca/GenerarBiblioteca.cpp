@@ -19,7 +19,6 @@
 #include <QTextStream>
 #include <algorithm>
 #include <array>
-#include <map>
 
 namespace {
 
@@ -42,28 +41,14 @@ QByteArray Leer(const QString& ruta) {
 bool Guardar(const QString& ruta, const DisenoBiblioteca& diseno) {
     QLockFile bloqueo(ruta + QStringLiteral(".bloqueo"));
     if (!bloqueo.lock()) return false;
-    const QByteArray texto = Leer(ruta);
-    const std::optional<TablaApuestas> actual = DisenoVerificado(texto, diseno.tipo, diseno.n);
-    if (actual && actual->filas() <= diseno.apuestas.filas()) return false;
-    LecturaBiblioteca l = LeerBiblioteca(texto);
-    std::map<std::pair<int, int>, DisenoBiblioteca> mejores;
-    for (DisenoBiblioteca& d : l.disenos) {
-        const auto clave = std::make_pair(d.tipo, d.n);
-        const auto it = mejores.find(clave);
-        // Una línea bien escrita que no cubre se conserva tal cual, con las que no son diseños.
-        if (DescubiertasSistemaCompleto(d.apuestas, d.n, d.tipo) != 0)
-            l.otras.push_back(LineaDiseno(d));
-        else if (it == mejores.end() || d.apuestas.filas() < it->second.apuestas.filas())
-            mejores[clave] = std::move(d);
-    }
-    mejores[std::make_pair(diseno.tipo, diseno.n)] = diseno;
-    QByteArray nuevo;
-    for (const QByteArray& otra : l.otras)
-        nuevo += otra + '\n';
-    for (const auto& [clave, d] : mejores)
-        nuevo += LineaDiseno(d) + '\n';
+    // Un fichero que está pero no se puede leer no se escribe encima: se perdería lo que tiene.
+    QFile actual(ruta);
+    if (actual.exists() && !actual.open(QIODevice::ReadOnly)) return false;
+    const std::optional<QByteArray> nuevo =
+        TextoConDiseno(actual.isOpen() ? actual.readAll() : QByteArray(), diseno);
+    if (!nuevo) return false;
     QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(nuevo) != nuevo.size()) return false;
+    if (!f.open(QIODevice::WriteOnly) || f.write(*nuevo) != nuevo->size()) return false;
     return f.commit();
 }
 

@@ -87,6 +87,29 @@ class tst_biblioteca : public QObject {
         QCOMPARE(DisenoVerificado(texto, 1, 10).has_value(), bueno);
     }
 
+    // make biblioteca escribe con esto: solo un diseño más pequeño y que cubre entra, y las líneas que no
+    // son diseños se quedan.
+    void sustituirSoloPorUnoMasPequeno() {
+        const QByteArray texto = "# comentario\nlínea que no es un diseño\n" + TextoDiez();
+        const TablaApuestas mejor = *DisenoDeBiblioteca(1, 10);
+        QVERIFY(mejor.filas() < 21);
+        const std::optional<QByteArray> nuevo = TextoConDiseno(texto, {1, 10, mejor});
+        QVERIFY(nuevo.has_value());
+        QVERIFY(nuevo->startsWith("# comentario\nlínea que no es un diseño\n"));
+        QCOMPARE(DisenoVerificado(*nuevo, 1, 10)->filas(), mejor.filas());
+        // Ni uno igual ni uno mayor, ni uno que no cubre.
+        QVERIFY(!TextoConDiseno(*nuevo, {1, 10, mejor}));
+        QVERIFY(!TextoConDiseno(*nuevo, {1, 10, VorazSistemaCompleto(1, 10)}));
+        TablaApuestas menos = mejor;
+        menos.redimensionar(mejor.filas() - 1);
+        QVERIFY(!TextoConDiseno(*nuevo, {1, 10, menos}));
+        // Otro (tipo, n) se añade sin tocar el que había.
+        const std::optional<QByteArray> otro = TextoConDiseno(*nuevo, {2, 12, VorazSistemaCompleto(2, 12)});
+        QVERIFY(otro.has_value());
+        QCOMPARE(DisenoVerificado(*otro, 1, 10)->filas(), mejor.filas());
+        QVERIFY(DisenoVerificado(*otro, 2, 12).has_value());
+    }
+
     // "4 (n-1)" con 15 números que no son 1..15: la reducción da 130 y "Optimizar", sin un solo paso de
     // búsqueda, deja el diseño de la biblioteca sobre los números del jugador.
     void inicioDesdeLaBibliotecaEnUnSistemaCompleto() {

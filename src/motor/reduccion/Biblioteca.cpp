@@ -13,6 +13,7 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace {
 
@@ -263,6 +264,36 @@ QByteArray LineaDiseno(const DisenoBiblioteca& d) {
     }
     return QByteArray::number(d.tipo) + ' ' + QByteArray::number(d.n) + ' ' +
            QByteArray::number(static_cast<qint64>(rangos.size())) + ' ' + codigo;
+}
+
+std::optional<QByteArray> TextoConDiseno(const QByteArray& texto, const DisenoBiblioteca& nuevo) {
+    if (!EnBiblioteca(nuevo.tipo, nuevo.n) || nuevo.apuestas.filas() == 0 ||
+        DescubiertasSistemaCompleto(nuevo.apuestas, nuevo.n, nuevo.tipo) != 0)
+        return std::nullopt;
+    LecturaBiblioteca l = LeerBiblioteca(texto);
+    std::map<std::pair<int, int>, DisenoBiblioteca> mejores;
+    for (DisenoBiblioteca& d : l.disenos) {
+        const auto clave = std::make_pair(d.tipo, d.n);
+        const auto it = mejores.find(clave);
+        if (DescubiertasSistemaCompleto(d.apuestas, d.n, d.tipo) != 0)
+            l.otras.push_back(LineaDiseno(d));
+        else if (it == mejores.end() || d.apuestas.filas() < it->second.apuestas.filas())
+            mejores[clave] = std::move(d);
+    }
+    const auto clave = std::make_pair(nuevo.tipo, nuevo.n);
+    // Se cuenta lo que quedará escrito: sin filas repetidas ni que no sean de n números.
+    const LecturaBiblioteca escrito = LeerBiblioteca(LineaDiseno(nuevo));
+    if (escrito.disenos.empty()) return std::nullopt;
+    const auto it = mejores.find(clave);
+    if (it != mejores.end() && it->second.apuestas.filas() <= escrito.disenos.front().apuestas.filas())
+        return std::nullopt;
+    mejores[clave] = escrito.disenos.front();
+    QByteArray resultado;
+    for (const QByteArray& otra : l.otras)
+        resultado += otra + '\n';
+    for (const auto& [k, d] : mejores)
+        resultado += LineaDiseno(d) + '\n';
+    return resultado;
 }
 
 std::int64_t DescubiertasSistemaCompleto(const TablaApuestas& apuestas, int n, int tipo) {

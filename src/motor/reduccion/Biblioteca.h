@@ -39,6 +39,11 @@ LecturaBiblioteca LeerBiblioteca(const QByteArray& texto);
 // Línea de un diseño, sin fin de línea; ordena las apuestas y quita repetidas.
 QByteArray LineaDiseno(const DisenoBiblioteca& diseno);
 
+// El texto de la biblioteca con 'nuevo' en el sitio del diseño de su (tipo, n), solo si 'nuevo' cubre el
+// sistema completo y tiene menos apuestas que el que hubiera; si no, nada. Las líneas que no son diseños
+// (y las de diseños que no cubren) se conservan delante, en su orden; los diseños van detrás, por tipo y n.
+std::optional<QByteArray> TextoConDiseno(const QByteArray& texto, const DisenoBiblioteca& nuevo);
+
 // Apuestas del sistema completo de n números que 'apuestas' deja sin cubrir con el tipo dado; cuenta por
 // subconjuntos (una apuesta está cubierta si alguno de sus subconjuntos de 5 − tipo números está en
 // alguna elegida), así que no depende de la búsqueda. Las filas que no son de n números no cubren.
