@@ -8,8 +8,10 @@ PREFIX ?= /usr/local
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SEGUNDOS ?= 60
+# Segundos que "make biblioteca" busca mejores diseños (vacío = hasta que se le pare).
+BIBLIOTECA_SEGUNDOS ?= 600
 
-.PHONY: run test compilar dependencias bench limpiar install paquete asan fuzz
+.PHONY: run test compilar dependencias bench limpiar install paquete asan fuzz biblioteca
 
 dependencias:
 	@./scripts/instalar-dependencias.sh
@@ -31,6 +33,13 @@ bench: compilar
 
 install: compilar
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Mejora src/motor/reduccion/biblioteca.txt con la búsqueda del programa durante BIBLIOTECA_SEGUNDOS;
+# solo cambia un diseño por otro más pequeño y comprobado.
+biblioteca: dependencias $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target generar-biblioteca
+	./$(BUILD)/src/biblioteca/generar-biblioteca src/motor/reduccion/biblioteca.txt \
+	  $(if $(BIBLIOTECA_SEGUNDOS),--segundos $(BIBLIOTECA_SEGUNDOS))
 
 # Paquete Debian: $(BUILD)/sortivex_<versión>_<arquitectura>.deb, con sus dependencias calculadas.
 paquete: compilar

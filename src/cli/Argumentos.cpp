@@ -39,6 +39,7 @@ const Opcion Opciones[] = {
     {"--desde", Orden::Tipo::Historico},
     {"--ultimos", Orden::Tipo::Historico},
     {"--json", Orden::Tipo::Historico, false},
+    {"--aciertos", Orden::Tipo::Biblioteca},
 };
 
 const QStringList AccionesHistorico{QStringLiteral("importar"), QStringLiteral("filtros"),
@@ -114,6 +115,8 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         o.tipo = Orden::Tipo::Optimizar;
     else if (primera == QStringLiteral("historico") || primera == QStringLiteral("histórico"))
         o.tipo = Orden::Tipo::Historico;
+    else if (primera == QStringLiteral("biblioteca"))
+        o.tipo = Orden::Tipo::Biblioteca;
     else
         return Mal(QStringLiteral("orden desconocida: %1").arg(primera));
 
@@ -173,9 +176,9 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         } else if (arg == QStringLiteral("--aciertos")) {
             bool ok = false;
             o.aciertos = valor.toInt(&ok);
-            if (o.tipo == Orden::Tipo::Optimizar) {
+            if (o.tipo == Orden::Tipo::Optimizar || o.tipo == Orden::Tipo::Biblioteca) {
                 if (!ok || o.aciertos < 2 || o.aciertos > 4)
-                    return Mal(QStringLiteral("--aciertos de optimizar necesita 4, 3 o 2"));
+                    return Mal(QStringLiteral("--aciertos de %1 necesita 4, 3 o 2").arg(primera));
             } else if (!ok || o.aciertos < 0 || o.aciertos > 5) {
                 return Mal(QStringLiteral("--aciertos necesita un número del 0 (Todas) al 5"));
             }
@@ -231,6 +234,13 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
                     return Mal(QStringLiteral("la opción %1 no es de historico importar").arg(otra));
         primera = QStringLiteral("historico ") + o.accion;
     }
+    // biblioteca no lee ningún fichero.
+    if (o.tipo == Orden::Tipo::Biblioteca) {
+        if (!posicionales.isEmpty())
+            return Mal(QStringLiteral("sobran argumentos: %1").arg(posicionales.join(' ')));
+        l.valida = true;
+        return l;
+    }
     if (posicionales.size() != 1)
         return Mal(posicionales.isEmpty()
                        ? QStringLiteral("falta el fichero de la orden %1").arg(primera)
@@ -264,6 +274,7 @@ QString TextoUso() {
         "     sortivex-cli garantias APUESTAS.txt [--numeros LISTA] [--aciertos K]\n"
         "     sortivex-cli optimizar APUESTAS.txt --aciertos 4|3|2 [--numeros LISTA] [--segundos S]\n"
         "                          [--pasos N] [--hilos N] [--sin-mejora S] [--salida FICHERO]\n"
+        "     sortivex-cli biblioteca [--aciertos 4|3|2]\n"
         "     sortivex-cli historico importar F [--sorteos F]\n"
         "     sortivex-cli historico filtros BASE.xml [PERIODO] [--json] [--sorteos F]\n"
         "     sortivex-cli historico escrutar APUESTAS.txt [PERIODO] [--json]\n"
@@ -343,6 +354,11 @@ QString TextoAyuda() {
                "                          voraz (\"anadidas\" en el JSON dice cuántas); uno mucho mayor que\n"
                "                          lo que da el voraz (el sistema entero) pasa antes por él.\n"
                "    --salida FICHERO      Escribe las apuestas en FICHERO.\n"
+               "\n"
+               "  biblioteca              Por garantía y número de números, las apuestas del diseño de la\n"
+               "                          biblioteca, la cota inferior por conteo y las de la reducción sin\n"
+               "                          ciclos.\n"
+               "    --aciertos K          Solo 4: \"4 (n-1)\", 3: \"3 (n-2)\" o 2: \"2 (n-3)\".\n"
                "\n"
                "  historico importar F    Añade al histórico de sorteos (SORTIVEX_SORTEOS.txt en la carpeta "
                "de\n"

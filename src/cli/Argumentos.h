@@ -9,7 +9,7 @@
 #include <vector>
 
 struct Orden {
-    enum class Tipo { Ayuda, Version, Calcular, Escrutar, Garantias, Optimizar, Historico };
+    enum class Tipo { Ayuda, Version, Calcular, Escrutar, Garantias, Optimizar, Historico, Biblioteca };
     Tipo tipo = Tipo::Ayuda;
     QString fichero;  // BASE.xml de calcular, APUESTAS.txt de escrutar y garantías, el fichero de historico
     QString apuestas; // --fichero de calcular

@@ -1,5 +1,6 @@
 // sortivex-cli: el motor sin ventanas, para guiones y comprobaciones.
 #include "Argumentos.h"
+#include "BibliotecaConsola.h"
 #include "Consola.h"
 #include "OptimizacionConsola.h"
 #include "OrdenHistorico.h"
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
         return OrdenOptimizar(orden, barra);
     case Orden::Tipo::Historico:
         return OrdenHistorico(orden, barra);
+    case Orden::Tipo::Biblioteca:
+        return OrdenBiblioteca(orden, barra);
     }
     return 2;
 }

@@ -152,7 +152,7 @@ void frmPrincipal::Conectar() {
     connect(panelFiltros, &PanelFiltros::interruptorCambiado, this, [this](int i, bool encendido) {
         sesion_.filtroEncendido[static_cast<std::size_t>(i)] = encendido;
         sesion_.BaseGuardada = false;
-        PintarHistorico();
+        FiltrosCambiados();
     });
     connect(panelFiltros, &PanelFiltros::rotuloPulsado, this, &frmPrincipal::PulsarRotuloFiltro);
     connect(panelFiltros, &PanelFiltros::desactivarPulsado, this, &frmPrincipal::DesactivarFiltros);
@@ -405,7 +405,14 @@ void frmPrincipal::DesactivarFiltros() {
         sesion_.BaseGuardada = false;
     sesion_.filtroEncendido.fill(false);
     panelFiltros->pintarInterruptores(sesion_.filtroEncendido);
+    FiltrosCambiados();
+}
+
+// Lo que depende de los filtros: las cuotas del histórico y si las apuestas siguen siendo de esta
+// reducción ("Optimizar" lo decide comparando el sello de las entradas).
+void frmPrincipal::FiltrosCambiados() {
     PintarHistorico();
+    PintarOptimizar();
 }
 
 void frmPrincipal::PulsarRotuloFiltro(int indice) {

@@ -228,8 +228,9 @@ class frmPrincipal : public QMainWindow {
     void MarcasCambiadas();
     // Controles que dependen de "Desde cero ..." / "Desde fichero".
     void AplicarOrigen();
-    // "Optimizar" encendido solo si las reducidas vienen de una reducción con las opciones de ahora.
+    // "Optimizar" encendido solo si las reducidas vienen de una reducción con las entradas de ahora.
     void PintarOptimizar();
+    void FiltrosCambiados();
     // Comprobación de las órdenes que necesitan apuestas reducidas (Mensaje(2)).
     bool HayReducidas();
 

@@ -151,7 +151,7 @@ void frmPrincipal::MostrarDialogoFiltro(int indice) {
         return;
     }
     dialogo->exec();
-    PintarHistorico();
+    FiltrosCambiados();
 }
 
 void frmPrincipal::LeerConfiguracionImpresion() {

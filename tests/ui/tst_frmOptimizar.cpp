@@ -4,6 +4,7 @@
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
 #include "RejillaPrincipal.h"
+#include "filtros/PanelFiltros.h"
 #include "frmPrincipal.h"
 #include "proceso/frmVentanaOptimizacion.h"
 #include "sesion/Sesion.h"
@@ -170,6 +171,19 @@ class PruebaOptimizar : public QObject {
         QVERIFY(ventana->fraOptimizar->isEnabled());
         PulsarNumero(*ventana, 20);
         QVERIFY(!ventana->fraOptimizar->isEnabled());
+    }
+
+    // Encender un filtro cambia el sistema condicionado: "Optimizar" se apaga y, apagado otra vez el
+    // filtro, las apuestas vuelven a ser las de esa reducción.
+    void cambiarUnFiltroApagaOptimizar() {
+        calcularOnceNumeros();
+        QCheckBox* pares = ventana->panelFiltros->chkFiltros[FiltroParesImpares];
+        pares->click();
+        QVERIFY(!ventana->fraOptimizar->isEnabled());
+        QVERIFY(!ventana->accOptimizar->isEnabled());
+        pares->click();
+        QVERIFY(ventana->fraOptimizar->isEnabled());
+        QVERIFY(ventana->accOptimizar->isEnabled());
     }
 };
 

@@ -163,7 +163,7 @@ ResultadoCalculo Calcular(Sesion& s, Progreso& progreso, EtapasCalculo& etapas) 
             resultado.huboReduccion = true;
             etapas.reducir(s, progreso);
             s.reducidasDeReduccion = s.apuestasReducidas > 0;
-            s.opcionesDeLaReduccion = s.opciones;
+            s.selloDeLaReduccion = s.selloEntradas();
         } else {
             PasarAFormaNumero(s.SistemaCondicionado, s.NumerosBase, s.SistemaReducido);
             s.apuestasReducidas = condicionadas;

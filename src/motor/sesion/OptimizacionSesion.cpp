@@ -5,6 +5,7 @@
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Formato.h"
 #include "reduccion/AsignarClaves.h"
+#include "reduccion/Biblioteca.h"
 #include "reduccion/Reduccion.h"
 
 #include <algorithm>
@@ -33,9 +34,9 @@ std::array<std::uint8_t, 55> IndiceDeNumero(const std::vector<std::uint8_t>& num
 
 bool SePuedeOptimizar(const Sesion& s) {
     const int n = static_cast<int>(s.NumerosBase.size());
-    // Las opciones tienen que ser las de la reducción: si el jugador las cambió, el problema ya es otro.
-    return s.reducidasDeReduccion && s.opciones == s.opcionesDeLaReduccion && !s.CalculoEnCurso && n >= 5 &&
-           s.apuestasReducidas > 0 && s.SistemaCondicionado.filas() > 0 &&
+    // Las entradas tienen que ser las de la reducción: si el jugador cambió algo, el problema ya es otro.
+    return s.reducidasDeReduccion && s.selloEntradas() == s.selloDeLaReduccion && !s.CalculoEnCurso &&
+           n >= 5 && s.apuestasReducidas > 0 && s.SistemaCondicionado.filas() > 0 &&
            s.SistemaReducido.filas() >= s.apuestasReducidas && s.opciones.tipo > 0;
 }
 
@@ -99,7 +100,7 @@ std::optional<TrabajoOptimizacion> TrabajoDeApuestas(const TablaApuestas& apuest
 }
 
 ResultadoOptimizacion EjecutarTrabajo(const TrabajoOptimizacion& t, ObservadorOptimizacion& observador) {
-    return Optimizar(t.condicionado, t.n(), t.inicio, t.opciones, observador);
+    return OptimizarDesdeBiblioteca(t.condicionado, t.n(), t.inicio, t.opciones, observador);
 }
 
 TablaApuestas ApuestasDelResultado(const TrabajoOptimizacion& t, const ResultadoOptimizacion& r,

@@ -14,6 +14,23 @@
 
 enum class OrigenBase { DesdeCero = 0, DesdeFichero = 1 };
 
+// Copia canónica de todo lo que decide el resultado de "Calcular": números y claves marcados, origen
+// (y, desde fichero, una huella de las apuestas importadas), filtros encendidos con sus ajustes (los de
+// un filtro apagado no cuentan) y opciones de reducción. "Optimizar" compara la de la reducción con la
+// actual, así vale sea cual sea la ventana que cambió algo.
+struct SelloEntradas {
+    std::array<bool, 55> numeros{};
+    std::array<bool, 10> claves{};
+    OrigenBase origen = OrigenBase::DesdeCero;
+    std::int64_t filasImportadas = 0;
+    std::uint64_t huellaImportadas = 0;
+    std::array<bool, NumeroFiltros> filtros{};
+    AjustesFiltros ajustes;
+    OpcionesReduccion opciones;
+
+    bool operator==(const SelloEntradas&) const = default;
+};
+
 struct AjustesImpresion {
     int margenSuperior = 1000;  // twips, puede ser negativo
     int margenIzquierdo = 1000; // twips, puede ser negativo
@@ -66,10 +83,11 @@ class Sesion {
     // Vuelve a poner los contadores como para una base de marcas (iniciales = condicionadas = C(n, 5)
     // con alguna clave marcada, reducidas = 0).
     void ReiniciarContadores();
-    // "Optimizar": las apuestas reducidas salieron de una reducción con estas opciones (lo pone
+    // "Optimizar": las apuestas reducidas salieron de una reducción con estas entradas (lo pone
     // "Calcular", lo quita ReiniciarContadores) y el último presupuesto en segundos que se eligió.
     bool reducidasDeReduccion = false;
-    OpcionesReduccion opcionesDeLaReduccion;
+    SelloEntradas selloDeLaReduccion;
+    SelloEntradas selloEntradas() const;
     int segundosOptimizar = 60;
     int sinMejoraOptimizar = 60; // segundos sin mejora tras los que para (SinMejoraPorDefecto); 0 = nunca
     // Contadores de filtro a 0 y a "-".

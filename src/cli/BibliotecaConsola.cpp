@@ -1,0 +1,45 @@
+#include "BibliotecaConsola.h"
+
+#include "Argumentos.h"
+#include "Consola.h"
+#include "SalidaSegura.h"
+#include "nucleo/Mensaje.h"
+#include "reduccion/Biblioteca.h"
+#include "reduccion/OpcionesReduccion.h"
+
+#include <QTextStream>
+
+int OrdenBiblioteca(const Orden& orden, BarraConsola& barra) {
+    QString texto;
+    QTextStream salida(&texto);
+    salida << QStringLiteral("Garantía  Números  Biblioteca     Cota    Voraz\n");
+    int hechas = 0;
+    int total = 0;
+    for (int tipo = 1; tipo <= 3; ++tipo)
+        if (orden.aciertos == 5 || orden.aciertos == 5 - tipo)
+            total += MaximoBiblioteca(tipo) - MinimoBiblioteca(tipo) + 1;
+    barra.titulo(QStringLiteral("Comprobando la biblioteca ..."));
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        if (orden.aciertos != 5 && orden.aciertos != 5 - tipo) continue;
+        for (int n = MinimoBiblioteca(tipo); n <= MaximoBiblioteca(tipo); ++n) {
+            // Sin diseño comprobado, "-".
+            const std::optional<TablaApuestas> diseno = DisenoDeBiblioteca(tipo, n);
+            const QString biblioteca = diseno ? QString::number(diseno->filas()) : QStringLiteral("-");
+            salida << QStringLiteral("%1  %2  %3  %4  %5\n")
+                          .arg(TextoTipoReduccion(tipo), -8)
+                          .arg(n, 7)
+                          .arg(biblioteca, 10)
+                          .arg(CotaConteo(tipo, n), 7)
+                          .arg(VorazSistemaCompleto(tipo, n).filas(), 7);
+            barra.porcentaje(100 * ++hechas / total);
+        }
+    }
+    salida.flush();
+    barra.borrar();
+    QString error;
+    if (EscribirSalidaEstandar(texto.toUtf8(), error)) return 0;
+    InteraccionConsola interaccion(barra);
+    interaccion.error(Mensaje(28) + QStringLiteral(" (No se puede escribir en la salida estándar: ") + error +
+                      QLatin1Char(')'));
+    return 1;
+}

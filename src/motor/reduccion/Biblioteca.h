@@ -1,0 +1,84 @@
+// Biblioteca de diseños: las mejores coberturas conocidas de los sistemas completos, por garantía y
+// por cuántos números marcó el jugador. Con el sistema completo la mejor cobertura solo depende de n y
+// del tipo, así que se guarda hecha (datos del motor, reduccion/biblioteca.txt) y "Optimizar" parte
+// de ella. Cada diseño se comprueba entero como cobertura de su tipo antes de usarlo.
+#pragma once
+
+#include "Optimizacion.h"
+#include "nucleo/Progreso.h"
+#include "nucleo/TablaApuestas.h"
+
+#include <QByteArray>
+#include <QList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Un diseño: apuestas en forma índice (posiciones 1..n, ascendentes) para el tipo 1..3.
+struct DisenoBiblioteca {
+    int tipo = 0;
+    int n = 0;
+    TablaApuestas apuestas{5};
+};
+
+// Qué n guarda la biblioteca para cada tipo: "4 (n-1)" 6..34, "3 (n-2)" 7..40, "2 (n-3)" 8..54.
+int MinimoBiblioteca(int tipo);
+int MaximoBiblioteca(int tipo);
+bool EnBiblioteca(int tipo, int n);
+
+// Cota inferior por conteo: C(n,5) entre lo que cubre una apuesta, redondeado hacia arriba.
+std::int64_t CotaConteo(int tipo, int n);
+
+// Lectura del texto: los diseños bien escritos, todavía sin comprobar, y las líneas que no son diseños
+// (comentarios, líneas que no se entienden), tal cual, para conservarlas al reescribir.
+struct LecturaBiblioteca {
+    std::vector<DisenoBiblioteca> disenos;
+    QList<QByteArray> otras;
+};
+LecturaBiblioteca LeerBiblioteca(const QByteArray& texto);
+// Línea de un diseño, sin fin de línea; ordena las apuestas y quita repetidas.
+QByteArray LineaDiseno(const DisenoBiblioteca& diseno);
+
+// El texto de la biblioteca con 'nuevo' en el sitio del diseño de su (tipo, n), solo si 'nuevo' cubre el
+// sistema completo y tiene menos apuestas que el que hubiera; si no, nada. Las líneas que no son diseños
+// (y las de diseños que no cubren) se conservan delante, en su orden; los diseños van detrás, por tipo y n.
+std::optional<QByteArray> TextoConDiseno(const QByteArray& texto, const DisenoBiblioteca& nuevo);
+
+// Apuestas del sistema completo de n números que 'apuestas' deja sin cubrir con el tipo dado; cuenta por
+// subconjuntos (una apuesta está cubierta si alguno de sus subconjuntos de 5 − tipo números está en
+// alguna elegida), así que no depende de la búsqueda. Las filas que no son de n números no cubren.
+std::int64_t DescubiertasSistemaCompleto(const TablaApuestas& apuestas, int n, int tipo);
+
+// La cobertura del sistema completo que da la reducción de "Calcular" sin ciclos (el voraz o el primer
+// ajuste, el que elija la reducción), en forma índice; vacía si 'progreso' pide parar antes de acabar.
+TablaApuestas VorazSistemaCompleto(int tipo, int n, Progreso* progreso = nullptr);
+
+// El diseño (tipo, n) del texto dado si está y cubre el sistema completo; si no, nada.
+std::optional<TablaApuestas> DisenoVerificado(const QByteArray& texto, int tipo, int n);
+// Texto de la biblioteca que lleva el programa.
+QByteArray TextoBiblioteca();
+// El diseño de la biblioteca del programa, comprobado.
+std::optional<TablaApuestas> DisenoDeBiblioteca(int tipo, int n);
+
+// Inicio desde la biblioteca para la búsqueda de "Optimizar": sin "NºApuestas", con el porcentaje a
+// 100 y con diseño para (tipo, n). Con el sistema completo es el diseño tal cual; filtrado, sus apuestas
+// condicionadas completadas con el voraz hasta cubrirlo todo. Solo se devuelve si tiene menos apuestas
+// que 'inicio' y está comprobado; si no (o si 'progreso' pide parar), nada.
+std::optional<TablaApuestas> InicioDesdeBiblioteca(const TablaApuestas& condicionado, int n,
+                                                   const TablaApuestas& inicio,
+                                                   const OpcionesOptimizacion& opciones, Progreso& progreso);
+
+// Un sistema completo sin diseño en la biblioteca que llega con muchas más apuestas de las que da el voraz
+// (más de diez veces la cota, como el sistema entero pasado como fichero) parte del voraz; si no, nada.
+std::optional<TablaApuestas> InicioDesdeVoraz(const TablaApuestas& condicionado, int n,
+                                              const TablaApuestas& inicio,
+                                              const OpcionesOptimizacion& opciones, Progreso& progreso);
+
+// "Optimizar" partiendo del mejor inicio: el de la biblioteca (o el del voraz, arriba) cuando mide mejor
+// que 'inicio'. El
+// resultado cuenta 'antes' y 'cubiertasAntes' sobre 'inicio', y queda mejorado si el de la biblioteca
+// ya lo mejoraba aunque la búsqueda no baje más.
+ResultadoOptimizacion OptimizarDesdeBiblioteca(const TablaApuestas& condicionado, int n,
+                                               const TablaApuestas& inicio,
+                                               const OpcionesOptimizacion& opciones,
+                                               ObservadorOptimizacion& observador);
