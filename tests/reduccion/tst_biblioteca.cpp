@@ -126,7 +126,7 @@ class tst_biblioteca : public QObject {
         QVERIFY(d && d->filas() < 130);
 
         SinParar obs;
-        const ResultadoOptimizacion r = OptimizarSesion(s, -1, 0, obs);
+        const ResultadoOptimizacion r = OptimizarSesion(s, PresupuestoOptimizacion{-1, 0}, obs);
         QVERIFY(r.mejorada);
         QCOMPARE(r.antes, std::int64_t(130));
         QVERIFY(r.despues <= d->filas());
@@ -134,7 +134,8 @@ class tst_biblioteca : public QObject {
         for (std::int64_t i = 1; i <= s.apuestasReducidas; ++i)
             for (int k = 1; k <= 5; ++k)
                 QVERIFY(s.SistemaReducido.celda(i, k) % 3 == 0 && s.SistemaReducido.celda(i, k) >= 6);
-        QCOMPARE(CubiertasDeSesion(s), Binomial(15, 5));
+        const TrabajoOptimizacion despues = TrabajoDeSesion(s, {});
+        QCOMPARE(ContarCubiertas(despues.condicionado, 15, despues.inicio, 1), Binomial(15, 5));
     }
 
     // Filtrado: se quedan las apuestas condicionadas del diseño y el voraz cubre lo que falte.
