@@ -3,6 +3,7 @@
 #include "Argumentos.h"
 #include "Consola.h"
 #include "SalidaSegura.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Mensaje.h"
 #include "reduccion/Biblioteca.h"
 #include "reduccion/OpcionesReduccion.h"
@@ -24,13 +25,13 @@ int OrdenBiblioteca(const Orden& orden, BarraConsola& barra) {
         for (int n = MinimoBiblioteca(tipo); n <= MaximoBiblioteca(tipo); ++n) {
             // Sin diseño comprobado, "-".
             const std::optional<TablaApuestas> diseno = DisenoDeBiblioteca(tipo, n);
-            const QString biblioteca = diseno ? QString::number(diseno->filas()) : QStringLiteral("-");
+            const QString biblioteca = diseno ? Formato::cuenta(diseno->filas()) : QStringLiteral("-");
             salida << QStringLiteral("%1  %2  %3  %4  %5\n")
                           .arg(TextoTipoReduccion(tipo), -8)
                           .arg(n, 7)
                           .arg(biblioteca, 10)
-                          .arg(CotaConteo(tipo, n), 7)
-                          .arg(VorazSistemaCompleto(tipo, n).filas(), 7);
+                          .arg(Formato::cuenta(CotaConteo(tipo, n)), 7)
+                          .arg(Formato::cuenta(VorazSistemaCompleto(tipo, n).filas()), 7);
             barra.porcentaje(100 * ++hechas / total);
         }
     }

@@ -3,6 +3,7 @@
 #include "EjecucionCli.h"
 #include "Entorno.h"
 #include "nucleo/Combinatoria.h"
+#include "nucleo/Formato.h"
 #include "reduccion/Biblioteca.h"
 
 #include <QTemporaryDir>
@@ -27,7 +28,9 @@ class tst_cli_biblioteca : public QObject {
             QCOMPARE(campos.size(), 6);
             QCOMPARE(campos[0] + QLatin1Char(' ') + campos[1], QStringLiteral("3 (n-2)"));
             QCOMPARE(campos[2].toInt(), n);
-            const int biblioteca = campos[3].toInt(), cota = campos[4].toInt(), voraz = campos[5].toInt();
+            // Cifras españolas, con punto de millar.
+            const int biblioteca = int(Formato::leerCuenta(campos[3])),
+                      cota = int(Formato::leerCuenta(campos[4])), voraz = int(Formato::leerCuenta(campos[5]));
             QCOMPARE(biblioteca, static_cast<int>(DisenoDeBiblioteca(2, n)->filas()));
             QCOMPARE(cota, static_cast<int>(CotaConteo(2, n)));
             QVERIFY2(cota <= biblioteca && biblioteca <= voraz, qPrintable(lineas[n - 6]));
