@@ -8,10 +8,9 @@
 #include "../tests/filtros/ConjuntosPrueba.h"
 #include "AjustesDiez.h"
 #include "EnHijo.h"
-#include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
+#include "reduccion/Biblioteca.h"
 #include "reduccion/Optimizacion.h"
-#include "reduccion/Reduccion.h"
 #include "sesion/Calculo.h"
 #include "sesion/OptimizacionSesion.h"
 #include "sesion/Sesion.h"
@@ -48,21 +47,6 @@ class Meta : public ObservadorOptimizacion {
     std::int64_t meta_;
 };
 
-// Reducción de un ciclo del sistema completo de n números (forma número = forma índice).
-TablaApuestas ReduccionUnCiclo(const TablaApuestas& sistema, int n, int tipo) {
-    std::vector<std::uint8_t> base;
-    for (int i = 1; i <= n; ++i)
-        base.push_back(static_cast<std::uint8_t>(i));
-    OpcionesReduccion opciones;
-    opciones.tipo = tipo;
-    opciones.ciclos = false;
-    Aleatorio aleatorio;
-    ObservadorReduccion observador;
-    Reduccion r(sistema, base, true, opciones, aleatorio, observador);
-    r.ejecutar();
-    return r.tomarSistemaReducido();
-}
-
 void TiempoHastaMeta(double limite, int semillas) {
     std::printf("Tiempo hasta el tamaño publicado, \"4 (n-1)\" (límite %.0f s, %d semillas)\n", limite,
                 semillas);
@@ -74,7 +58,7 @@ void TiempoHastaMeta(double limite, int semillas) {
             const auto r = EnHijo([&] {
                 TablaApuestas sistema;
                 GenerarSistemaTotal(m[0], sistema);
-                const TablaApuestas inicio = ReduccionUnCiclo(sistema, m[0], 1);
+                const TablaApuestas inicio = VorazSistemaCompleto(1, m[0]);
                 OpcionesOptimizacion o;
                 o.tipo = 1;
                 o.segundos = limite;
@@ -123,7 +107,7 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
         const auto r = EnHijo([&] {
             TablaApuestas sistema;
             GenerarSistemaTotal(k.n, sistema);
-            const TablaApuestas inicio = ReduccionUnCiclo(sistema, k.n, k.tipo);
+            const TablaApuestas inicio = VorazSistemaCompleto(k.tipo, k.n);
             OpcionesOptimizacion o;
             o.tipo = k.tipo;
             o.segundos = pasosFijos > 0 ? -1 : segundos;
