@@ -35,13 +35,6 @@ int Ancho(int n) {
     return ancho;
 }
 
-std::int64_t RangoColex(const std::uint8_t* p) {
-    std::int64_t r = 0;
-    for (int k = 0; k < 5; ++k)
-        r += Binomial(p[k], k + 1);
-    return r;
-}
-
 void PosicionesDeRango(std::int64_t r, int n, std::uint8_t* p) {
     int x = n - 1;
     for (int k = 5; k >= 1; --k) {
@@ -51,16 +44,6 @@ void PosicionesDeRango(std::int64_t r, int n, std::uint8_t* p) {
         r -= Binomial(x, k);
         --x;
     }
-}
-
-// Posiciones 0..n−1 ascendentes de una fila en forma índice; false si no es una apuesta de n números.
-bool Posiciones(const std::uint8_t* fila, int n, std::uint8_t* p) {
-    for (int k = 0; k < 5; ++k) {
-        if (fila[k] < 1 || fila[k] > n) return false;
-        p[k] = static_cast<std::uint8_t>(fila[k] - 1);
-    }
-    std::sort(p, p + 5);
-    return std::adjacent_find(p, p + 5) == p + 5;
 }
 
 std::optional<DisenoBiblioteca> LeerLinea(const QByteArray& linea) {
@@ -248,10 +231,11 @@ LecturaBiblioteca LeerBiblioteca(const QByteArray& texto) {
 }
 
 QByteArray LineaDiseno(const DisenoBiblioteca& d) {
+    const Vecindario vec(d.n);
     std::vector<std::int64_t> rangos;
     for (std::int64_t i = 1; i <= d.apuestas.filas(); ++i) {
         std::uint8_t p[5];
-        if (Posiciones(d.apuestas.fila(i), d.n, p)) rangos.push_back(RangoColex(p));
+        if (PosicionesDeFila(d.apuestas.fila(i), d.n, p)) rangos.push_back(vec.rango(p));
     }
     std::sort(rangos.begin(), rangos.end());
     rangos.erase(std::unique(rangos.begin(), rangos.end()), rangos.end());
@@ -322,7 +306,7 @@ std::int64_t DescubiertasSistemaCompleto(const TablaApuestas& apuestas, int n, i
     };
     for (std::int64_t i = 1; i <= apuestas.filas(); ++i) {
         std::uint8_t p[5];
-        if (!Posiciones(apuestas.fila(i), n, p)) continue;
+        if (!PosicionesDeFila(apuestas.fila(i), n, p)) continue;
         for (const auto& s : partes)
             marcada[indice(p, s)] = 1;
     }
@@ -416,12 +400,13 @@ std::optional<TablaApuestas> InicioDesdeBiblioteca(const TablaApuestas& condicio
     std::vector<std::uint8_t> candidata(static_cast<std::size_t>(vec.totalApuestas()), 0);
     for (std::int64_t i = 1; i <= c; ++i) {
         std::uint8_t p[5];
-        if (Posiciones(condicionado.fila(i), n, p)) candidata[static_cast<std::size_t>(vec.rango(p))] = 1;
+        if (PosicionesDeFila(condicionado.fila(i), n, p))
+            candidata[static_cast<std::size_t>(vec.rango(p))] = 1;
     }
     std::vector<std::int32_t> elegidas;
     for (std::int64_t i = 1; i <= diseno->filas(); ++i) {
         std::uint8_t p[5];
-        Posiciones(diseno->fila(i), n, p);
+        PosicionesDeFila(diseno->fila(i), n, p);
         const std::int32_t r = vec.rango(p);
         if (candidata[static_cast<std::size_t>(r)]) elegidas.push_back(r);
     }

@@ -314,19 +314,9 @@ std::optional<std::int64_t> CubiertasParando(const TablaApuestas& condicionado, 
                                              const PararOptimizacion& parar) {
     const Vecindario vec(n);
     std::vector<std::uint8_t> cubierta(static_cast<std::size_t>(vec.totalApuestas()), 0);
-    auto posiciones = [n](const std::uint8_t* fila, std::uint8_t* p) {
-        std::uint64_t m = 0;
-        for (int k = 0; k < 5; ++k) {
-            if (fila[k] < 1 || fila[k] > n) return false;
-            m |= std::uint64_t(1) << (fila[k] - 1);
-            p[k] = static_cast<std::uint8_t>(fila[k] - 1);
-        }
-        std::sort(p, p + 5);
-        return Bits(m) == 5;
-    };
     for (std::int64_t i = 1; i <= apuestas.filas(); ++i) {
         std::uint8_t p[5];
-        if (!posiciones(apuestas.fila(i), p)) continue;
+        if (!PosicionesDeFila(apuestas.fila(i), n, p)) continue;
         if (i % 4096 == 0 && parar && parar()) return std::nullopt;
         cubierta[static_cast<std::size_t>(vec.rango(p))] = 1;
         for (int d = 1; d <= tipo; ++d)
@@ -335,7 +325,7 @@ std::optional<std::int64_t> CubiertasParando(const TablaApuestas& condicionado, 
     std::int64_t cuenta = 0;
     for (std::int64_t i = 1; i <= condicionado.filas(); ++i) {
         std::uint8_t p[5];
-        if (!posiciones(condicionado.fila(i), p)) continue;
+        if (!PosicionesDeFila(condicionado.fila(i), n, p)) continue;
         if (i % 65536 == 0 && parar && parar()) return std::nullopt;
         std::uint8_t& c = cubierta[static_cast<std::size_t>(vec.rango(p))];
         cuenta += c == 1;

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 
+// Posiciones 0..n−1 ascendentes de una fila en forma índice (números 1..n); false si no son cinco
+// números distintos de esos n.
+bool PosicionesDeFila(const std::uint8_t* fila, int n, std::uint8_t* p);
+
 class Vecindario {
   public:
     explicit Vecindario(int n);
