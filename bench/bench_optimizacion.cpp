@@ -89,14 +89,17 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
         std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
     std::printf("hilos %d%s%s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? " sin cooperar" : "",
                 std::getenv("BENCH_SIN_LISTAS") ? ", sin vecindades guardadas" : "");
-    std::printf("%4s %8s %8s %8s %8s %10s %9s %10s %12s %13s\n", "n", "tipo", "inicio", "tras", "tabla",
-                "pasos", "segundos", "pasos/s", "ult. mejora", "mayor espera");
+    std::printf("%4s %8s %8s %8s %8s %7s %10s %9s %10s %12s %13s\n", "n", "tipo", "inicio", "tras", "tabla",
+                "simple", "pasos", "segundos", "pasos/s", "ult. mejora", "mayor espera");
+    // 'tabla': el tamaño de referencia de esa fila (0 = sin dato); 'simple': lo que da en 60 s con un núcleo
+    // un recocido simple desde el mismo inicio (0 = sin dato).
     struct Caso {
-        int n, tipo, tabla;
+        int n, tipo, tabla, simple;
     };
-    const Caso casos[] = {{11, 1, 22},  {12, 1, 35},   {13, 1, 50},   {15, 1, 108},  {18, 1, 266},
-                          {20, 1, 439}, {24, 1, 1025}, {30, 1, 2827}, {34, 1, 4953}, {15, 2, 13},
-                          {18, 2, 23},  {24, 2, 75},   {30, 2, 170}};
+    const Caso casos[] = {{11, 1, 22, 0},      {12, 1, 35, 0},    {13, 1, 50, 0},      {15, 1, 108, 109},
+                          {18, 1, 266, 267},   {20, 1, 439, 439}, {24, 1, 1025, 1024}, {30, 1, 2827, 2825},
+                          {34, 1, 4953, 4953}, {15, 2, 13, 0},    {16, 2, 0, 0},       {18, 2, 23, 0},
+                          {22, 2, 0, 0},       {24, 2, 75, 0},    {26, 2, 0, 0},       {30, 2, 170, 0}};
     const char* caso = std::getenv("BENCH_CASOS");
     for (const Caso& k : casos) {
         if (caso) {
@@ -124,8 +127,12 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
                           res.ultimaMejora,
                           res.mayorEspera};
         });
-        std::printf("%4d %8s %8.0f %8.0f %8d %10.0f %9.2f %10.0f %12.1f %13.1f\n", k.n,
-                    k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a, r.b, k.tabla, r.c, r.d, r.c / r.d, r.e, r.f);
+        char tabla[16] = "-", simple[16] = "-";
+        if (k.tabla > 0) std::snprintf(tabla, sizeof tabla, "%d", k.tabla);
+        if (k.simple > 0) std::snprintf(simple, sizeof simple, "%d", k.simple);
+        std::printf("%4d %8s %8.0f %8.0f %8s %7s %10.0f %9.2f %10.0f %12.1f %13.1f\n", k.n,
+                    k.tipo == 1 ? "4 (n-1)" : "3 (n-2)", r.a, r.b, tabla, simple, r.c, r.d, r.c / r.d, r.e,
+                    r.f);
         std::fflush(stdout);
     }
 }

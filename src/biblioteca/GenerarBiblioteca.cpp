@@ -1,5 +1,5 @@
 // generar-biblioteca: mejora la biblioteca de diseños con la búsqueda del propio programa.
-//   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2]
+//   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N]
 // Primero da a cada (tipo, n) que no tenga diseño el de la reducción sin ciclos y prueba la construcción
 // por grupos; después recorre los
 // diseños de los más pequeños a los más grandes con "Optimizar", dando a cada uno el doble de tiempo en
@@ -174,22 +174,26 @@ int main(int argc, char* argv[]) {
     QString ruta;
     double segundos = -1;
     int soloAciertos = 0;
+    int desde = 0; // solo los diseños de N números o más: los grandes son los que más tiempo piden
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--segundos") && i + 1 < args.size())
             segundos = args[++i].toDouble();
         else if (args[i] == QStringLiteral("--aciertos") && i + 1 < args.size())
             soloAciertos = args[++i].toInt();
+        else if (args[i] == QStringLiteral("--desde") && i + 1 < args.size())
+            desde = args[++i].toInt();
         else
             ruta = args[i];
     }
     if (ruta.isEmpty()) {
-        QTextStream(stderr) << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2]\n";
+        QTextStream(stderr)
+            << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N]\n";
         return 2;
     }
     std::vector<Entrada> entradas;
     for (int tipo = 1; tipo <= 3; ++tipo)
         if (soloAciertos == 0 || soloAciertos == 5 - tipo)
-            for (int n = MinimoBiblioteca(tipo); n <= MaximoBiblioteca(tipo); ++n)
+            for (int n = std::max(desde, MinimoBiblioteca(tipo)); n <= MaximoBiblioteca(tipo); ++n)
                 entradas.push_back({tipo, n});
     // De los sistemas pequeños a los grandes.
     std::stable_sort(entradas.begin(), entradas.end(),

@@ -31,6 +31,9 @@ namespace {
 // cada ciclo, una fase a temperatura fija: 0,35 hasta 200 elegidas (donde 15 números llega más abajo) y
 // 0,30 desde ahí (con muchas elegidas hay más sitios donde descubrir y a 0,35 quedan demasiadas por
 // cubrir). Solo fija se atasca a veces en los pequeños; solo ciclos no llega tan abajo en los medianos.
+// Desde 600 elegidas, temperatura fija de 0,25 sin ciclos: recalentar a 0,6 deshace demasiado donde hay
+// miles de apuestas (40 M pasos con un hilo: 30 números 2.804 frente a 2.841 con ciclos, 24 números
+// 1.022 frente a 1.029, 34 números 4.897; 0,22 y 0,27 quedaron por encima de 0,25).
 constexpr double TemperaturaInicial = 0.6;
 constexpr double TemperaturaFinal = 0.15;
 constexpr double Enfriamiento = 0.95;
@@ -39,6 +42,8 @@ constexpr double TemperaturaFija = 0.35;
 constexpr double TemperaturaFijaGrande = 0.30;
 constexpr std::size_t ElegidasGrande = 200;
 constexpr std::int64_t NivelesPorCiclo = 27; // de 0,6 a 0,15 bajando un 5 % cada vez
+constexpr std::size_t ElegidasSinCiclos = 600;
+constexpr double TemperaturaSinCiclos = 0.25;
 // Entradas de las vecindades guardadas (4 bytes cada una, 192 MiB como mucho); con más, se enumeran en
 // cada paso. Llega a 34 números en "4 (n-1)" y a 22 en "3 (n-2)": enumerar es unas dos veces más lento
 // por paso, y con 24 millones 34 números mejoraba, por apuesta, a un tercio de lo que mejora 30.
@@ -53,6 +58,7 @@ class ProgramaTemperatura {
 
     // Avanza un paso con 'elegidas' apuestas y devuelve la temperatura de ese paso.
     double paso(std::size_t elegidas, std::int64_t mejorTamano) {
+        if (elegidas >= ElegidasSinCiclos) return TemperaturaSinCiclos;
         const auto b = static_cast<std::int64_t>(elegidas);
         if (templada_) {
             if (++enTemperatura_ >= largoFija_) recalentarCiclo();
