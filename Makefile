@@ -35,11 +35,14 @@ install: compilar
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Mejora src/motor/reduccion/biblioteca.txt con la búsqueda del programa durante BIBLIOTECA_SEGUNDOS;
-# solo cambia un diseño por otro más pequeño y comprobado.
+# solo cambia un diseño por otro más pequeño y comprobado. BIBLIOTECA_ACIERTOS=4|3|2 deja una garantía y
+# BIBLIOTECA_DESDE=N los diseños de N números o más.
 biblioteca: dependencias $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target generar-biblioteca
 	./$(BUILD)/src/biblioteca/generar-biblioteca src/motor/reduccion/biblioteca.txt \
-	  $(if $(BIBLIOTECA_SEGUNDOS),--segundos $(BIBLIOTECA_SEGUNDOS))
+	  $(if $(BIBLIOTECA_SEGUNDOS),--segundos $(BIBLIOTECA_SEGUNDOS)) \
+	  $(if $(BIBLIOTECA_ACIERTOS),--aciertos $(BIBLIOTECA_ACIERTOS)) \
+	  $(if $(BIBLIOTECA_DESDE),--desde $(BIBLIOTECA_DESDE))
 
 # Paquete Debian: $(BUILD)/sortivex_<versión>_<arquitectura>.deb, con sus dependencias calculadas.
 paquete: compilar
