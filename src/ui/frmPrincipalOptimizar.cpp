@@ -17,7 +17,7 @@
 
 namespace {
 
-// Cadenas de búsqueda: una por núcleo, o las que diga SORTIVEX_HILOS (1..256).
+// Hilos de la búsqueda: uno por núcleo, o los que diga SORTIVEX_HILOS (1..256).
 int HilosVentana() {
     bool ok = false;
     const int hilos = qEnvironmentVariableIntValue("SORTIVEX_HILOS", &ok);

@@ -266,23 +266,32 @@ class tst_optimizacion : public QObject {
 
     // Parar en cualquier punto (preparando las vecindades, con el voraz que cambia el sistema entero por
     // algo menor, buscando, quitando) acaba ahí mismo y deja el inicio o una cobertura comprobada.
+    // Con 22 números "4 (n-1)" se parte de cientos de apuestas y los hilos proponen para una sola cadena.
     void pararEnCualquierEtapa_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
         QTest::addColumn<int>("parada");
         QTest::addColumn<int>("hilos");
         for (const int parada : {1, 2, 3, 6, 20, 200})
             for (const int hilos : {1, 2})
-                QTest::addRow("en la cesión %d con %d hilos", parada, hilos) << parada << hilos;
+                QTest::addRow("16 números \"3 (n-2)\", en la cesión %d con %d hilos", parada, hilos)
+                    << 16 << 2 << parada << hilos;
+        for (const int parada : {1, 3, 20, 200})
+            QTest::addRow("22 números \"4 (n-1)\", en la cesión %d con dos hilos", parada)
+                << 22 << 1 << parada << 2;
     }
     void pararEnCualquierEtapa() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
         QFETCH(int, parada);
         QFETCH(int, hilos);
-        const TablaApuestas sistema = Sistema(16, false);
+        const TablaApuestas sistema = Sistema(n, false);
         OpcionesOptimizacion o;
-        o.tipo = 2;
+        o.tipo = tipo;
         o.hilos = hilos;
         o.segundos = 3600;
         CuentaCesiones obs(parada);
-        const ResultadoOptimizacion r = Optimizar(sistema, 16, sistema, o, obs);
+        const ResultadoOptimizacion r = Optimizar(sistema, n, sistema, o, obs);
         QCOMPARE(obs.veces, parada);
         QVERIFY(r.detenida);
         QCOMPARE(r.fin, FinOptimizacion::Detenida);
@@ -290,7 +299,7 @@ class tst_optimizacion : public QObject {
             QCOMPARE(r.apuestas, sistema);
         } else {
             QVERIFY(r.despues < r.antes);
-            QCOMPARE(Cubiertas(sistema, r.apuestas, 3), sistema.filas());
+            QCOMPARE(Cubiertas(sistema, r.apuestas, 5 - tipo), sistema.filas());
         }
     }
 
@@ -338,6 +347,8 @@ class tst_optimizacion : public QObject {
         QTest::newRow("14 números filtrados \"4 (n-1)\", dos hilos") << 14 << 1 << true << 2;
         QTest::newRow("16 números \"3 (n-2)\", dos hilos") << 16 << 2 << false << 2;
         QTest::newRow("22 números \"3 (n-2)\", dos hilos") << 22 << 2 << false << 2;
+        QTest::newRow("22 números \"4 (n-1)\", dos hilos en una cadena") << 22 << 1 << false << 2;
+        QTest::newRow("22 números \"4 (n-1)\", tres hilos en una cadena") << 22 << 1 << false << 3;
     }
     void reproducible() {
         QFETCH(int, n);

@@ -96,7 +96,7 @@ bool TablasOptimizacion::prepararListas(std::int64_t limite, const PararOptimiza
 }
 
 CadenaOptimizacion::CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla) : t_(tablas) {
-    az_.reiniciar(semilla);
+    propio_.az.reiniciar(semilla);
     const auto total = static_cast<std::size_t>(t_.totalApuestas());
     cuenta_.assign(total, NoCandidata);
     posFalta_.assign(total, -1);
@@ -180,18 +180,19 @@ std::int32_t CadenaOptimizacion::menosNecesaria(std::int64_t cadaCuanto,
     return mejor;
 }
 
-bool CadenaOptimizacion::movimiento(std::int32_t u, std::int32_t& sale, std::int32_t& entra) {
+bool CadenaOptimizacion::movimiento(Proponente& p, std::int32_t u, std::int32_t& sale,
+                                    std::int32_t& entra) const {
     const std::uint64_t mu = t_.mascara(u);
-    const bool vecina = fraccion() < 0.9; // nueve de cada diez pasos mueven una elegida cercana
+    const bool vecina = p.fraccion() < 0.9; // nueve de cada diez pasos mueven una elegida cercana
     if (vecina && static_cast<std::int64_t>(elegidas_.size()) > t_.vecinasUno()) {
-        if (desdeUnaQueCubre(mu, sale, entra)) return true;
-    } else if (vecina && haciaLaQueFalta(mu, sale, entra)) {
+        if (desdeUnaQueCubre(p, mu, sale, entra)) return true;
+    } else if (vecina && haciaLaQueFalta(p, mu, sale, entra)) {
         return true;
     }
     // Cualquier candidata que cubra u en lugar de una elegida al azar.
-    sale = elegidas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(elegidas_.size())))];
+    sale = elegidas_[static_cast<std::size_t>(p.azar(static_cast<std::int64_t>(elegidas_.size())))];
     for (int intento = 0; intento < 8; ++intento) {
-        const std::int32_t v = vecinaAlAzar(mu);
+        const std::int32_t v = vecinaAlAzar(p, mu);
         if (v >= 0) {
             entra = v;
             return true;
@@ -203,16 +204,17 @@ bool CadenaOptimizacion::movimiento(std::int32_t u, std::int32_t& sale, std::int
 
 // Con muchas elegidas sale más barato ir al revés: una candidata que cubre u y, de entre sus vecinas a
 // un número, una elegida.
-bool CadenaOptimizacion::desdeUnaQueCubre(std::uint64_t mu, std::int32_t& sale, std::int32_t& entra) {
+bool CadenaOptimizacion::desdeUnaQueCubre(Proponente& p, std::uint64_t mu, std::int32_t& sale,
+                                          std::int32_t& entra) const {
     for (int intento = 0; intento < 4; ++intento) {
-        const std::int32_t v = vecinaAlAzar(mu);
+        const std::int32_t v = vecinaAlAzar(p, mu);
         if (v < 0) continue;
-        cercanas_.clear();
+        p.cercanas.clear();
         t_.candidatasAUno(v, [&](std::int32_t w) {
-            if (elegida(w)) cercanas_.push_back(w);
+            if (elegida(w)) p.cercanas.push_back(w);
         });
-        if (cercanas_.empty()) continue;
-        sale = cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))];
+        if (p.cercanas.empty()) continue;
+        sale = p.cercanas[static_cast<std::size_t>(p.azar(static_cast<std::int64_t>(p.cercanas.size())))];
         entra = v;
         return true;
     }
@@ -220,19 +222,20 @@ bool CadenaOptimizacion::desdeUnaQueCubre(std::uint64_t mu, std::int32_t& sale, 
 }
 
 // Una elegida a un número de cubrir u, movida un número hacia u.
-bool CadenaOptimizacion::haciaLaQueFalta(std::uint64_t mu, std::int32_t& sale, std::int32_t& entra) {
+bool CadenaOptimizacion::haciaLaQueFalta(Proponente& p, std::uint64_t mu, std::int32_t& sale,
+                                         std::int32_t& entra) const {
     const int h = t_.comunes();
-    cercanas_.clear();
+    p.cercanas.clear();
     for (std::size_t i = 0; i < mascaras_.size(); ++i)
-        if (Bits(mascaras_[i] & mu) == h - 1) cercanas_.push_back(static_cast<std::int32_t>(i));
-    if (cercanas_.empty()) return false;
+        if (Bits(mascaras_[i] & mu) == h - 1) p.cercanas.push_back(static_cast<std::int32_t>(i));
+    if (p.cercanas.empty()) return false;
     const std::int32_t w = elegidas_[static_cast<std::size_t>(
-        cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))])];
+        p.cercanas[static_cast<std::size_t>(p.azar(static_cast<std::int64_t>(p.cercanas.size())))])];
     const std::uint64_t mw = t_.mascara(w);
     for (int intento = 0; intento < 4; ++intento) {
         const std::uint64_t fueraU = mw & ~mu, fueraW = mu & ~mw;
-        const int a = NEsimo(fueraU, azar(Bits(fueraU)));
-        const int x = NEsimo(fueraW, azar(Bits(fueraW)));
+        const int a = NEsimo(fueraU, p.azar(Bits(fueraU)));
+        const int x = NEsimo(fueraW, p.azar(Bits(fueraW)));
         const std::int32_t v = t_.rangoMascara((mw & ~(std::uint64_t(1) << a)) | (std::uint64_t(1) << x));
         if (t_.candidata(v) && !elegida(v)) {
             sale = w;
@@ -244,19 +247,19 @@ bool CadenaOptimizacion::haciaLaQueFalta(std::uint64_t mu, std::int32_t& sale, s
 }
 
 // Una candidata no elegida que cambia de 1 a 'cambios' números de u; −1 si la que sale no vale.
-std::int32_t CadenaOptimizacion::vecinaAlAzar(std::uint64_t mu) {
+std::int32_t CadenaOptimizacion::vecinaAlAzar(Proponente& p, std::uint64_t mu) const {
     const int n = t_.numeros();
-    const int d = 1 + azar(t_.cambios());
+    const int d = 1 + p.azar(t_.cambios());
     std::uint64_t m = mu;
     for (int k = 0; k < d; ++k) {
         const std::uint64_t dentro = m & mu;
-        m &= ~(std::uint64_t(1) << NEsimo(dentro, azar(Bits(dentro))));
+        m &= ~(std::uint64_t(1) << NEsimo(dentro, p.azar(Bits(dentro))));
     }
     const std::uint64_t todos = n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
     for (int k = 0; k < d; ++k) {
         const std::uint64_t libres = todos & ~m & ~mu;
         if (!libres) break;
-        m |= std::uint64_t(1) << NEsimo(libres, azar(Bits(libres)));
+        m |= std::uint64_t(1) << NEsimo(libres, p.azar(Bits(libres)));
     }
     if (Bits(m) != 5) return -1;
     const std::int32_t v = t_.rangoMascara(m);

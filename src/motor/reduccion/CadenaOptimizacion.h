@@ -114,6 +114,52 @@ class TablasOptimizacion {
     std::vector<std::int32_t> lista_;
 };
 
+// Generador de los hilos que proponen en rondas (xoshiro256**): sembrarlo cuesta cuatro
+// multiplicaciones, así cada hilo lo vuelve a sembrar en cada ronda sin notarse (el de la sesión tarda
+// microsegundos). Solo aritmética entera: lo mismo en cualquier máquina.
+class GeneradorBusqueda {
+  public:
+    void reiniciar(std::uint64_t semilla) {
+        for (auto& x : s_) {
+            semilla += 0x9E3779B97F4A7C15ULL;
+            std::uint64_t z = semilla;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            x = z ^ (z >> 31);
+        }
+    }
+    // Fracción uniforme en [0, 1) con 53 bits.
+    double fraccion() {
+        const std::uint64_t r = std::rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = std::rotl(s_[3], 45);
+        return static_cast<double>(r >> 11) * 0x1.0p-53;
+    }
+
+  private:
+    std::uint64_t s_[4] = {1, 2, 3, 4};
+};
+
+// Quien propone pasos: su generador y su espacio de trabajo. Varios pueden proponer a la vez sobre la
+// misma cadena mientras nadie la cambie.
+// Una cadena sola usa el generador de siempre; los hilos de las rondas, el rápido.
+struct Proponente {
+    Aleatorio az;
+    GeneradorBusqueda rapido;
+    bool enRondas = false;
+    std::vector<std::int32_t> cercanas;
+    double fraccion() { return enRondas ? rapido.fraccion() : az.fraccion(); }
+    std::int32_t azar(std::int64_t m) {
+        const auto v = static_cast<std::int64_t>(fraccion() * static_cast<double>(m));
+        return static_cast<std::int32_t>(std::min(v, m - 1));
+    }
+};
+
 // Una cadena: las apuestas elegidas, cuántas elegidas cubren cada candidata, las que faltan y su
 // generador. Cada paso cambia una elegida por una candidata que cubre una que falta.
 class CadenaOptimizacion {
@@ -132,7 +178,10 @@ class CadenaOptimizacion {
     // el recorrido dura segundos).
     std::int32_t menosNecesaria(std::int64_t cadaCuanto, const PararOptimizacion& parar) const;
     // Una candidata que cubre 'u' y la elegida que le deja su sitio; false si no hay.
-    bool movimiento(std::int32_t u, std::int32_t& sale, std::int32_t& entra);
+    bool movimiento(std::int32_t u, std::int32_t& sale, std::int32_t& entra) {
+        return movimiento(propio_, u, sale, entra);
+    }
+    bool movimiento(Proponente& p, std::int32_t u, std::int32_t& sale, std::int32_t& entra) const;
     // Completa con el voraz hasta cubrir 'requeridas': cada vez, de las candidatas que cubren la
     // primera que falta (por rango), la que más cubre de las que faltan. Devuelve cuántas añadió, o −1
     // si 'parar' lo pidió.
@@ -142,28 +191,25 @@ class CadenaOptimizacion {
     std::int64_t faltan() const { return static_cast<std::int64_t>(faltan_.size()); }
     std::int64_t cubiertas() const { return static_cast<std::int64_t>(t_.candidatas().size()) - faltan(); }
     const std::vector<std::int32_t>& elegidas() const { return elegidas_; }
-    std::int32_t faltaAlAzar() { return faltan_[static_cast<std::size_t>(azar(faltan()))]; }
-    double fraccion() { return az_.fraccion(); }
+    std::int32_t faltaAlAzar(Proponente& p) const {
+        return faltan_[static_cast<std::size_t>(p.azar(faltan()))];
+    }
+    Proponente& propio() { return propio_; }
 
   private:
-    std::int32_t azar(std::int64_t m) {
-        const auto v = static_cast<std::int64_t>(az_.fraccion() * static_cast<double>(m));
-        return static_cast<std::int32_t>(std::min(v, m - 1));
-    }
-    std::int32_t vecinaAlAzar(std::uint64_t mu);
-    bool haciaLaQueFalta(std::uint64_t mu, std::int32_t& sale, std::int32_t& entra);
-    bool desdeUnaQueCubre(std::uint64_t mu, std::int32_t& sale, std::int32_t& entra);
+    std::int32_t vecinaAlAzar(Proponente& p, std::uint64_t mu) const;
+    bool haciaLaQueFalta(Proponente& p, std::uint64_t mu, std::int32_t& sale, std::int32_t& entra) const;
+    bool desdeUnaQueCubre(Proponente& p, std::uint64_t mu, std::int32_t& sale, std::int32_t& entra) const;
     void meterFalta(std::int32_t r);
     void sacarFalta(std::int32_t r);
 
     const TablasOptimizacion& t_;
-    Aleatorio az_;
+    Proponente propio_;                // el de la cadena cuando corre sola
     std::vector<std::int32_t> cuenta_; // elegidas que la cubren; NoCandidata si no es candidata
     std::vector<std::int32_t> posFalta_;
     std::vector<std::int32_t> hueco_;
     std::vector<std::int32_t> faltan_;
     std::vector<std::int32_t> elegidas_;
     std::vector<std::uint64_t> mascaras_;
-    std::vector<std::int32_t> cercanas_;
     std::int32_t cursorVoraz_ = 0;
 };

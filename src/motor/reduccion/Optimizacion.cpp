@@ -2,10 +2,13 @@
 // condicionadas faltan por cubrir; cada paso cambia una elegida por una candidata (una vecina de una
 // elegida que pasa a cubrir una que falta, o cualquier candidata que la cubra). Cuando no falta
 // ninguna se guarda la solución y se quita la elegida cuya salida descubre menos.
-// Varias cadenas corren a la vez sobre las mismas tablas, por épocas de un número fijo de pasos: al
-// acabar cada época, las que van peor toman la mejor cobertura y siguen con su programa de temperatura
-// (recalentar al tomarla bajaba más despacio en 30 números). Como las épocas se cuentan en pasos y no
-// en tiempo, el resultado depende solo de la semilla, los hilos y los pasos.
+// Con menos de 600 apuestas de partida, varias cadenas corren a la vez sobre las mismas tablas, por
+// épocas de un número fijo de pasos: al acabar cada época, las que van peor toman la mejor cobertura y
+// siguen con su programa de temperatura (recalentar al tomarla bajaba más despacio en 30 números). Con
+// más, a temperatura fija, una sola cadena larga baja más que varias cortas (24, 30 y 34 números: dos
+// cadenas 60 s quedaban por encima de una 120 s), así que todos los hilos proponen pasos para ella por
+// rondas (correrEnRondas). Como épocas y rondas se cuentan en pasos y no en tiempo, el resultado depende
+// solo de la semilla, los hilos y los pasos.
 #include "Optimizacion.h"
 
 #include "CadenaOptimizacion.h"
@@ -172,6 +175,38 @@ class Control {
 
 enum class FinCadena { Pasos, Parada, Cota };
 
+// Un paso propuesto: si se acepta, qué elegida sale, qué candidata entra y lo que faltará después.
+struct Propuesta {
+    bool aceptada = false;
+    std::int32_t sale = 0, entra = 0;
+    std::int64_t coste = 0;
+};
+
+// Barrera de hilos que gira en lugar de dormir: las rondas duran decenas de microsegundos y despertar
+// a un hilo dormido cuesta más que eso. Tras un rato girando cede el procesador.
+class Barrera {
+  public:
+    explicit Barrera(int hilos) : hilos_(hilos) {}
+    void esperar() {
+        const std::uint32_t vuelta = vuelta_.load(std::memory_order_acquire);
+        if (llegados_.fetch_add(1, std::memory_order_acq_rel) + 1 == hilos_) {
+            llegados_.store(0, std::memory_order_relaxed);
+            vuelta_.store(vuelta + 1, std::memory_order_release);
+            return;
+        }
+        for (int giros = 0; vuelta_.load(std::memory_order_acquire) == vuelta; ++giros)
+            if (giros > 256) std::this_thread::yield();
+    }
+
+  private:
+    const int hilos_;
+    std::atomic<int> llegados_{0};
+    std::atomic<std::uint32_t> vuelta_{0};
+};
+
+// Pasos que prueba cada hilo en una ronda como mucho (con uno de cada cien aceptado, unos cincuenta).
+constexpr std::int64_t LargoRonda = 256;
+
 // Una cadena con su programa de temperatura y la mejor solución que ha visto.
 class Busqueda {
   public:
@@ -190,28 +225,20 @@ class Busqueda {
 
     // Corre hasta llevar 'hasta' pasos, hasta que 'parar' lo pida o hasta la cota.
     FinCadena correr(std::int64_t hasta, const PararOptimizacion& parar, Control& ctl, bool principal) {
+        FinCadena fin = FinCadena::Pasos;
         for (;;) {
-            if (!m_.maximizar && actual_ == 0) {
-                const auto tamano = static_cast<std::int64_t>(cad_.elegidas().size());
-                if (tamano < mejorTamano_) {
-                    mejorTamano_ = tamano;
-                    if (mejorTamano_ < m_.antes || !hayMejor_) guardar(ctl, principal);
-                }
-                if (mejorTamano_ <= m_.cota) return FinCadena::Cota;
-                const std::int32_t sobra = cad_.menosNecesaria(cadaCuanto_, parar);
-                if (sobra < 0) return FinCadena::Parada;
-                cad_.quitar(sobra);
-                actual_ = coste();
-                continue;
-            }
-            if (m_.maximizar && cad_.cubiertas() > mejorCubiertas_) guardar(ctl, principal);
-            if (m_.maximizar && actual_ == 0) return FinCadena::Cota;
+            if (!entrePasos(parar, ctl, principal, fin)) return fin;
             if (pasos_ >= hasta) return FinCadena::Pasos;
             if (pasos_ % cadaCuanto_ == 0 && parar()) return FinCadena::Parada;
             ++pasos_;
-            paso();
+            const double t = prog_.paso(cad_.elegidas().size(), mejorTamano_);
+            const Propuesta r = proponer(cad_.propio(), t);
+            if (r.aceptada) aplicar(r);
         }
     }
+
+    FinCadena correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t semilla,
+                             const PararOptimizacion& parar, Control& ctl);
 
     // Toma la mejor solución de otra cadena y sigue desde ella con su propia temperatura.
     void adoptar(const Busqueda& otra) {
@@ -242,20 +269,44 @@ class Busqueda {
         ctl.mejoro(clave(), static_cast<std::int64_t>(mejor_.size()), mejorCubiertas_);
         if (principal) ctl.informar();
     }
-    void paso() {
-        const double t = prog_.paso(cad_.elegidas().size(), mejorTamano_);
-        const std::int32_t u = cad_.faltaAlAzar();
-        std::int32_t sale = 0, entra = 0;
-        if (!cad_.movimiento(u, sale, entra)) return;
-        const std::int64_t cubiertas = cad_.cubiertas() + cad_.diferencia(sale, entra);
-        const std::int64_t nuevo = m_.maximizar ? m_.condicionadas - cubiertas
-                                                : std::max<std::int64_t>(0, m_.requeridas - cubiertas);
-        const std::int64_t delta = nuevo - actual_;
-        if (delta <= 0 || cad_.fraccion() < std::exp(-static_cast<double>(delta) / t)) {
-            cad_.quitar(sale);
-            cad_.anadir(entra);
-            actual_ = nuevo;
+    // Guarda la solución y quita la elegida que sobra mientras no falte ninguna; false si hay que acabar
+    // (y 'fin' dice por qué).
+    bool entrePasos(const PararOptimizacion& parar, Control& ctl, bool principal, FinCadena& fin) {
+        while (!m_.maximizar && actual_ == 0) {
+            const auto tamano = static_cast<std::int64_t>(cad_.elegidas().size());
+            if (tamano < mejorTamano_) {
+                mejorTamano_ = tamano;
+                if (mejorTamano_ < m_.antes || !hayMejor_) guardar(ctl, principal);
+            }
+            fin = FinCadena::Cota;
+            if (mejorTamano_ <= m_.cota) return false;
+            const std::int32_t sobra = cad_.menosNecesaria(cadaCuanto_, parar);
+            fin = FinCadena::Parada;
+            if (sobra < 0) return false;
+            cad_.quitar(sobra);
+            actual_ = coste();
         }
+        if (m_.maximizar && cad_.cubiertas() > mejorCubiertas_) guardar(ctl, principal);
+        fin = FinCadena::Cota;
+        return !(m_.maximizar && actual_ == 0);
+    }
+    // Un paso a temperatura t sin cambiar nada: puede correr en varios hilos a la vez, cada uno con su
+    // proponente. El generador se usa en el mismo orden que siempre.
+    Propuesta proponer(Proponente& p, double t) const {
+        Propuesta r;
+        const std::int32_t u = cad_.faltaAlAzar(p);
+        if (!cad_.movimiento(p, u, r.sale, r.entra)) return r;
+        const std::int64_t cubiertas = cad_.cubiertas() + cad_.diferencia(r.sale, r.entra);
+        r.coste = m_.maximizar ? m_.condicionadas - cubiertas
+                               : std::max<std::int64_t>(0, m_.requeridas - cubiertas);
+        const std::int64_t delta = r.coste - actual_;
+        r.aceptada = delta <= 0 || p.fraccion() < std::exp(-static_cast<double>(delta) / t);
+        return r;
+    }
+    void aplicar(const Propuesta& r) {
+        cad_.quitar(r.sale);
+        cad_.anadir(r.entra);
+        actual_ = r.coste;
     }
 
     CadenaOptimizacion cad_;
@@ -273,6 +324,96 @@ class Busqueda {
 // Semilla de la cadena k: la 0 usa la dada, así un hilo da lo mismo que siempre.
 std::uint32_t SemillaCadena(std::uint32_t semilla, int k) {
     return semilla + 0x9E3779B9u * static_cast<std::uint32_t>(k);
+}
+
+// Semilla del hilo w en la ronda r: no depende de cuántos pasos dio nadie en las rondas anteriores.
+std::uint64_t SemillaRonda(std::uint32_t semilla, std::uint64_t r, std::size_t w) {
+    return (static_cast<std::uint64_t>(semilla) << 32) ^ (r * 0xD1B54A32D192ED03ULL) ^ (w * 0xABCDEF0123ULL);
+}
+
+// Una sola cadena con todos los hilos proponiendo sobre el mismo estado: en cada ronda cada hilo prueba
+// hasta 'largo' pasos con su generador (sembrado por la ronda y el hilo) y para en el primero que acepta;
+// gana el de menor número de paso (el del hilo menor si empatan) y solo ese se aplica. Con casi todos
+// los pasos rechazados, la cadena da así casi tantos pasos por segundo como hilos hay, y lo que hace no
+// depende de qué hilo acabó antes. Los pasos que cuenta son los de la ronda hasta el ganador, en todos
+// los hilos.
+FinCadena Busqueda::correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t semilla,
+                                   const PararOptimizacion& parar, Control& ctl) {
+    const auto k = static_cast<std::size_t>(hilos);
+    std::vector<Proponente> prop(k);
+    std::vector<Propuesta> hallada(k);
+    std::vector<std::int64_t> indice(k, -1);
+    std::atomic<std::int64_t> menor{0};
+    Barrera barrera(hilos);
+    std::int64_t largo = 0;
+    double t = 0;
+    bool acabar = false;
+    std::uint64_t ronda = 0;
+    auto probar = [&](std::size_t w) {
+        Proponente& p = prop[w];
+        p.enRondas = true;
+        p.rapido.reiniciar(SemillaRonda(semilla, ronda, w));
+        indice[w] = -1;
+        for (std::int64_t i = 0; i < largo && i <= menor.load(std::memory_order_relaxed); ++i) {
+            const Propuesta r = proponer(p, t);
+            if (!r.aceptada) continue;
+            hallada[w] = r;
+            indice[w] = i;
+            std::int64_t m = menor.load(std::memory_order_relaxed);
+            while (i < m && !menor.compare_exchange_weak(m, i, std::memory_order_relaxed)) {
+            }
+            return;
+        }
+    };
+    std::vector<std::jthread> ayudantes;
+    for (std::size_t w = 1; w < k; ++w)
+        ayudantes.emplace_back([&, w] {
+            for (;;) {
+                barrera.esperar(); // ronda preparada
+                if (acabar) return;
+                probar(w);
+                barrera.esperar(); // ronda hecha
+            }
+        });
+    FinCadena fin = FinCadena::Pasos;
+    std::int64_t pregunta = pasos_;
+    for (;;) {
+        if (!entrePasos(parar, ctl, true, fin)) break;
+        if (pasos_ >= hasta) {
+            fin = FinCadena::Pasos;
+            break;
+        }
+        if (pasos_ >= pregunta) {
+            pregunta = pasos_ + cadaCuanto_;
+            if (parar()) {
+                fin = FinCadena::Parada;
+                break;
+            }
+        }
+        const std::int64_t resto = hasta - pasos_; // sin sumar a 'hasta': sin límite es el mayor entero
+        largo = std::min<std::int64_t>(LargoRonda, resto / hilos + (resto % hilos != 0));
+        t = prog_.paso(cad_.elegidas().size(), mejorTamano_);
+        menor.store(largo, std::memory_order_relaxed);
+        ++ronda;
+        barrera.esperar();
+        probar(0);
+        barrera.esperar();
+        std::size_t ganador = k;
+        std::int64_t primero = largo;
+        for (std::size_t w = 0; w < k; ++w)
+            if (indice[w] >= 0 && indice[w] < primero) {
+                primero = indice[w];
+                ganador = w;
+            }
+        const std::int64_t dados = (ganador < k ? primero + 1 : largo) * hilos;
+        for (std::int64_t i = 1; i < dados; ++i)
+            prog_.paso(cad_.elegidas().size(), mejorTamano_);
+        pasos_ += dados;
+        if (ganador < k) aplicar(hallada[ganador]);
+    }
+    acabar = true;
+    barrera.esperar();
+    return fin;
 }
 
 // Al final de una época, las cadenas que van peor que la mejor (la primera si empatan) la toman.
@@ -478,8 +619,11 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     m.antes = ini.cambiado ? static_cast<std::int64_t>(ini.elegidas.size()) : res.antes;
 
     const std::int64_t cadaCuanto = std::max<std::int64_t>(1, 65536 / t.vecindadMaxima());
+    // Con miles de apuestas (temperatura fija) una cadena larga baja más que varias cortas: todos los
+    // hilos proponen para la misma. Con pocas, varias cadenas que cooperan.
+    const bool enRondas = res.hilos > 1 && o.cooperar && ini.elegidas.size() >= ElegidasSinCiclos;
     std::vector<std::unique_ptr<Busqueda>> cadenas;
-    for (int k = 0; k < res.hilos; ++k) {
+    for (int k = 0; k < (enRondas ? 1 : res.hilos); ++k) {
         cadenas.push_back(std::make_unique<Busqueda>(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
         if (!cadenas.back()->empezar(ini.elegidas, parar)) return detenida();
     }
@@ -488,7 +632,10 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
         NivelesPorCiclo * PasosPorTemperatura * static_cast<std::int64_t>(ini.elegidas.size());
     const std::int64_t largoEpoca = (ciclo + cadaCuanto - 1) / cadaCuanto * cadaCuanto;
     ctl.empezarBusqueda();
-    const FinCadena fin = CorrerEpocas(cadenas, o, ctl, largoEpoca);
+    const FinCadena fin = enRondas
+                              ? cadenas[0]->correrEnRondas(o.pasos >= 0 ? o.pasos * res.hilos : SinLimite,
+                                                           res.hilos, o.semilla, parar, ctl)
+                              : CorrerEpocas(cadenas, o, ctl, largoEpoca);
     res.fin = FinDe(fin, ctl);
     res.detenida = ctl.detenida();
     res.cotaAlcanzada = fin == FinCadena::Cota;

@@ -2,8 +2,9 @@
 // resolver. Sin "NºApuestas" mantiene la garantía con menos apuestas; con "NºApuestas" mantiene las
 // apuestas y cubre más condicionadas. Parte de las apuestas reducidas, así que nunca da algo peor, y
 // se puede parar en cualquier momento: queda la mejor solución vista, comprobada de nuevo entera.
-// Corre varias cadenas a la vez, una por hilo, sobre las mismas tablas de solo lectura; el azar sale
-// de la semilla, así que la misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas.
+// Usa varios hilos sobre las mismas tablas de solo lectura: con pocas apuestas, una cadena por hilo que
+// cooperan; con muchas, una sola cadena para la que todos proponen pasos. El azar sale de la semilla,
+// así que la misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas.
 #pragma once
 
 #include "nucleo/Progreso.h"
@@ -18,9 +19,9 @@ struct OpcionesOptimizacion {
     double segundos = 60.0;          // presupuesto de tiempo; negativo = sin límite
     std::int64_t pasos = -1;         // número máximo de pasos; negativo = sin límite
     std::uint32_t semilla = 1234;
-    int hilos = 1;                  // cadenas, una por hilo (HilosMaquina() para todos los núcleos)
-    double sinMejora = -1;          // para tras tantos segundos sin mejorar; negativo = nunca
-    bool cooperar = true;           // al final de cada época las cadenas peores toman la mejor
+    int hilos = 1;         // HilosMaquina() para todos los núcleos
+    double sinMejora = -1; // para tras tantos segundos sin mejorar; negativo = nunca
+    bool cooperar = true;  // las cadenas peores toman la mejor; false = cadenas sueltas, nunca una sola
     std::int64_t limiteListas = -1; // entradas de vecindades guardadas; negativo = el de siempre
 };
 
@@ -41,7 +42,7 @@ struct ResultadoOptimizacion {
     std::int64_t cubiertasDespues = 0;
     std::int64_t cota = 0;     // cota inferior por conteo (sin "NºApuestas")
     std::int64_t anadidas = 0; // apuestas que añadió el voraz a un inicio que no cumplía la garantía
-    std::int64_t pasos = 0;    // de todas las cadenas
+    std::int64_t pasos = 0;    // de todos los hilos
     double segundos = 0.0;
     double ultimaMejora = 0.0; // segundos hasta la última mejora
     double mayorEspera = 0.0;  // el tramo más largo sin mejora que acabó en una mejora
