@@ -36,13 +36,14 @@ install: compilar
 
 # Mejora src/motor/reduccion/biblioteca.txt con la búsqueda del programa durante BIBLIOTECA_SEGUNDOS;
 # solo cambia un diseño por otro más pequeño y comprobado. BIBLIOTECA_ACIERTOS=4|3|2 deja una garantía y
-# BIBLIOTECA_DESDE=N los diseños de N números o más.
+# BIBLIOTECA_DESDE=N los diseños de N números o más; BIBLIOTECA_HILOS=H busca con H hilos (uno si no).
 biblioteca: dependencias $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target generar-biblioteca
 	./$(BUILD)/src/biblioteca/generar-biblioteca src/motor/reduccion/biblioteca.txt \
 	  $(if $(BIBLIOTECA_SEGUNDOS),--segundos $(BIBLIOTECA_SEGUNDOS)) \
 	  $(if $(BIBLIOTECA_ACIERTOS),--aciertos $(BIBLIOTECA_ACIERTOS)) \
-	  $(if $(BIBLIOTECA_DESDE),--desde $(BIBLIOTECA_DESDE))
+	  $(if $(BIBLIOTECA_DESDE),--desde $(BIBLIOTECA_DESDE)) \
+	  $(if $(BIBLIOTECA_HILOS),--hilos $(BIBLIOTECA_HILOS))
 
 # Paquete Debian: $(BUILD)/sortivex_<versión>_<arquitectura>.deb, con sus dependencias calculadas.
 paquete: compilar

@@ -2,8 +2,8 @@
 // tras un presupuesto fijo sobre sistemas completos partiendo de la reducción de un ciclo, y la base de
 // 54 números con los diez filtros y "3 (n-2)" con su pico de memoria. Cada caso corre en un proceso
 // hijo. Sin argumentos usa presupuestos cortos; "--completo" usa 60 s (120 s la base filtrada);
-// "x pasos N" da los tamaños tras N pasos fijos por cadena (BENCH_CASOS="30/1,18/2," elige filas;
-// BENCH_HILOS=N cadenas, 1 si no se dice; BENCH_COOPERAR=0 las deja sin intercambiar; BENCH_SIN_LISTAS=1
+// "x pasos N" da los tamaños tras N pasos fijos por hilo (BENCH_CASOS="30/1,18/2," elige filas;
+// BENCH_HILOS=N hilos, 1 si no se dice; BENCH_COOPERAR=0 corre una cadena suelta por hilo; BENCH_SIN_LISTAS=1
 // fuerza el camino sin vecindades guardadas).
 #include "../tests/filtros/ConjuntosPrueba.h"
 #include "AjustesDiez.h"
@@ -87,7 +87,7 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
                     static_cast<long long>(pasosFijos));
     else
         std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
-    std::printf("hilos %d%s%s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? " sin cooperar" : "",
+    std::printf("hilos %d%s%s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? ", cadenas sueltas" : "",
                 std::getenv("BENCH_SIN_LISTAS") ? ", sin vecindades guardadas" : "");
     std::printf("%4s %8s %8s %8s %8s %7s %10s %9s %10s %12s %13s\n", "n", "tipo", "inicio", "tras", "tabla",
                 "simple", "pasos", "segundos", "pasos/s", "ult. mejora", "mayor espera");

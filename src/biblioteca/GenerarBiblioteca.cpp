@@ -1,5 +1,5 @@
 // generar-biblioteca: mejora la biblioteca de diseños con la búsqueda del propio programa.
-//   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N]
+//   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hilos H]
 // Primero da a cada (tipo, n) que no tenga diseño el de la reducción sin ciclos y prueba la construcción
 // por grupos; después recorre los
 // diseños de los más pequeños a los más grandes con "Optimizar", dando a cada uno el doble de tiempo en
@@ -175,6 +175,7 @@ int main(int argc, char* argv[]) {
     double segundos = -1;
     int soloAciertos = 0;
     int desde = 0; // solo los diseños de N números o más: los grandes son los que más tiempo piden
+    int hilos = 1; // uno deja el otro núcleo libre para trabajar mientras tanto
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--segundos") && i + 1 < args.size())
             segundos = args[++i].toDouble();
@@ -182,12 +183,14 @@ int main(int argc, char* argv[]) {
             soloAciertos = args[++i].toInt();
         else if (args[i] == QStringLiteral("--desde") && i + 1 < args.size())
             desde = args[++i].toInt();
+        else if (args[i] == QStringLiteral("--hilos") && i + 1 < args.size())
+            hilos = std::clamp(args[++i].toInt(), 1, 256);
         else
             ruta = args[i];
     }
     if (ruta.isEmpty()) {
         QTextStream(stderr)
-            << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N]\n";
+            << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hilos H]\n";
         return 2;
     }
     std::vector<Entrada> entradas;
@@ -239,6 +242,7 @@ int main(int argc, char* argv[]) {
             o.tipo = e.tipo;
             o.segundos = std::min(porEntrada, quedan());
             o.semilla = 1234 + static_cast<std::uint32_t>(vuelta);
+            o.hilos = hilos;
             SinParar observador;
             const ResultadoOptimizacion r = Optimizar(sistema, e.n, *actual, o, observador);
             if (!r.mejorada || r.apuestas.filas() >= actual->filas()) continue;

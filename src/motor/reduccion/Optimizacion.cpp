@@ -2,13 +2,10 @@
 // condicionadas faltan por cubrir; cada paso cambia una elegida por una candidata (una vecina de una
 // elegida que pasa a cubrir una que falta, o cualquier candidata que la cubra). Cuando no falta
 // ninguna se guarda la solución y se quita la elegida cuya salida descubre menos.
-// Con menos de 600 apuestas de partida, varias cadenas corren a la vez sobre las mismas tablas, por
-// épocas de un número fijo de pasos: al acabar cada época, las que van peor toman la mejor cobertura y
-// siguen con su programa de temperatura (recalentar al tomarla bajaba más despacio en 30 números). Con
-// más, a temperatura fija, una sola cadena larga baja más que varias cortas (24, 30 y 34 números: dos
-// cadenas 60 s quedaban por encima de una 120 s), así que todos los hilos proponen pasos para ella por
-// rondas (correrEnRondas). Como épocas y rondas se cuentan en pasos y no en tiempo, el resultado depende
-// solo de la semilla, los hilos y los pasos.
+// Con varios hilos hay una sola cadena y todos proponen pasos para ella por rondas (correrEnRondas):
+// medido frente a varias cadenas que se pasaban la mejor cada cierto número de pasos, una cadena el
+// doble de larga llegaba igual o más abajo en todas las filas. Como las rondas se cuentan en pasos y no
+// en tiempo, el resultado depende solo de la semilla, los hilos y los pasos.
 #include "Optimizacion.h"
 
 #include "CadenaOptimizacion.h"
@@ -182,8 +179,9 @@ struct Propuesta {
     std::int64_t coste = 0;
 };
 
-// Barrera de hilos que gira en lugar de dormir: las rondas duran decenas de microsegundos y despertar
-// a un hilo dormido cuesta más que eso. Tras un rato girando cede el procesador.
+// Barrera de hilos que primero gira: las rondas duran decenas de microsegundos y despertar a un hilo
+// dormido cuesta más que eso. Si la espera se alarga (más hilos que núcleos, otro programa ocupando la
+// máquina) se duerme, para que el hilo al que espera pueda correr.
 class Barrera {
   public:
     explicit Barrera(int hilos) : hilos_(hilos) {}
@@ -192,13 +190,17 @@ class Barrera {
         if (llegados_.fetch_add(1, std::memory_order_acq_rel) + 1 == hilos_) {
             llegados_.store(0, std::memory_order_relaxed);
             vuelta_.store(vuelta + 1, std::memory_order_release);
+            vuelta_.notify_all();
             return;
         }
-        for (int giros = 0; vuelta_.load(std::memory_order_acquire) == vuelta; ++giros)
-            if (giros > 256) std::this_thread::yield();
+        for (int giros = 0; giros < GirosAntesDeDormir; ++giros)
+            if (vuelta_.load(std::memory_order_acquire) != vuelta) return;
+        while (vuelta_.load(std::memory_order_acquire) == vuelta)
+            vuelta_.wait(vuelta, std::memory_order_acquire);
     }
 
   private:
+    static constexpr int GirosAntesDeDormir = 4096; // unos microsegundos
     const int hilos_;
     std::atomic<int> llegados_{0};
     std::atomic<std::uint32_t> vuelta_{0};
@@ -239,16 +241,6 @@ class Busqueda {
 
     FinCadena correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t semilla,
                              const PararOptimizacion& parar, Control& ctl);
-
-    // Toma la mejor solución de otra cadena y sigue desde ella con su propia temperatura.
-    void adoptar(const Busqueda& otra) {
-        cad_.ponerElegidas(otra.mejor_);
-        mejor_ = otra.mejor_;
-        mejorTamano_ = otra.mejorTamano_;
-        mejorCubiertas_ = otra.mejorCubiertas_;
-        hayMejor_ = otra.hayMejor_;
-        actual_ = coste();
-    }
 
     // Menor = mejor: el tamaño, o las no cubiertas con "NºApuestas".
     std::int64_t clave() const { return m_.maximizar ? -mejorCubiertas_ : mejorTamano_; }
@@ -416,43 +408,26 @@ FinCadena Busqueda::correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t 
     return fin;
 }
 
-// Al final de una época, las cadenas que van peor que la mejor (la primera si empatan) la toman.
-void Cooperar(std::vector<std::unique_ptr<Busqueda>>& cadenas) {
-    const Busqueda* mejor = nullptr;
-    for (const auto& c : cadenas)
-        if (c->hayMejor() && (!mejor || c->clave() < mejor->clave())) mejor = c.get();
-    if (!mejor) return;
-    for (auto& c : cadenas)
-        if (c.get() != mejor && c->clave() > mejor->clave()) c->adoptar(*mejor);
-}
-
-// Corre las cadenas por épocas de 'largoEpoca' pasos, la primera en este hilo y cada una de las demás
-// en el suyo, hasta los pasos de las opciones o hasta que haya que parar.
-FinCadena CorrerEpocas(std::vector<std::unique_ptr<Busqueda>>& cadenas, const OpcionesOptimizacion& o,
-                       Control& ctl, std::int64_t largoEpoca) {
-    const std::int64_t limite = o.pasos >= 0 ? o.pasos : SinLimite;
-    std::int64_t fin = cadenas.size() == 1 ? limite : std::min(limite, largoEpoca);
+// Cadenas sueltas, una por hilo y sin compartir nada (con un hilo, la de siempre): la primera en este
+// hilo y cada una de las demás en el suyo, hasta 'limite' pasos o hasta que haya que parar.
+FinCadena CorrerSueltas(std::vector<std::unique_ptr<Busqueda>>& cadenas, std::int64_t limite, Control& ctl) {
     std::vector<FinCadena> fines(cadenas.size());
     const PararOptimizacion principal = [&ctl] { return ctl.pararPrincipal(); };
     const PararOptimizacion otra = [&ctl] { return ctl.pararOtra(); };
-    for (;;) {
-        {
-            std::vector<std::jthread> hilos;
-            for (std::size_t k = 1; k < cadenas.size(); ++k)
-                hilos.emplace_back([&, k] {
-                    fines[k] = cadenas[k]->correr(fin, otra, ctl, false);
-                    if (fines[k] == FinCadena::Cota) ctl.cotaAlcanzada();
-                });
-            fines[0] = cadenas[0]->correr(fin, principal, ctl, true);
-            if (fines[0] == FinCadena::Cota) ctl.cotaAlcanzada();
-        }
-        ctl.informar();
-        for (const FinCadena f : {FinCadena::Cota, FinCadena::Parada})
-            if (std::find(fines.begin(), fines.end(), f) != fines.end()) return f;
-        if (fin >= limite) return FinCadena::Pasos;
-        if (o.cooperar) Cooperar(cadenas);
-        fin = std::min(limite, fin + largoEpoca);
+    {
+        std::vector<std::jthread> hilos;
+        for (std::size_t k = 1; k < cadenas.size(); ++k)
+            hilos.emplace_back([&, k] {
+                fines[k] = cadenas[k]->correr(limite, otra, ctl, false);
+                if (fines[k] == FinCadena::Cota) ctl.cotaAlcanzada();
+            });
+        fines[0] = cadenas[0]->correr(limite, principal, ctl, true);
+        if (fines[0] == FinCadena::Cota) ctl.cotaAlcanzada();
     }
+    ctl.informar();
+    for (const FinCadena f : {FinCadena::Cota, FinCadena::Parada})
+        if (std::find(fines.begin(), fines.end(), f) != fines.end()) return f;
+    return FinCadena::Pasos;
 }
 
 // Cuenta exacta, aparte de la búsqueda: cada rango del condicionado una vez. nullopt si 'parar' lo pide.
@@ -619,23 +594,20 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     m.antes = ini.cambiado ? static_cast<std::int64_t>(ini.elegidas.size()) : res.antes;
 
     const std::int64_t cadaCuanto = std::max<std::int64_t>(1, 65536 / t.vecindadMaxima());
-    // Con miles de apuestas (temperatura fija) una cadena larga baja más que varias cortas: todos los
-    // hilos proponen para la misma. Con pocas, varias cadenas que cooperan.
-    const bool enRondas = res.hilos > 1 && o.cooperar && ini.elegidas.size() >= ElegidasSinCiclos;
+    // Todos los hilos proponen pasos para una sola cadena: una cadena el doble de larga bajaba más que
+    // dos que cooperan en todas las filas medidas (15 a 34 números "4 (n-1)", 16 a 30 "3 (n-2)").
+    const bool enRondas = res.hilos > 1 && o.cooperar;
     std::vector<std::unique_ptr<Busqueda>> cadenas;
     for (int k = 0; k < (enRondas ? 1 : res.hilos); ++k) {
         cadenas.push_back(std::make_unique<Busqueda>(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
         if (!cadenas.back()->empezar(ini.elegidas, parar)) return detenida();
     }
-    // Una época dura un ciclo de enfriamiento del tamaño de partida.
-    const std::int64_t ciclo =
-        NivelesPorCiclo * PasosPorTemperatura * static_cast<std::int64_t>(ini.elegidas.size());
-    const std::int64_t largoEpoca = (ciclo + cadaCuanto - 1) / cadaCuanto * cadaCuanto;
     ctl.empezarBusqueda();
+    const std::int64_t limite = o.pasos >= 0 ? o.pasos : SinLimite;
     const FinCadena fin = enRondas
                               ? cadenas[0]->correrEnRondas(o.pasos >= 0 ? o.pasos * res.hilos : SinLimite,
                                                            res.hilos, o.semilla, parar, ctl)
-                              : CorrerEpocas(cadenas, o, ctl, largoEpoca);
+                              : CorrerSueltas(cadenas, limite, ctl);
     res.fin = FinDe(fin, ctl);
     res.detenida = ctl.detenida();
     res.cotaAlcanzada = fin == FinCadena::Cota;

@@ -2,9 +2,9 @@
 // resolver. Sin "NºApuestas" mantiene la garantía con menos apuestas; con "NºApuestas" mantiene las
 // apuestas y cubre más condicionadas. Parte de las apuestas reducidas, así que nunca da algo peor, y
 // se puede parar en cualquier momento: queda la mejor solución vista, comprobada de nuevo entera.
-// Usa varios hilos sobre las mismas tablas de solo lectura: con pocas apuestas, una cadena por hilo que
-// cooperan; con muchas, una sola cadena para la que todos proponen pasos. El azar sale de la semilla,
-// así que la misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas.
+// Usa varios hilos sobre las mismas tablas de solo lectura, todos proponiendo pasos para una misma
+// cadena. El azar sale de la semilla, así que la misma semilla, los mismos hilos y los mismos pasos dan
+// las mismas apuestas.
 #pragma once
 
 #include "nucleo/Progreso.h"
