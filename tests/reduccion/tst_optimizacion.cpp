@@ -334,7 +334,7 @@ class tst_optimizacion : public QObject {
     }
 
     // La misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas, con las vecindades
-    // guardadas o enumeradas en cada paso (lo que pasa por encima de 34 números en "4 (n-1)" y de 22 en
+    // guardadas o enumeradas en cada paso (lo que pasa por encima de 42 números en "4 (n-1)" y de 26 en
     // "3 (n-2)"), forzado aquí con un límite de listas 0.
     void reproducible_data() {
         QTest::addColumn<int>("n");

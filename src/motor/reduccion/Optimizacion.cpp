@@ -44,10 +44,10 @@ constexpr std::size_t ElegidasGrande = 200;
 constexpr std::int64_t NivelesPorCiclo = 27; // de 0,6 a 0,15 bajando un 5 % cada vez
 constexpr std::size_t ElegidasSinCiclos = 600;
 constexpr double TemperaturaSinCiclos = 0.25;
-// Entradas de las vecindades guardadas (4 bytes cada una, 192 MiB como mucho); con más, se enumeran en
-// cada paso. Llega a 34 números en "4 (n-1)" y a 22 en "3 (n-2)": enumerar es unas dos veces más lento
-// por paso, y con 24 millones 34 números mejoraba, por apuesta, a un tercio de lo que mejora 30.
-constexpr std::int64_t ListasMaximas = 48'000'000;
+// Entradas de las vecindades guardadas (4 bytes cada una, 640 MiB como mucho); con más, se enumeran en
+// cada paso. Llega a 42 números en "4 (n-1)" y a 26 en "3 (n-2)": enumerar es más lento por paso (26
+// números "3 (n-2)", dos hilos: 235.000 pasos/s enumerando, 551.000 guardadas, pico 575 MiB).
+constexpr std::int64_t ListasMaximas = 160'000'000;
 constexpr std::int64_t SinLimite = std::numeric_limits<std::int64_t>::max();
 
 // Programa de temperatura de una cadena: ciclos de enfriamiento y, tras cada uno, una fase fija tan

@@ -18,7 +18,7 @@ class Sesion;
 // Lo que elige el jugador: cuánto buscar y con cuántos hilos.
 struct PresupuestoOptimizacion {
     double segundos = 60.0;  // negativo = sin límite
-    std::int64_t pasos = -1; // por cadena; negativo = sin límite
+    std::int64_t pasos = -1; // por hilo; negativo = sin límite
     int hilos = 1;           // HilosMaquina() para todos los núcleos
     double sinMejora = -1;   // segundos sin mejorar tras los que para; negativo = nunca
     std::uint32_t semilla = 1234;
