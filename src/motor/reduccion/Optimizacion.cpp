@@ -208,6 +208,7 @@ class Barrera {
 
 // Pasos que prueba cada hilo en una ronda como mucho (con uno de cada cien aceptado, unos cincuenta).
 constexpr std::int64_t LargoRonda = 256;
+constexpr std::size_t ElegidasEnRondas = 32;
 
 // Una cadena con su programa de temperatura y la mejor solución que ha visto.
 class Busqueda {
@@ -596,7 +597,10 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     const std::int64_t cadaCuanto = std::max<std::int64_t>(1, 65536 / t.vecindadMaxima());
     // Todos los hilos proponen pasos para una sola cadena: una cadena el doble de larga bajaba más que
     // dos que cooperan en todas las filas medidas (15 a 34 números "4 (n-1)", 16 a 30 "3 (n-2)").
-    const bool enRondas = res.hilos > 1 && o.cooperar;
+    // Con muy pocas apuestas se acepta mucho, las rondas son de uno o dos pasos y esperar a los demás
+    // hilos cuesta más que el paso (16 números "3 (n-2)": tantos pasos por segundo con dos hilos como con
+    // uno): ahí, una cadena suelta por hilo y se queda la mejor.
+    const bool enRondas = res.hilos > 1 && o.cooperar && ini.elegidas.size() >= ElegidasEnRondas;
     std::vector<std::unique_ptr<Busqueda>> cadenas;
     for (int k = 0; k < (enRondas ? 1 : res.hilos); ++k) {
         cadenas.push_back(std::make_unique<Busqueda>(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
