@@ -1,5 +1,5 @@
 // generar-biblioteca: mejora la biblioteca de diseños con la búsqueda del propio programa.
-//   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hilos H]
+//   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hasta N] [--hilos H]
 // Primero da a cada (tipo, n) que no tenga diseño el de la reducción sin ciclos y prueba la construcción
 // por grupos; después recorre los
 // diseños de los más pequeños a los más grandes con "Optimizar", dando a cada uno el doble de tiempo en
@@ -174,8 +174,8 @@ int main(int argc, char* argv[]) {
     QString ruta;
     double segundos = -1;
     int soloAciertos = 0;
-    int desde = 0; // solo los diseños de N números o más: los grandes son los que más tiempo piden
-    int hilos = 1; // uno deja el otro núcleo libre para trabajar mientras tanto
+    int desde = 0, hasta = 99; // solo los diseños de tantos números (los grandes piden más tiempo)
+    int hilos = 1;             // uno deja el otro núcleo libre para trabajar mientras tanto
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--segundos") && i + 1 < args.size())
             segundos = args[++i].toDouble();
@@ -183,20 +183,23 @@ int main(int argc, char* argv[]) {
             soloAciertos = args[++i].toInt();
         else if (args[i] == QStringLiteral("--desde") && i + 1 < args.size())
             desde = args[++i].toInt();
+        else if (args[i] == QStringLiteral("--hasta") && i + 1 < args.size())
+            hasta = args[++i].toInt();
         else if (args[i] == QStringLiteral("--hilos") && i + 1 < args.size())
             hilos = std::clamp(args[++i].toInt(), 1, 256);
         else
             ruta = args[i];
     }
     if (ruta.isEmpty()) {
-        QTextStream(stderr)
-            << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hilos H]\n";
+        QTextStream(stderr) << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde "
+                               "N] [--hasta N] [--hilos H]\n";
         return 2;
     }
     std::vector<Entrada> entradas;
     for (int tipo = 1; tipo <= 3; ++tipo)
         if (soloAciertos == 0 || soloAciertos == 5 - tipo)
-            for (int n = std::max(desde, MinimoBiblioteca(tipo)); n <= MaximoBiblioteca(tipo); ++n)
+            for (int n = std::max(desde, MinimoBiblioteca(tipo));
+                 n <= std::min(hasta, MaximoBiblioteca(tipo)); ++n)
                 entradas.push_back({tipo, n});
     // De los sistemas pequeños a los grandes.
     std::stable_sort(entradas.begin(), entradas.end(),
