@@ -1,12 +1,12 @@
 // generar-biblioteca: mejora la biblioteca de diseños con la búsqueda del propio programa.
 //   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hasta N] [--hilos H]
 // Primero da a cada (tipo, n) que no tenga diseño el de la reducción sin ciclos y prueba la construcción
-// por grupos; después recorre los
-// diseños de los más pequeños a los más grandes con "Optimizar", dando a cada uno el doble de tiempo en
-// cada vuelta (y antes de cada vuelta baja a n números los diseños de n + 1 que tengan menos), hasta
-// gastar S segundos (sin --segundos, hasta que se le pare). Un diseño solo se
-// cambia por otro más pequeño que cubra el sistema completo, y el fichero se relee y se escribe bajo
-// un bloqueo, conservando las líneas que no son diseños.
+// por grupos; después recorre los diseños de los más pequeños a los más grandes con "Optimizar" (una
+// vuelta desde el diseño, otra desde el voraz), dando a cada uno el doble de tiempo en cada vuelta (y
+// antes de cada vuelta baja a n números los diseños de n + 1 que tengan menos), hasta gastar S segundos
+// (sin --segundos, hasta que se le pare). Un diseño solo se cambia por otro más pequeño que cubra el
+// sistema completo, y el fichero se relee y se escribe bajo un bloqueo, conservando las líneas que no
+// son diseños.
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
 #include "reduccion/Biblioteca.h"
@@ -247,7 +247,10 @@ int main(int argc, char* argv[]) {
             o.semilla = 1234 + static_cast<std::uint32_t>(vuelta);
             o.hilos = hilos;
             SinParar observador;
-            const ResultadoOptimizacion r = Optimizar(sistema, e.n, *actual, o, observador);
+            // Una vuelta de cada dos parte del voraz y no del diseño: desde un diseño que ya salió de una
+            // búsqueda, 15 y 20 números no bajaban de 109 y 439, y desde el voraz llegan a 108 y 437.
+            const TablaApuestas inicio = vuelta % 2 ? VorazSistemaCompleto(e.tipo, e.n) : *actual;
+            const ResultadoOptimizacion r = Optimizar(sistema, e.n, inicio, o, observador);
             if (!r.mejorada || r.apuestas.filas() >= actual->filas()) continue;
             DisenoBiblioteca d{e.tipo, e.n, r.apuestas};
             if (DescubiertasSistemaCompleto(d.apuestas, e.n, e.tipo) != 0) continue;
