@@ -45,15 +45,9 @@ TablasOptimizacion::TablasOptimizacion(int n, int cambios)
 bool TablasOptimizacion::marcarCandidatas(const TablaApuestas& condicionado, const PararOptimizacion& parar) {
     for (std::int64_t i = 1; i <= condicionado.filas(); ++i) {
         if (i % CadaFilas == 0 && parar()) return false;
-        const std::uint8_t* fila = condicionado.fila(i);
-        std::uint64_t m = 0;
-        bool valida = true;
-        for (int k = 0; k < 5; ++k) {
-            valida = valida && fila[k] >= 1 && fila[k] <= n_;
-            if (valida) m |= std::uint64_t(1) << (fila[k] - 1);
-        }
-        if (!valida || Bits(m) != 5) continue;
-        const std::int32_t r = rangoMascara(m);
+        std::uint8_t p[5];
+        if (!PosicionesDeFila(condicionado.fila(i), n_, p)) continue;
+        const std::int32_t r = vec_.rango(p);
         if (candidata_[static_cast<std::size_t>(r)]) continue;
         candidata_[static_cast<std::size_t>(r)] = 1;
         candidatas_.push_back(r);

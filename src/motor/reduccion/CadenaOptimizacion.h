@@ -26,6 +26,14 @@ constexpr int Bits(std::uint64_t x) {
     return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
 }
 
+// Las cinco posiciones de una máscara de cinco bits, en orden ascendente.
+inline void PosicionesDeMascara(std::uint64_t m, std::uint8_t* p) {
+    for (int k = 0; k < 5; ++k) {
+        p[k] = static_cast<std::uint8_t>(std::countr_zero(m));
+        m &= m - 1;
+    }
+}
+
 class TablasOptimizacion {
   public:
     TablasOptimizacion(int n, int cambios);
@@ -44,27 +52,17 @@ class TablasOptimizacion {
     std::int64_t vecindadMaxima() const { return vecindadMax_; }
     std::int64_t vecinasUno() const { return vecinasUno_; }
     std::int32_t totalApuestas() const { return vec_.totalApuestas(); }
-    bool conListas() const { return conListas_; }
     const std::vector<std::int32_t>& candidatas() const { return candidatas_; }
 
     std::int32_t rango(const std::uint8_t* p) const { return vec_.rango(p); }
     std::int32_t rangoMascara(std::uint64_t m) const {
         std::uint8_t p[5];
-        for (int k = 0; k < 5; ++k) {
-            p[k] = static_cast<std::uint8_t>(std::countr_zero(m));
-            m &= m - 1;
-        }
+        PosicionesDeMascara(m, p);
         return vec_.rango(p);
     }
     std::uint64_t mascara(std::int32_t r) const { return mascaraRango_[static_cast<std::size_t>(r)]; }
     // Posiciones de un rango, en orden ascendente.
-    void deshacer(std::int32_t r, std::uint8_t* p) const {
-        std::uint64_t m = mascara(r);
-        for (int k = 0; k < 5; ++k) {
-            p[k] = static_cast<std::uint8_t>(std::countr_zero(m));
-            m &= m - 1;
-        }
-    }
+    void deshacer(std::int32_t r, std::uint8_t* p) const { PosicionesDeMascara(mascara(r), p); }
     bool candidata(std::int32_t r) const { return candidata_[static_cast<std::size_t>(r)] != 0; }
 
     // f(rango) para la apuesta y cada una a 1..cambios números, en el mismo orden con o sin listas (con
@@ -146,8 +144,8 @@ class GeneradorBusqueda {
 };
 
 // Quien propone pasos: su generador y su espacio de trabajo. Varios pueden proponer a la vez sobre la
-// misma cadena mientras nadie la cambie.
-// Una cadena sola usa el generador de siempre; los hilos de las rondas, el rápido.
+// misma cadena mientras nadie la cambie. Una cadena sola usa el generador de siempre; los hilos de las
+// rondas, el rápido.
 struct Proponente {
     Aleatorio az;
     GeneradorBusqueda rapido;
@@ -178,9 +176,6 @@ class CadenaOptimizacion {
     // el recorrido dura segundos).
     std::int32_t menosNecesaria(std::int64_t cadaCuanto, const PararOptimizacion& parar) const;
     // Una candidata que cubre 'u' y la elegida que le deja su sitio; false si no hay.
-    bool movimiento(std::int32_t u, std::int32_t& sale, std::int32_t& entra) {
-        return movimiento(propio_, u, sale, entra);
-    }
     bool movimiento(Proponente& p, std::int32_t u, std::int32_t& sale, std::int32_t& entra) const;
     // Completa con el voraz hasta cubrir 'requeridas': cada vez, de las candidatas que cubren la
     // primera que falta (por rango), la que más cubre de las que faltan. Devuelve cuántas añadió, o −1

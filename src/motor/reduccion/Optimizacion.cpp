@@ -122,7 +122,7 @@ class Control {
                ms - ultimaMejora_.load(std::memory_order_relaxed) >= o_.sinMejora * 1000.0;
     }
     // Al llegar a la cota, las demás cadenas paran (solo con presupuesto de tiempo: con pasos fijos
-    // acaban su época, para que el resultado no dependa de quién llegó antes).
+    // acaban sus pasos, para que el resultado no dependa de quién llegó antes).
     void cotaAlcanzada() {
         if (o_.pasos < 0) acabar_ = true;
     }
@@ -334,6 +334,8 @@ FinCadena Busqueda::correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t 
                                    const PararOptimizacion& parar, Control& ctl) {
     const auto k = static_cast<std::size_t>(hilos);
     std::vector<Proponente> prop(k);
+    for (Proponente& p : prop)
+        p.enRondas = true;
     std::vector<Propuesta> hallada(k);
     std::vector<std::int64_t> indice(k, -1);
     std::atomic<std::int64_t> menor{0};
@@ -344,7 +346,6 @@ FinCadena Busqueda::correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t 
     std::uint64_t ronda = 0;
     auto probar = [&](std::size_t w) {
         Proponente& p = prop[w];
-        p.enRondas = true;
         p.rapido.reiniciar(SemillaRonda(semilla, ronda, w));
         indice[w] = -1;
         for (std::int64_t i = 0; i < largo && i <= menor.load(std::memory_order_relaxed); ++i) {
@@ -486,13 +487,10 @@ Inicio ElegirInicio(const TablasOptimizacion& t, const TablaApuestas& inicio, co
     Inicio ini;
     CadenaOptimizacion cad(t, 0);
     for (std::int64_t i = 1; i <= inicio.filas(); ++i) {
-        std::uint64_t mascara = 0;
-        const std::uint8_t* fila = inicio.fila(i);
-        for (int k = 0; k < 5; ++k)
-            if (fila[k] >= 1 && fila[k] <= t.numeros()) mascara |= std::uint64_t(1) << (fila[k] - 1);
         // Las filas que no son apuestas de estos números no entran en la búsqueda.
-        if (Bits(mascara) != 5) continue;
-        const std::int32_t r = t.rangoMascara(mascara);
+        std::uint8_t p[5];
+        if (!PosicionesDeFila(inicio.fila(i), t.numeros(), p)) continue;
+        const std::int32_t r = t.rango(p);
         if (!cad.elegida(r)) cad.anadir(r);
         if (i % 256 == 0 && parar()) {
             ini.parado = true;

@@ -19,9 +19,9 @@ struct OpcionesOptimizacion {
     double segundos = 60.0;          // presupuesto de tiempo; negativo = sin límite
     std::int64_t pasos = -1;         // número máximo de pasos; negativo = sin límite
     std::uint32_t semilla = 1234;
-    int hilos = 1;         // HilosMaquina() para todos los núcleos
-    double sinMejora = -1; // para tras tantos segundos sin mejorar; negativo = nunca
-    bool cooperar = true;  // las cadenas peores toman la mejor; false = cadenas sueltas, nunca una sola
+    int hilos = 1;                  // HilosMaquina() para todos los núcleos
+    double sinMejora = -1;          // para tras tantos segundos sin mejorar; negativo = nunca
+    bool cooperar = true;           // false: una cadena suelta por hilo, para medir frente a una sola
     std::int64_t limiteListas = -1; // entradas de vecindades guardadas; negativo = el de siempre
 };
 
