@@ -34,13 +34,13 @@ bench: compilar
 install: compilar
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# Mejora src/motor/reduccion/biblioteca.txt con la búsqueda del programa durante BIBLIOTECA_SEGUNDOS;
+# Mejora src/motor/disenos/biblioteca.txt con la búsqueda del programa durante BIBLIOTECA_SEGUNDOS;
 # solo cambia un diseño por otro más pequeño y comprobado. BIBLIOTECA_ACIERTOS=4|3|2 deja una garantía,
 # BIBLIOTECA_DESDE=N y BIBLIOTECA_HASTA=N los diseños desde o hasta N números, y BIBLIOTECA_HILOS=H busca
 # con H hilos (uno si no se dice).
 biblioteca: dependencias $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target generar-biblioteca
-	./$(BUILD)/src/biblioteca/generar-biblioteca src/motor/reduccion/biblioteca.txt \
+	./$(BUILD)/src/biblioteca/generar-biblioteca src/motor/disenos/biblioteca.txt \
 	  $(if $(BIBLIOTECA_SEGUNDOS),--segundos $(BIBLIOTECA_SEGUNDOS)) \
 	  $(if $(BIBLIOTECA_ACIERTOS),--aciertos $(BIBLIOTECA_ACIERTOS)) \
 	  $(if $(BIBLIOTECA_DESDE),--desde $(BIBLIOTECA_DESDE)) \

@@ -5,7 +5,7 @@
 // Con argumentos "T N" mide solo esa fila (T = 4, 3 o 2 aciertos).
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
-#include "reduccion/Biblioteca.h"
+#include "disenos/Biblioteca.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

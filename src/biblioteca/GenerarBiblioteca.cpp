@@ -9,7 +9,7 @@
 // son diseños.
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
-#include "reduccion/Biblioteca.h"
+#include "disenos/Biblioteca.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "SalidaSegura.h"
 #include "nucleo/Formato.h"
 #include "nucleo/Mensaje.h"
-#include "reduccion/Biblioteca.h"
+#include "disenos/Biblioteca.h"
 #include "reduccion/OpcionesReduccion.h"
 
 #include <QTextStream>

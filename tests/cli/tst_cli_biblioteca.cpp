@@ -4,7 +4,7 @@
 #include "Entorno.h"
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Formato.h"
-#include "reduccion/Biblioteca.h"
+#include "disenos/Biblioteca.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
 #include "reduccion/Reduccion.h"
-#include "reduccion/Vecindario.h"
+#include "nucleo/Vecindario.h"
 #include "sesion/Calculo.h"
 #include "sesion/Sesion.h"
 

@@ -1,7 +1,7 @@
 #include "Reduccion.h"
 
 #include "AjustarApuestas.h"
-#include "Vecindario.h"
+#include "nucleo/Vecindario.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Formato.h"

@@ -4,7 +4,7 @@
 // por bloque de 64 posiciones para saltar bloques sin volver a recorrerlos.
 #include "Reduccion.h"
 
-#include "Vecindario.h"
+#include "nucleo/Vecindario.h"
 #include "nucleo/Combinatoria.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Formato.h"
 #include "reduccion/AsignarClaves.h"
-#include "reduccion/Biblioteca.h"
+#include "disenos/Biblioteca.h"
 #include "reduccion/Reduccion.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "reduccion/OpcionesReduccion.h"
-#include "reduccion/Optimizacion.h"
+#include "busqueda/Optimizacion.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "Entorno.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
-#include "reduccion/Optimizacion.h"
+#include "busqueda/Optimizacion.h"
 #include "reduccion/Reduccion.h"
 #include "sesion/Calculo.h"
 #include "sesion/OptimizacionSesion.h"

@@ -4,7 +4,7 @@
 #include "Entorno.h"
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Progreso.h"
-#include "reduccion/Biblioteca.h"
+#include "disenos/Biblioteca.h"
 #include "reduccion/OpcionesReduccion.h"
 #include "sesion/Calculo.h"
 #include "sesion/OptimizacionSesion.h"

@@ -4,7 +4,7 @@
 // correr a la vez en hilos distintos sin copiarlas.
 #pragma once
 
-#include "Vecindario.h"
+#include "nucleo/Vecindario.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/TablaApuestas.h"
 

@@ -1,12 +1,12 @@
-// Formato de reduccion/biblioteca.txt: una línea por diseño, "tipo n cuenta apuestas", con el tipo
+// Formato de disenos/biblioteca.txt: una línea por diseño, "tipo n cuenta apuestas", con el tipo
 // de OpcionesOptimizacion (1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)") y las apuestas seguidas, sin
 // separador: cada una es su rango colexicográfico entre las C(n,5) apuestas de las posiciones 0..n−1
 // (las posiciones p0 < ... < p4 dan Σ C(pk, k+1)), escrito en base 36 (0-9, a-z) con las cifras justas
 // para C(n,5) − 1, en orden creciente. Las líneas que empiezan por '#' son comentarios.
 #include "Biblioteca.h"
 
-#include "Reduccion.h"
-#include "Vecindario.h"
+#include "reduccion/Reduccion.h"
+#include "nucleo/Vecindario.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
 

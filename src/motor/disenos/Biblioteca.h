@@ -1,10 +1,10 @@
 // Biblioteca de diseños: las mejores coberturas conocidas de los sistemas completos, por garantía y
 // por cuántos números marcó el jugador. Con el sistema completo la mejor cobertura solo depende de n y
-// del tipo, así que se guarda hecha (datos del motor, reduccion/biblioteca.txt) y "Optimizar" parte
+// del tipo, así que se guarda hecha (datos del motor, disenos/biblioteca.txt) y "Optimizar" parte
 // de ella. Cada diseño se comprueba entero como cobertura de su tipo antes de usarlo.
 #pragma once
 
-#include "Optimizacion.h"
+#include "busqueda/Optimizacion.h"
 #include "nucleo/Progreso.h"
 #include "nucleo/TablaApuestas.h"
 
