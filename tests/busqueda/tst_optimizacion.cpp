@@ -2,9 +2,9 @@
 // que al empezar, parar enseguida devuelve el inicio, el modo "NºApuestas" no cubre menos, la misma
 // semilla da lo mismo y el enganche con la sesión deja contadores, claves y base sin guardar.
 #include "Entorno.h"
+#include "busqueda/Optimizacion.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
-#include "busqueda/Optimizacion.h"
 #include "reduccion/Reduccion.h"
 #include "sesion/Calculo.h"
 #include "sesion/OptimizacionSesion.h"
@@ -335,28 +335,33 @@ class tst_optimizacion : public QObject {
 
     // La misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas, con las vecindades
     // guardadas o enumeradas en cada paso (lo que pasa por encima de 42 números en "4 (n-1)" y de 26 en
-    // "3 (n-2)"), forzado aquí con un límite de listas 0.
+    // "3 (n-2)"), forzado aquí con un límite de listas 0. Con un inicio a medias pasa antes por el voraz,
+    // que con 20 números "3 (n-2)" mira solo una de cada dos vecinas.
     void reproducible_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("tipo");
         QTest::addColumn<bool>("filtrado");
         QTest::addColumn<int>("hilos");
-        QTest::newRow("13 números \"4 (n-1)\", un hilo") << 13 << 1 << false << 1;
-        QTest::newRow("13 números \"4 (n-1)\", dos hilos") << 13 << 1 << false << 2;
-        QTest::newRow("13 números \"4 (n-1)\", tres hilos") << 13 << 1 << false << 3;
-        QTest::newRow("14 números filtrados \"4 (n-1)\", dos hilos") << 14 << 1 << true << 2;
-        QTest::newRow("16 números \"3 (n-2)\", dos hilos") << 16 << 2 << false << 2;
-        QTest::newRow("22 números \"3 (n-2)\", dos hilos") << 22 << 2 << false << 2;
-        QTest::newRow("22 números \"4 (n-1)\", dos hilos en una cadena") << 22 << 1 << false << 2;
-        QTest::newRow("22 números \"4 (n-1)\", tres hilos en una cadena") << 22 << 1 << false << 3;
+        QTest::addColumn<bool>("aMedias");
+        QTest::newRow("13 números \"4 (n-1)\", un hilo") << 13 << 1 << false << 1 << false;
+        QTest::newRow("13 números \"4 (n-1)\", dos hilos") << 13 << 1 << false << 2 << false;
+        QTest::newRow("13 números \"4 (n-1)\", tres hilos") << 13 << 1 << false << 3 << false;
+        QTest::newRow("14 números filtrados \"4 (n-1)\", dos hilos") << 14 << 1 << true << 2 << false;
+        QTest::newRow("16 números \"3 (n-2)\", dos hilos") << 16 << 2 << false << 2 << false;
+        QTest::newRow("20 números filtrados \"3 (n-2)\" a medias, un hilo") << 20 << 2 << true << 1 << true;
+        QTest::newRow("22 números \"3 (n-2)\", dos hilos") << 22 << 2 << false << 2 << false;
+        QTest::newRow("22 números \"4 (n-1)\", dos hilos en una cadena") << 22 << 1 << false << 2 << false;
+        QTest::newRow("22 números \"4 (n-1)\", tres hilos en una cadena") << 22 << 1 << false << 3 << false;
     }
     void reproducible() {
         QFETCH(int, n);
         QFETCH(int, tipo);
         QFETCH(bool, filtrado);
         QFETCH(int, hilos);
+        QFETCH(bool, aMedias);
         const TablaApuestas sistema = Sistema(n, filtrado);
-        const TablaApuestas inicio = Reducir(sistema, n, tipo, !filtrado);
+        TablaApuestas inicio = Reducir(sistema, n, tipo, !filtrado);
+        if (aMedias) inicio.redimensionar(inicio.filas() / 2);
         OpcionesOptimizacion o;
         o.tipo = tipo;
         o.segundos = -1;

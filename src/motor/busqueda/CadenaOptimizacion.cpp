@@ -13,8 +13,12 @@ constexpr std::int32_t NoCandidata = 1 << 30;
 constexpr std::int64_t CadaFilas = 1 << 16;
 // Y cada tantas entradas de las vecindades guardadas (unos milisegundos).
 constexpr std::size_t CadaEntradas = 1 << 20;
-// El voraz mira como mucho tantas candidatas por elección (repartidas por la vecindad).
+// El voraz mira como mucho tantas candidatas por elección (repartidas por la vecindad), menos si sus
+// vecindades son tan grandes que cada elección pasaría de TrabajoVoraz entradas ("2 (n-3)" de muchos
+// números: 196.246 vecinas por apuesta con 54).
 constexpr std::int64_t MiradasVoraz = 512;
+constexpr std::int64_t MiradasVorazMinimas = 16;
+constexpr std::int64_t TrabajoVoraz = 1 << 23;
 
 int NEsimo(std::uint64_t m, int k) {
     for (int i = 0; i < k; ++i)
@@ -262,7 +266,9 @@ std::int32_t CadenaOptimizacion::vecinaAlAzar(Proponente& p, std::uint64_t mu) c
 
 std::int64_t CadenaOptimizacion::completarVoraz(std::int64_t requeridas, const PararOptimizacion& parar) {
     std::int64_t anadidas = 0;
-    const std::int64_t salto = std::max<std::int64_t>(1, t_.vecindadMaxima() / MiradasVoraz);
+    const std::int64_t miradas =
+        std::clamp(TrabajoVoraz / t_.vecindadMaxima(), MiradasVorazMinimas, MiradasVoraz);
+    const std::int64_t salto = std::max<std::int64_t>(1, t_.vecindadMaxima() / miradas);
     while (cubiertas() < requeridas) {
         if (parar()) return -1;
         // Las cubiertas no se descubren al añadir: el cursor solo avanza.
@@ -273,7 +279,9 @@ std::int64_t CadenaOptimizacion::completarVoraz(std::int64_t requeridas, const P
         std::int64_t mejorGanancia = -1;
         std::int64_t vistas = 0;
         t_.vecindad(u, [&](std::int32_t v) {
-            if (vistas++ % salto != 0 || !t_.candidata(v) || elegida(v)) return;
+            // Solo cuentan las candidatas: con las vecindades guardadas no se ven las demás, y el voraz
+            // tiene que elegir lo mismo con ellas o sin ellas.
+            if (!t_.candidata(v) || vistas++ % salto != 0 || elegida(v)) return;
             std::int64_t ganancia = 0;
             t_.vecindad(v, [&](std::int32_t x) { ganancia += cuenta_[static_cast<std::size_t>(x)] == 0; });
             if (ganancia > mejorGanancia) {

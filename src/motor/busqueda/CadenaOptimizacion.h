@@ -4,9 +4,9 @@
 // correr a la vez en hilos distintos sin copiarlas.
 #pragma once
 
-#include "nucleo/Vecindario.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/TablaApuestas.h"
+#include "nucleo/Vecindario.h"
 
 #include <algorithm>
 #include <bit>
@@ -52,6 +52,7 @@ class TablasOptimizacion {
     std::int64_t vecindadMaxima() const { return vecindadMax_; }
     std::int64_t vecinasUno() const { return vecinasUno_; }
     std::int32_t totalApuestas() const { return vec_.totalApuestas(); }
+    const Vecindario& vecindario() const { return vec_; }
     const std::vector<std::int32_t>& candidatas() const { return candidatas_; }
 
     std::int32_t rango(const std::uint8_t* p) const { return vec_.rango(p); }

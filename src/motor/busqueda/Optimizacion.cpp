@@ -458,21 +458,6 @@ std::optional<std::int64_t> CubiertasParando(const TablaApuestas& condicionado, 
     return cuenta;
 }
 
-TablaApuestas TablaDeRangos(const std::vector<std::int32_t>& rangos, const TablasOptimizacion& t) {
-    std::vector<std::array<std::uint8_t, 5>> filas(rangos.size());
-    for (std::size_t i = 0; i < rangos.size(); ++i) {
-        t.deshacer(rangos[i], filas[i].data());
-        for (auto& x : filas[i])
-            ++x;
-    }
-    std::sort(filas.begin(), filas.end());
-    TablaApuestas tabla(5);
-    tabla.reservar(static_cast<std::int64_t>(filas.size()));
-    for (const auto& f : filas)
-        tabla.anadirFila(f.data());
-    return tabla;
-}
-
 struct Inicio {
     std::vector<std::int32_t> elegidas;
     bool cambiado = false; // completado o cambiado por el voraz: no es el inicio dado
@@ -519,7 +504,7 @@ Inicio ElegirInicio(const TablasOptimizacion& t, const TablaApuestas& inicio, co
 void Verificar(const TablaApuestas& condicionado, const TablasOptimizacion& t, const Meta& m,
                const std::vector<std::int32_t>& rangos, bool cambiado, const PararOptimizacion& parar,
                ResultadoOptimizacion& res) {
-    TablaApuestas tabla = TablaDeRangos(rangos, t);
+    TablaApuestas tabla = TablaDeRangos(rangos, t.vecindario());
     const std::optional<std::int64_t> cubiertas =
         CubiertasParando(condicionado, t.numeros(), tabla, t.cambios(), parar);
     if (!cubiertas) return;

@@ -5,11 +5,13 @@
 // para C(n,5) − 1, en orden creciente. Las líneas que empiezan por '#' son comentarios.
 #include "Biblioteca.h"
 
-#include "reduccion/Reduccion.h"
-#include "nucleo/Vecindario.h"
+#include "busqueda/CadenaOptimizacion.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
+#include "nucleo/Vecindario.h"
+#include "reduccion/Reduccion.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -18,9 +20,6 @@
 namespace {
 
 constexpr char Cifras[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-// Pasado este trabajo (condicionadas sin cubrir por vecindad) el voraz por cuentas tarda segundos: se
-// completa con el primer ajuste, como hace la propia reducción en los sistemas grandes.
-constexpr std::int64_t TrabajoMaximoVoraz = 300'000'000;
 
 int Tipo(int tipo) {
     return std::clamp(tipo, 1, 3);
@@ -33,17 +32,6 @@ int Ancho(int n) {
     for (; maximo > 0; maximo /= 36)
         ++ancho;
     return ancho;
-}
-
-void PosicionesDeRango(std::int64_t r, int n, std::uint8_t* p) {
-    int x = n - 1;
-    for (int k = 5; k >= 1; --k) {
-        while (Binomial(x, k) > r)
-            --x;
-        p[k - 1] = static_cast<std::uint8_t>(x);
-        r -= Binomial(x, k);
-        --x;
-    }
 }
 
 std::optional<DisenoBiblioteca> LeerLinea(const QByteArray& linea) {
@@ -62,6 +50,7 @@ std::optional<DisenoBiblioteca> LeerLinea(const QByteArray& linea) {
     // Más apuestas que el sistema no puede haber (y así cuenta × ancho no se desborda).
     if (cuenta > total || codigo.size() != cuenta * ancho) return std::nullopt;
     d.apuestas.reservar(cuenta);
+    const Vecindario vec(d.n);
     std::int64_t anterior = -1;
     for (std::int64_t i = 0; i < cuenta; ++i) {
         std::int64_t r = 0;
@@ -74,122 +63,12 @@ std::optional<DisenoBiblioteca> LeerLinea(const QByteArray& linea) {
         if (r >= total || r <= anterior) return std::nullopt;
         anterior = r;
         std::uint8_t p[5];
-        PosicionesDeRango(r, d.n, p);
+        vec.posiciones(static_cast<std::int32_t>(r), p);
         for (auto& x : p)
             ++x;
         d.apuestas.anadirFila(p);
     }
     return d;
-}
-
-// Completa 'elegidas' (rangos) hasta cubrir todas las candidatas: voraz por cuentas (la que cubre más
-// de las que faltan; las cuentas solo bajan, así que se guardan en cubos y se corrigen al sacarlas) o,
-// si sería demasiado trabajo, primer ajuste en orden de rango. false si 'progreso' pide parar.
-class Reparacion {
-  public:
-    Reparacion(int n, int tipo, const std::vector<std::uint8_t>& candidata)
-        : vec_(n), tipo_(tipo), candidata_(candidata), cubierta_(candidata.size(), 0) {}
-
-    template <class F> void vecindad(std::int32_t r, F&& f) const {
-        std::uint8_t p[5];
-        PosicionesDeRango(r, vec_.numeros(), p);
-        f(r);
-        for (int d = 1; d <= tipo_; ++d)
-            vec_.intercambios(p, d, f);
-    }
-    void cubrir(std::int32_t r) {
-        vecindad(r, [&](std::int32_t s) { cubierta_[static_cast<std::size_t>(s)] = 1; });
-    }
-
-    bool completar(std::vector<std::int32_t>& elegidas, Progreso& progreso) {
-        for (const std::int32_t r : elegidas)
-            cubrir(r);
-        std::vector<std::int32_t> faltan;
-        for (std::size_t r = 0; r < candidata_.size(); ++r)
-            if (candidata_[r] && !cubierta_[r]) faltan.push_back(static_cast<std::int32_t>(r));
-        std::int64_t vecindadMax = 1;
-        for (int d = 1; d <= tipo_; ++d)
-            vecindadMax += vec_.tamano(d);
-        if (static_cast<std::int64_t>(faltan.size()) * vecindadMax > TrabajoMaximoVoraz) {
-            for (std::size_t i = 0; i < faltan.size(); ++i) {
-                if (i % 4096 == 0 && progreso.ceder()) return false;
-                if (cubierta_[static_cast<std::size_t>(faltan[i])]) continue;
-                elegidas.push_back(faltan[i]);
-                cubrir(faltan[i]);
-            }
-            return true;
-        }
-        return voraz(faltan, elegidas, progreso);
-    }
-
-  private:
-    bool voraz(const std::vector<std::int32_t>& faltan, std::vector<std::int32_t>& elegidas,
-               Progreso& progreso) {
-        std::vector<std::int32_t> cuenta(candidata_.size(), 0);
-        for (std::size_t i = 0; i < faltan.size(); ++i) {
-            if (i % 4096 == 0 && progreso.ceder()) return false;
-            vecindad(faltan[i], [&](std::int32_t w) {
-                cuenta[static_cast<std::size_t>(w)] += candidata_[static_cast<std::size_t>(w)];
-            });
-        }
-        std::vector<std::vector<std::int32_t>> cubos(1);
-        for (std::size_t w = 0; w < cuenta.size(); ++w) {
-            const auto k = static_cast<std::size_t>(cuenta[w]);
-            if (k == 0) continue;
-            if (k >= cubos.size()) cubos.resize(k + 1);
-            cubos[k].push_back(static_cast<std::int32_t>(w));
-        }
-        // Del rango menor al mayor dentro de cada cubo.
-        for (auto& cubo : cubos)
-            std::reverse(cubo.begin(), cubo.end());
-        std::int64_t quedan = static_cast<std::int64_t>(faltan.size());
-        std::size_t tope = cubos.size() - 1;
-        while (quedan > 0 && tope > 0) {
-            if (cubos[tope].empty()) {
-                --tope;
-                continue;
-            }
-            const std::int32_t w = cubos[tope].back();
-            cubos[tope].pop_back();
-            const auto k = static_cast<std::size_t>(cuenta[static_cast<std::size_t>(w)]);
-            if (k != tope) {
-                if (k > 0) cubos[k].push_back(w);
-                continue;
-            }
-            if (progreso.ceder()) return false;
-            elegidas.push_back(w);
-            vecindad(w, [&](std::int32_t u) {
-                const auto iu = static_cast<std::size_t>(u);
-                if (!candidata_[iu] || cubierta_[iu]) return;
-                cubierta_[iu] = 1;
-                --quedan;
-                vecindad(u, [&](std::int32_t x) {
-                    cuenta[static_cast<std::size_t>(x)] -= candidata_[static_cast<std::size_t>(x)];
-                });
-            });
-        }
-        return quedan == 0;
-    }
-
-    Vecindario vec_;
-    int tipo_;
-    const std::vector<std::uint8_t>& candidata_;
-    std::vector<std::uint8_t> cubierta_;
-};
-
-TablaApuestas TablaDeRangos(std::vector<std::int32_t> rangos, int n) {
-    std::sort(rangos.begin(), rangos.end());
-    rangos.erase(std::unique(rangos.begin(), rangos.end()), rangos.end());
-    TablaApuestas t(5);
-    t.reservar(static_cast<std::int64_t>(rangos.size()));
-    for (const std::int32_t r : rangos) {
-        std::uint8_t p[5];
-        PosicionesDeRango(r, n, p);
-        for (auto& x : p)
-            ++x;
-        t.anadirFila(p);
-    }
-    return t;
 }
 
 } // namespace
@@ -382,49 +261,55 @@ std::optional<TablaApuestas> DisenoDeBiblioteca(int tipo, int n) {
     return DisenoVerificado(TextoBiblioteca(), tipo, n);
 }
 
-std::optional<TablaApuestas> InicioDesdeBiblioteca(const TablaApuestas& condicionado, int n,
-                                                   const TablaApuestas& inicio, const OpcionesOptimizacion& o,
-                                                   Progreso& progreso) {
+namespace {
+
+// Lo que se puede pedir a la biblioteca: sin "NºApuestas", con el porcentaje a 100 y con diseño para
+// (tipo, n).
+bool PideBiblioteca(const TablaApuestas& condicionado, int n, const OpcionesOptimizacion& o) {
     const std::int64_t c = condicionado.filas();
-    if (o.maximizarCobertura || (o.requeridas >= 0 && o.requeridas < c) || !EnBiblioteca(o.tipo, n) || c == 0)
-        return std::nullopt;
-    std::optional<TablaApuestas> diseno = DisenoDeBiblioteca(o.tipo, n);
-    if (!diseno || progreso.ceder()) return std::nullopt;
+    return !o.maximizarCobertura && (o.requeridas < 0 || o.requeridas >= c) && EnBiblioteca(o.tipo, n) &&
+           c > 0;
+}
+
+// El inicio de la biblioteca con el diseño ya leído y comprobado.
+std::optional<TablaApuestas> InicioDesdeDiseno(const TablaApuestas& condicionado, int n,
+                                               const TablaApuestas& inicio, const OpcionesOptimizacion& o,
+                                               const TablaApuestas& diseno, Progreso& progreso) {
+    if (progreso.ceder()) return std::nullopt;
     // El condicionado no tiene repetidas: con C(n,5) filas es el sistema completo.
-    if (c == Binomial(n, 5)) {
-        if (diseno->filas() < inicio.filas()) return diseno;
+    if (condicionado.filas() == Binomial(n, 5)) {
+        if (diseno.filas() < inicio.filas()) return diseno;
         return std::nullopt;
     }
-    // Filtrado: se quedan las apuestas del diseño que son condicionadas y el voraz cubre lo demás.
-    const Vecindario vec(n);
-    std::vector<std::uint8_t> candidata(static_cast<std::size_t>(vec.totalApuestas()), 0);
-    for (std::int64_t i = 1; i <= c; ++i) {
+    // Filtrado: se quedan las apuestas del diseño que son condicionadas y el voraz de la búsqueda cubre
+    // lo demás.
+    const PararOptimizacion parar = [&progreso] { return progreso.ceder(); };
+    TablasOptimizacion t(n, o.tipo);
+    if (!t.marcarCandidatas(condicionado, parar)) return std::nullopt;
+    CadenaOptimizacion cadena(t, 0);
+    for (std::int64_t i = 1; i <= diseno.filas(); ++i) {
         std::uint8_t p[5];
-        if (PosicionesDeFila(condicionado.fila(i), n, p))
-            candidata[static_cast<std::size_t>(vec.rango(p))] = 1;
+        if (!PosicionesDeFila(diseno.fila(i), n, p)) continue;
+        const std::int32_t r = t.rango(p);
+        if (t.candidata(r) && !cadena.elegida(r)) cadena.anadir(r);
     }
-    std::vector<std::int32_t> elegidas;
-    for (std::int64_t i = 1; i <= diseno->filas(); ++i) {
-        std::uint8_t p[5];
-        PosicionesDeFila(diseno->fila(i), n, p);
-        const std::int32_t r = vec.rango(p);
-        if (candidata[static_cast<std::size_t>(r)]) elegidas.push_back(r);
-    }
-    Reparacion reparacion(n, o.tipo, candidata);
-    if (!reparacion.completar(elegidas, progreso)) return std::nullopt;
-    if (static_cast<std::int64_t>(elegidas.size()) >= inicio.filas()) return std::nullopt;
-    TablaApuestas tabla = TablaDeRangos(std::move(elegidas), n);
+    const auto candidatas = static_cast<std::int64_t>(t.candidatas().size());
+    if (cadena.completarVoraz(candidatas, parar) < 0) return std::nullopt;
+    if (static_cast<std::int64_t>(cadena.elegidas().size()) >= inicio.filas()) return std::nullopt;
+    TablaApuestas tabla = TablaDeRangos(cadena.elegidas(), Vecindario(n));
     // Comprobación exacta e independiente, como la de la búsqueda.
-    if (ContarCubiertas(condicionado, n, tabla, o.tipo) != c) return std::nullopt;
+    if (ContarCubiertas(condicionado, n, tabla, o.tipo) != candidatas) return std::nullopt;
     return tabla;
 }
 
-std::optional<TablaApuestas> InicioDesdeVoraz(const TablaApuestas& condicionado, int n,
-                                              const TablaApuestas& inicio, const OpcionesOptimizacion& o,
-                                              Progreso& progreso) {
+// El voraz para un sistema completo sin diseño ('hayDiseno' dice si lo hay, ya mirado).
+std::optional<TablaApuestas> InicioDesdeVorazSinDiseno(const TablaApuestas& condicionado, int n,
+                                                       const TablaApuestas& inicio,
+                                                       const OpcionesOptimizacion& o, bool hayDiseno,
+                                                       Progreso& progreso) {
     if (o.maximizarCobertura || (o.requeridas >= 0 && o.requeridas < condicionado.filas()) || o.tipo < 1 ||
         o.tipo > 3 || n < 5 || n > NumerosJuego || condicionado.filas() != Binomial(n, 5) ||
-        inicio.filas() <= 10 * CotaConteo(o.tipo, n) || DisenoDeBiblioteca(o.tipo, n))
+        inicio.filas() <= 10 * CotaConteo(o.tipo, n) || hayDiseno)
         return std::nullopt;
     TablaApuestas voraz = VorazSistemaCompleto(o.tipo, n, &progreso);
     if (voraz.filas() == 0 || voraz.filas() >= inicio.filas() ||
@@ -433,13 +318,42 @@ std::optional<TablaApuestas> InicioDesdeVoraz(const TablaApuestas& condicionado,
     return voraz;
 }
 
+} // namespace
+
+std::optional<TablaApuestas> InicioDesdeBiblioteca(const TablaApuestas& condicionado, int n,
+                                                   const TablaApuestas& inicio, const OpcionesOptimizacion& o,
+                                                   Progreso& progreso) {
+    if (!PideBiblioteca(condicionado, n, o)) return std::nullopt;
+    const std::optional<TablaApuestas> diseno = DisenoDeBiblioteca(o.tipo, n);
+    if (!diseno) return std::nullopt;
+    return InicioDesdeDiseno(condicionado, n, inicio, o, *diseno, progreso);
+}
+
+std::optional<TablaApuestas> InicioDesdeVoraz(const TablaApuestas& condicionado, int n,
+                                              const TablaApuestas& inicio, const OpcionesOptimizacion& o,
+                                              Progreso& progreso) {
+    return InicioDesdeVorazSinDiseno(condicionado, n, inicio, o, DisenoDeBiblioteca(o.tipo, n).has_value(),
+                                     progreso);
+}
+
 ResultadoOptimizacion OptimizarDesdeBiblioteca(const TablaApuestas& condicionado, int n,
                                                const TablaApuestas& inicio, const OpcionesOptimizacion& o,
                                                ObservadorOptimizacion& observador) {
-    std::optional<TablaApuestas> desde = InicioDesdeBiblioteca(condicionado, n, inicio, o, observador);
-    if (!desde) desde = InicioDesdeVoraz(condicionado, n, inicio, o, observador);
-    if (!desde) return Optimizar(condicionado, n, inicio, o, observador);
-    ResultadoOptimizacion r = Optimizar(condicionado, n, *desde, o, observador);
+    // El presupuesto cuenta desde aquí: lo que tarde elegir el inicio también es tiempo del jugador.
+    QElapsedTimer reloj;
+    reloj.start();
+    // La biblioteca se lee y se comprueba una sola vez.
+    std::optional<TablaApuestas> diseno;
+    if (PideBiblioteca(condicionado, n, o)) diseno = DisenoDeBiblioteca(o.tipo, n);
+    std::optional<TablaApuestas> desde;
+    if (diseno) desde = InicioDesdeDiseno(condicionado, n, inicio, o, *diseno, observador);
+    if (!desde) desde = InicioDesdeVorazSinDiseno(condicionado, n, inicio, o, diseno.has_value(), observador);
+    OpcionesOptimizacion resto = o;
+    const double gastados = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+    if (o.segundos >= 0) resto.segundos = std::max(0.0, o.segundos - gastados);
+    ResultadoOptimizacion r = Optimizar(condicionado, n, desde ? *desde : inicio, resto, observador);
+    r.segundos += gastados;
+    if (!desde) return r;
     // Lo que había antes es 'inicio': el nuevo inicio ya es una mejora comprobada.
     r.antes = inicio.filas();
     r.cubiertasAntes = ContarCubiertas(condicionado, n, inicio, o.tipo);

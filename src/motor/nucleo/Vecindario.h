@@ -3,8 +3,11 @@
 // construir vectores ni buscar claves.
 #pragma once
 
+#include "nucleo/TablaApuestas.h"
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // Posiciones 0..n−1 ascendentes de una fila en forma índice (números 1..n); false si no son cinco
 // números distintos de esos n.
@@ -20,6 +23,8 @@ class Vecindario {
     std::int32_t rango(const std::uint8_t* p) const {
         return c_[p[0]][1] + c_[p[1]][2] + c_[p[2]][3] + c_[p[3]][4] + c_[p[4]][5];
     }
+    // Las cinco posiciones ascendentes de un rango 0..C(n,5)−1.
+    void posiciones(std::int32_t r, std::uint8_t* p) const;
     // Apuestas que comparten exactamente 5 − d números con una dada (d = 0..3).
     std::int64_t tamano(int d) const;
 
@@ -31,6 +36,10 @@ class Vecindario {
     std::int32_t total_;
     std::array<std::array<std::int32_t, 6>, 56> c_{}; // C(x, k)
 };
+
+// Tabla en forma índice (números 1..n) de unos rangos, sin repetidas y en orden de filas: así salen
+// al jugador las apuestas de la búsqueda y de la biblioteca.
+TablaApuestas TablaDeRangos(std::vector<std::int32_t> rangos, const Vecindario& vec);
 
 template <class F> void Vecindario::intercambios(const std::uint8_t* p, int d, F&& f) const {
     // Los que no están en la apuesta, en orden.
