@@ -52,6 +52,8 @@ QString TextoFin(FinOptimizacion fin) {
         return QStringLiteral("sin_mejora");
     case FinOptimizacion::Detenida:
         return QStringLiteral("detenida");
+    case FinOptimizacion::SinMemoria:
+        return QStringLiteral("sin_memoria");
     case FinOptimizacion::Presupuesto:
         break;
     }
@@ -137,5 +139,10 @@ int OrdenOptimizar(const Orden& orden, BarraConsola& barra) {
                              .arg(trabajo->n())
                              .arg(orden.aciertos)
                              .arg(JsonOptimizacion(r)));
+    // Sin memoria para buscar se escriben las apuestas leídas, pero no es un éxito.
+    if (r.fin == FinOptimizacion::SinMemoria) {
+        interaccion.error(TextoSinMemoriaOptimizar());
+        return 1;
+    }
     return 0;
 }

@@ -19,7 +19,7 @@ ResultadoOptimizacion OptimizarConsola(Sesion& sesion, const PresupuestoOptimiza
 
 // El objeto que se añade a la línea JSON: "optimizacion": {"antes": A, "despues": D, "segundos": S,
 // "cubiertas": C, "anadidas": A, "hilos": H, "pasos": P, "fin": "presupuesto"|"pasos"|"cota"|
-// "sin_mejora"|"detenida"}.
+// "sin_mejora"|"detenida"|"sin_memoria"}.
 QString JsonOptimizacion(const ResultadoOptimizacion& resultado);
 
 int OrdenOptimizar(const Orden& orden, BarraConsola& barra);

@@ -2,6 +2,7 @@
 // que al empezar, parar enseguida devuelve el inicio, el modo "NºApuestas" no cubre menos, la misma
 // semilla da lo mismo y el enganche con la sesión deja contadores, claves y base sin guardar.
 #include "Entorno.h"
+#include "busqueda/CadenaOptimizacion.h"
 #include "busqueda/Optimizacion.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
@@ -11,6 +12,7 @@
 #include "sesion/Sesion.h"
 
 #include <QTest>
+#include <limits>
 #include <new>
 #include <set>
 #include <stdexcept>
@@ -91,6 +93,16 @@ class CuentaCesiones : public ObservadorOptimizacion {
 
   private:
     int parada_;
+};
+
+// Pide parar en cuanto empieza la comprobación del final.
+class ParaAlComprobar : public ObservadorOptimizacion {
+  public:
+    bool ceder() override { return comprobando_; }
+    void comprobando() override { comprobando_ = true; }
+
+  private:
+    bool comprobando_ = false;
 };
 
 class Mejores : public ObservadorOptimizacion {
@@ -270,29 +282,36 @@ class tst_optimizacion : public QObject {
     // Parar en cualquier punto (preparando las vecindades, con el voraz que cambia el sistema entero por
     // algo menor, buscando, quitando) acaba ahí mismo y deja el inicio o una cobertura comprobada.
     // Con 22 números "4 (n-1)" se parte de cientos de apuestas y los hilos proponen para una sola cadena.
+    // El mayor número de pasos por hilo, por dos hilos, no se desborda: sigue sin límite hasta parar.
     void pararEnCualquierEtapa_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("tipo");
         QTest::addColumn<int>("parada");
         QTest::addColumn<int>("hilos");
+        QTest::addColumn<qint64>("pasos");
         for (const int parada : {1, 2, 3, 6, 20, 200})
             for (const int hilos : {1, 2})
                 QTest::addRow("16 números \"3 (n-2)\", en la cesión %d con %d hilos", parada, hilos)
-                    << 16 << 2 << parada << hilos;
+                    << 16 << 2 << parada << hilos << qint64(-1);
         for (const int parada : {1, 3, 20, 200})
             QTest::addRow("22 números \"4 (n-1)\", en la cesión %d con dos hilos", parada)
-                << 22 << 1 << parada << 2;
+                << 22 << 1 << parada << 2 << qint64(-1);
+        for (const int n : {16, 22})
+            QTest::addRow("%d números, en la cesión 200 con dos hilos y el mayor número de pasos", n)
+                << n << (n == 16 ? 2 : 1) << 200 << 2 << std::numeric_limits<qint64>::max();
     }
     void pararEnCualquierEtapa() {
         QFETCH(int, n);
         QFETCH(int, tipo);
         QFETCH(int, parada);
         QFETCH(int, hilos);
+        QFETCH(qint64, pasos);
         const TablaApuestas sistema = Sistema(n, false);
         OpcionesOptimizacion o;
         o.tipo = tipo;
         o.hilos = hilos;
         o.segundos = 3600;
+        o.pasos = pasos;
         CuentaCesiones obs(parada);
         const ResultadoOptimizacion r = Optimizar(sistema, n, sistema, o, obs);
         QCOMPARE(obs.veces, parada);
@@ -304,6 +323,22 @@ class tst_optimizacion : public QObject {
             QVERIFY(r.despues < r.antes);
             QCOMPARE(Cubiertas(sistema, r.apuestas, 5 - tipo), sistema.filas());
         }
+    }
+
+    // La búsqueda acaba sola y el jugador pulsa parar mientras se comprueba la mejor: la mejora se queda.
+    void pararAlComprobar() {
+        const TablaApuestas sistema = Sistema(11, false);
+        const TablaApuestas inicio = Reducir(sistema, 11, 1, true);
+        OpcionesOptimizacion o;
+        o.tipo = 1;
+        o.segundos = -1;
+        o.pasos = 20000;
+        ParaAlComprobar obs;
+        const ResultadoOptimizacion r = Optimizar(sistema, 11, inicio, o, obs);
+        QVERIFY(r.mejorada);
+        QVERIFY(r.despues < r.antes);
+        QCOMPARE(r.fin, FinOptimizacion::Pasos);
+        QCOMPARE(Cubiertas(sistema, r.apuestas, 4), sistema.filas());
     }
 
     // "NºApuestas": las mismas apuestas y nunca menos cubiertas, contadas aparte.
@@ -334,6 +369,37 @@ class tst_optimizacion : public QObject {
         QCOMPARE(r.apuestas.filas(), std::int64_t(N));
         QCOMPARE(Cubiertas(sistema, r.apuestas, 5 - tipo), r.cubiertasDespues);
         QVERIFY(r.cubiertasDespues > antes);
+    }
+
+    // Las vecindades guardadas se cuentan antes de reservar: un condicionado filtrado guarda justo sus
+    // candidatas vecinas y cabe en ese límite aunque su cota (candidatas por vecindad entera) no quepa;
+    // con una entrada menos de límite se enumeran en cada paso.
+    void listasContadas_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("filtrado");
+        QTest::newRow("12 números filtrados \"4 (n-1)\"") << 12 << 1 << true;
+        QTest::newRow("13 números filtrados \"3 (n-2)\"") << 13 << 2 << true;
+        QTest::newRow("11 números \"4 (n-1)\"") << 11 << 1 << false;
+    }
+    void listasContadas() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        QFETCH(bool, filtrado);
+        const TablaApuestas sistema = Sistema(n, filtrado);
+        std::int64_t entradas = 0;
+        for (std::int64_t i = 1; i <= sistema.filas(); ++i)
+            for (std::int64_t j = 1; j <= sistema.filas(); ++j)
+                entradas += Comunes(sistema.fila(i), sistema.fila(j)) >= 5 - tipo;
+        const PararOptimizacion nunca = [] { return false; };
+        for (const std::int64_t limite : {entradas - 1, entradas}) {
+            TablasOptimizacion t(n, tipo);
+            QVERIFY(t.marcarCandidatas(sistema, nunca));
+            QCOMPARE(static_cast<std::int64_t>(t.candidatas().size()) * t.vecindadMaxima() > entradas, filtrado);
+            QVERIFY(t.prepararListas(limite, nunca));
+            QCOMPARE(t.conListas(), limite == entradas);
+            QCOMPARE(t.entradasGuardadas(), t.conListas() ? entradas : 0);
+        }
     }
 
     // La misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas, con las vecindades
@@ -386,7 +452,8 @@ class tst_optimizacion : public QObject {
     }
 
     // Un hilo que no se puede crear o que lanza no cuelga nada. Si el sistema solo deja crear 'creables'
-    // ayudantes, sigue con ellos y da lo mismo que pidiendo esos hilos. Si un hilo (0 = el que llama)
+    // ayudantes, sigue con ellos y da lo mismo que pidiendo esos hilos; las cadenas sueltas son ocho
+    // como mucho, por muchos hilos que se pidan. Si un hilo (0 = el que llama)
     // lanza en su tercera tanda, con un presupuesto de una hora, los demás paran: la falta de memoria
     // deja el inicio y lo dice; cualquier otra excepción llega al que llama.
     void fallosDeHilos_data() {
@@ -396,13 +463,15 @@ class tst_optimizacion : public QObject {
         QTest::addColumn<int>("creables");
         QTest::addColumn<int>("lanza");
         QTest::addColumn<bool>("sinMemoria");
-        QTest::newRow("en rondas, cuatro pedidos y un ayudante creado") << 22 << 1 << 4 << 1 << -1 << false;
-        QTest::newRow("cadenas sueltas, tres pedidos y ningún ayudante") << 16 << 2 << 3 << 0 << -1 << false;
-        QTest::newRow("en rondas, sin memoria en un ayudante") << 22 << 1 << 3 << -1 << 2 << true;
-        QTest::newRow("en rondas, sin memoria en el que llama") << 22 << 1 << 3 << -1 << 0 << true;
-        QTest::newRow("en rondas, otra excepción en un ayudante") << 22 << 1 << 2 << -1 << 1 << false;
-        QTest::newRow("cadenas sueltas, sin memoria en un ayudante") << 16 << 2 << 3 << -1 << 1 << true;
-        QTest::newRow("cadenas sueltas, otra excepción en el que llama") << 16 << 2 << 2 << -1 << 0 << false;
+        QTest::addColumn<int>("usados");
+        QTest::newRow("en rondas, cuatro pedidos y un ayudante creado") << 22 << 1 << 4 << 1 << -1 << false << 2;
+        QTest::newRow("cadenas sueltas, tres pedidos y ningún ayudante") << 16 << 2 << 3 << 0 << -1 << false << 1;
+        QTest::newRow("cadenas sueltas, doce pedidos") << 16 << 2 << 12 << -1 << -1 << false << 8;
+        QTest::newRow("en rondas, sin memoria en un ayudante") << 22 << 1 << 3 << -1 << 2 << true << 0;
+        QTest::newRow("en rondas, sin memoria en el que llama") << 22 << 1 << 3 << -1 << 0 << true << 0;
+        QTest::newRow("en rondas, otra excepción en un ayudante") << 22 << 1 << 2 << -1 << 1 << false << 0;
+        QTest::newRow("cadenas sueltas, sin memoria en un ayudante") << 16 << 2 << 3 << -1 << 1 << true << 0;
+        QTest::newRow("cadenas sueltas, otra excepción en el que llama") << 16 << 2 << 2 << -1 << 0 << false << 0;
     }
     void fallosDeHilos() {
         QFETCH(int, n);
@@ -411,6 +480,7 @@ class tst_optimizacion : public QObject {
         QFETCH(int, creables);
         QFETCH(int, lanza);
         QFETCH(bool, sinMemoria);
+        QFETCH(int, usados);
         const TablaApuestas sistema = Sistema(n, false);
         const TablaApuestas inicio = Reducir(sistema, n, tipo, true);
         OpcionesOptimizacion o;
@@ -430,10 +500,10 @@ class tst_optimizacion : public QObject {
             o.segundos = -1;
             o.pasos = 5000;
             const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
-            QCOMPARE(r.hilos, creables + 1);
-            QCOMPARE(r.pasos, o.pasos * (creables + 1));
+            QCOMPARE(r.hilos, usados);
+            QCOMPARE(r.pasos, o.pasos * usados);
             o.fallosDePrueba = nullptr;
-            o.hilos = creables + 1;
+            o.hilos = usados;
             QCOMPARE(r.apuestas, Optimizar(sistema, n, inicio, o, obs).apuestas);
             return;
         }

@@ -70,10 +70,14 @@ class ObservadorOptimizacion : public Progreso {
     // Preparado: la búsqueda parte de tantas apuestas que cubren tantas condicionadas (el inicio ya
     // completado, si hizo falta).
     virtual void inicio(std::int64_t /*apuestas*/, std::int64_t /*cubiertas*/) {}
+    // La búsqueda acabó y se comprueba la mejor solución: eso ya no se para (dura una pasada).
+    virtual void comprobando() {}
 };
 
 // Núcleos de la máquina (al menos 1).
 int HilosMaquina();
+// Bytes de memoria que la máquina puede dar ahora sin echar mano del disco; −1 si no se sabe.
+std::int64_t MemoriaDisponible();
 
 // Condicionadas que cubre 'apuestas' (forma índice sobre n números) con el tipo dado: cuenta exacta e
 // independiente de la búsqueda. Cada fila del condicionado cuenta una vez.
@@ -84,5 +88,10 @@ std::int64_t ContarCubiertas(const TablaApuestas& condicionado, int n, const Tab
 // números. Sin "NºApuestas", un inicio que no cumple la garantía se completa antes con el voraz, y uno
 // mucho mayor que lo que da el voraz se cambia por él. El observador solo se llama desde el hilo que
 // llama a Optimizar().
+// Sin memoria en cualquier punto, devuelve ResultadoSinMemoria().
 ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
                                 const OpcionesOptimizacion& opciones, ObservadorOptimizacion& observador);
+
+// Lo que queda cuando no hubo memoria para buscar: el inicio tal cual, sin mejora, con fin SinMemoria.
+ResultadoOptimizacion ResultadoSinMemoria(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                                          const OpcionesOptimizacion& opciones);

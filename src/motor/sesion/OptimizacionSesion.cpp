@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <set>
 
 namespace {
@@ -100,7 +101,12 @@ std::optional<TrabajoOptimizacion> TrabajoDeApuestas(const TablaApuestas& apuest
 }
 
 ResultadoOptimizacion EjecutarTrabajo(const TrabajoOptimizacion& t, ObservadorOptimizacion& observador) {
-    return OptimizarDesdeBiblioteca(t.condicionado, t.n(), t.inicio, t.opciones, observador);
+    // La biblioteca y el voraz de inicio también reservan: sin memoria, lo mismo que en la búsqueda.
+    try {
+        return OptimizarDesdeBiblioteca(t.condicionado, t.n(), t.inicio, t.opciones, observador);
+    } catch (const std::bad_alloc&) {
+        return ResultadoSinMemoria(t.condicionado, t.n(), t.inicio, t.opciones);
+    }
 }
 
 TablaApuestas ApuestasDelResultado(const TrabajoOptimizacion& t, const ResultadoOptimizacion& r,
@@ -123,7 +129,16 @@ void AplicarResultado(Sesion& s, const TrabajoOptimizacion& t, const ResultadoOp
 
 ResultadoOptimizacion OptimizarSesion(Sesion& s, const PresupuestoOptimizacion& presupuesto,
                                       ObservadorOptimizacion& observador) {
-    const TrabajoOptimizacion trabajo = TrabajoDeSesion(s, presupuesto);
+    std::optional<TrabajoOptimizacion> copia;
+    try {
+        copia.emplace(TrabajoDeSesion(s, presupuesto));
+    } catch (const std::bad_alloc&) {
+        ResultadoOptimizacion r;
+        r.fin = FinOptimizacion::SinMemoria;
+        r.antes = r.despues = s.apuestasReducidas;
+        return r;
+    }
+    const TrabajoOptimizacion& trabajo = *copia;
     // CalculoEnCurso impide cerrar el programa a mitad; se baja también si la búsqueda falla.
     struct EnCurso {
         Sesion& s;
@@ -135,11 +150,21 @@ ResultadoOptimizacion OptimizarSesion(Sesion& s, const PresupuestoOptimizacion& 
         const EnCurso enCurso(s);
         r = EjecutarTrabajo(trabajo, observador);
     }
-    AplicarResultado(s, trabajo, r);
+    // Las apuestas nuevas se hacen antes de tocar la sesión: sin memoria para ellas, queda como estaba.
+    try {
+        AplicarResultado(s, trabajo, r);
+    } catch (const std::bad_alloc&) {
+        r = ResultadoSinMemoria(trabajo.condicionado, trabajo.n(), trabajo.inicio, trabajo.opciones);
+    }
     return r;
 }
 
+QString TextoSinMemoriaOptimizar() {
+    return QStringLiteral("ERROR: NO HAY MEMORIA SUFICIENTE PARA OPTIMIZAR (las apuestas se quedan como estaban)");
+}
+
 QString TextoResumenOptimizacion(const ResultadoOptimizacion& r, double sinMejora) {
+    if (r.fin == FinOptimizacion::SinMemoria) return TextoSinMemoriaOptimizar();
     const bool maximizar = r.despues == r.antes && r.cubiertasDespues != r.cubiertasAntes;
     QString texto;
     if (!r.mejorada)
@@ -163,6 +188,7 @@ QString TextoResumenOptimizacion(const ResultadoOptimizacion& r, double sinMejor
     case FinOptimizacion::Pasos:
         return texto + QStringLiteral(".\nHechos todos los pasos.");
     case FinOptimizacion::Presupuesto:
+    case FinOptimizacion::SinMemoria:
         break;
     }
     return texto + QStringLiteral(".\nSe ha acabado el tiempo de búsqueda.");
