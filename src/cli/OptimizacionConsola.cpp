@@ -81,10 +81,11 @@ ResultadoOptimizacion OptimizarConsola(Sesion& sesion, const PresupuestoOptimiza
 
 QString JsonOptimizacion(const ResultadoOptimizacion& r) {
     return QStringLiteral(
-               "\"optimizacion\": {\"antes\": %1, \"despues\": %2, \"segundos\": %3, \"cubiertas\": "
-               "%4, \"anadidas\": %5, \"hilos\": %6, \"pasos\": %7, \"fin\": \"%8\"}")
+               "\"optimizacion\": {\"antes\": %1, \"despues\": %2, \"cota\": %3, \"segundos\": %4, "
+               "\"cubiertas\": %5, \"anadidas\": %6, \"hilos\": %7, \"pasos\": %8, \"fin\": \"%9\"}")
         .arg(r.antes)
         .arg(r.despues)
+        .arg(r.cota)
         .arg(QString::number(r.segundos, 'f', 3))
         .arg(r.cubiertasDespues)
         .arg(r.anadidas)

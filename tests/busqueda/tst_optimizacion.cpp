@@ -519,6 +519,65 @@ class tst_optimizacion : public QObject {
         QCOMPARE(r.cubiertasDespues, sistema.filas());
     }
 
+    // El resumen del final: cuántas se añadieron a un inicio que no cumplía, la cota por conteo del
+    // problema (sistema completo, filtrado o con porcentaje) y por qué paró.
+    void resumen_data() {
+        QTest::addColumn<qint64>("antes");
+        QTest::addColumn<qint64>("despues");
+        QTest::addColumn<qint64>("anadidas");
+        QTest::addColumn<int>("numeros");
+        QTest::addColumn<qint64>("condicionadas");
+        QTest::addColumn<qint64>("requeridas");
+        QTest::addColumn<int>("fin");
+        QTest::addColumn<QString>("texto");
+        const auto pasos = static_cast<int>(FinOptimizacion::Pasos);
+        QTest::newRow("inicio completado") << qint64(39) << qint64(45) << qint64(6) << 15 << qint64(3003)
+                                           << qint64(3003) << pasos
+                                           << "39 → 45 apuestas: se añadieron 6 para cumplir la garantía.\n45 "
+                                              "apuestas; ninguna reducción de estos 15 números puede bajar de 59.\n"
+                                              "Hechos todos los pasos.";
+        QTest::newRow("inicio completado y luego menos")
+            << qint64(39) << qint64(35) << qint64(6) << 15 << qint64(3003) << qint64(3003)
+            << static_cast<int>(FinOptimizacion::Detenida)
+            << "39 → 35 apuestas (6,00 Euros menos por sorteo): se añadieron 6 para cumplir la garantía y la "
+               "búsqueda quitó 10.\n35 apuestas; ninguna reducción de estos 15 números puede bajar de 59.\n"
+               "Detenida a petición.";
+        QTest::newRow("filtrado, sin mejora")
+            << qint64(108) << qint64(108) << qint64(0) << 15 << qint64(2002) << qint64(2002)
+            << static_cast<int>(FinOptimizacion::Presupuesto)
+            << "No se ha encontrado nada mejor.\n108 apuestas; ninguna reducción de estas 2.002 condicionadas "
+               "puede bajar de 40.\nSe ha acabado el tiempo de búsqueda.";
+        QTest::newRow("con porcentaje") << qint64(30) << qint64(28) << qint64(0) << 15 << qint64(3003)
+                                        << qint64(2400) << pasos
+                                        << "30 → 28 apuestas (3,00 Euros menos por sorteo).\n28 apuestas; ninguna "
+                                           "reducción que cubra 2.400 de estas 3.003 condicionadas puede bajar de "
+                                           "48.\nHechos todos los pasos.";
+        QTest::newRow("sin memoria") << qint64(30) << qint64(30) << qint64(0) << 15 << qint64(3003) << qint64(3003)
+                                     << static_cast<int>(FinOptimizacion::SinMemoria)
+                                     << TextoSinMemoriaOptimizar();
+    }
+    void resumen() {
+        QFETCH(qint64, antes);
+        QFETCH(qint64, despues);
+        QFETCH(qint64, anadidas);
+        QFETCH(int, numeros);
+        QFETCH(qint64, condicionadas);
+        QFETCH(qint64, requeridas);
+        QFETCH(int, fin);
+        QFETCH(QString, texto);
+        ResultadoOptimizacion r;
+        r.antes = antes;
+        r.despues = despues;
+        r.anadidas = anadidas;
+        r.mejorada = despues != antes;
+        r.numeros = numeros;
+        r.condicionadas = condicionadas;
+        r.requeridas = requeridas;
+        r.cota = CotaConteo(1, numeros, requeridas);
+        r.fin = static_cast<FinOptimizacion>(fin);
+        QCOMPARE(TextoResumenOptimizacion(r, 60), texto);
+    }
+
     // Sobre la sesión: tras "Calcular", optimizar deja las apuestas nuevas con sus claves y la base
     // sin guardar; "5 (n)" no se puede optimizar.
     void sobreLaSesion() {

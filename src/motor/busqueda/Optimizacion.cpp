@@ -655,6 +655,15 @@ std::int64_t MemoriaDisponible() {
     return -1;
 }
 
+std::int64_t CotaConteo(int tipo, int n, std::int64_t requeridas) {
+    const int t = std::clamp(tipo, 1, 3);
+    std::int64_t vecindad = 1;
+    for (int d = 1; d <= t; ++d)
+        vecindad += Binomial(5, d) * Binomial(n - 5, d);
+    if (requeridas < 0) requeridas = Binomial(n, 5);
+    return std::max<std::int64_t>(1, (requeridas + vecindad - 1) / vecindad);
+}
+
 int HilosMaquina() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
@@ -681,8 +690,11 @@ ResultadoOptimizacion ResultadoSinMemoria(const TablaApuestas& condicionado, int
     res.apuestas = inicio;
     res.antes = res.despues = inicio.filas();
     res.hilos = std::max(1, o.hilos);
+    res.numeros = n;
+    res.maximizar = o.maximizarCobertura;
     res.condicionadas = res.requeridas = condicionado.filas();
     if (o.requeridas >= 0) res.requeridas = std::min(o.requeridas, res.condicionadas);
+    if (!res.maximizar && o.tipo >= 1 && n >= 5 && n <= 54) res.cota = CotaConteo(o.tipo, n, res.requeridas);
     // Contar también pide memoria: si no la hay, las cubiertas quedan sin contar (a cero).
     try {
         if (n >= 5 && n <= 54)
@@ -701,6 +713,8 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     ResultadoOptimizacion res;
     res.apuestas = inicio;
     res.antes = res.despues = inicio.filas();
+    res.numeros = n;
+    res.maximizar = o.maximizarCobertura;
     res.hilos = std::max(1, o.hilos);
     const int cambios = std::clamp(o.tipo, 0, 3);
     res.condicionadas = condicionado.filas();
@@ -710,6 +724,8 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
             res.cubiertasAntes = res.cubiertasDespues = ContarCubiertas(condicionado, n, inicio, cambios);
         return res;
     }
+    // La de las filas, por si se para antes de saber cuántas son candidatas.
+    if (!res.maximizar) res.cota = CotaConteo(cambios, n, res.requeridas);
     const PararOptimizacion parar = [&ctl] { return ctl.pararPrincipal(); };
     auto detenida = [&] {
         res.cubiertasDespues = res.cubiertasAntes;
@@ -734,9 +750,8 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     m.condicionadas = res.condicionadas = static_cast<std::int64_t>(t.candidatas().size());
     m.requeridas = res.requeridas =
         o.requeridas < 0 ? m.condicionadas : std::clamp<std::int64_t>(o.requeridas, 0, m.condicionadas);
-    // Cota por conteo: ninguna apuesta cubre más que su vecindad entera.
-    m.cota = res.cota =
-        std::max<std::int64_t>(1, (m.requeridas + t.vecindadMaxima() - 1) / t.vecindadMaxima());
+    m.cota = CotaConteo(cambios, n, m.requeridas);
+    res.cota = m.maximizar ? 0 : m.cota;
 
     const Inicio ini = ElegirInicio(t, inicio, m, parar, res);
     if (ini.parado) return detenida();

@@ -49,7 +49,9 @@ struct ResultadoOptimizacion {
     std::int64_t despues = 0;
     std::int64_t cubiertasAntes = 0; // condicionadas cubiertas por el inicio
     std::int64_t cubiertasDespues = 0;
-    std::int64_t cota = 0;     // cota inferior por conteo (sin "NºApuestas")
+    std::int64_t cota = 0;     // cota inferior por conteo de 'requeridas' (0 con "NºApuestas")
+    int numeros = 0;
+    bool maximizar = false; // "NºApuestas": mismas apuestas, más cubiertas
     std::int64_t anadidas = 0; // apuestas que añadió el voraz a un inicio que no cumplía la garantía
     std::int64_t pasos = 0;    // de todos los hilos
     double segundos = 0.0;
@@ -73,6 +75,11 @@ class ObservadorOptimizacion : public Progreso {
     // La búsqueda acabó y se comprueba la mejor solución: eso ya no se para (dura una pasada).
     virtual void comprobando() {}
 };
+
+// Cota inferior por conteo: una apuesta cubre como mucho su vecindad (ella y las que cambian de 1 a
+// 'tipo' números), así que cubrir 'requeridas' apuestas de n números pide al menos ⌈requeridas /
+// vecindad⌉, y al menos una. Sin 'requeridas' (negativo), el sistema completo: C(n,5).
+std::int64_t CotaConteo(int tipo, int n, std::int64_t requeridas = -1);
 
 // Núcleos de la máquina (al menos 1).
 int HilosMaquina();

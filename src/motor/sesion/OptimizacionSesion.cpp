@@ -159,37 +159,56 @@ ResultadoOptimizacion OptimizarSesion(Sesion& s, const PresupuestoOptimizacion& 
     return r;
 }
 
+QString TextoCota(const ResultadoOptimizacion& r) {
+    QString problema;
+    if (r.requeridas < r.condicionadas)
+        problema = QStringLiteral("que cubra %1 de estas %2 condicionadas")
+                       .arg(Formato::cuenta(r.requeridas), Formato::cuenta(r.condicionadas));
+    else if (r.condicionadas == Binomial(r.numeros, 5))
+        problema = QStringLiteral("de estos %1 números").arg(r.numeros);
+    else
+        problema = QStringLiteral("de estas %1 condicionadas").arg(Formato::cuenta(r.condicionadas));
+    return QStringLiteral("%1 apuestas; ninguna reducción %2 puede bajar de %3.")
+        .arg(Formato::cuenta(r.despues), problema, Formato::cuenta(r.cota));
+}
+
 QString TextoSinMemoriaOptimizar() {
     return QStringLiteral("ERROR: NO HAY MEMORIA SUFICIENTE PARA OPTIMIZAR (las apuestas se quedan como estaban)");
 }
 
 QString TextoResumenOptimizacion(const ResultadoOptimizacion& r, double sinMejora) {
     if (r.fin == FinOptimizacion::SinMemoria) return TextoSinMemoriaOptimizar();
-    const bool maximizar = r.despues == r.antes && r.cubiertasDespues != r.cubiertasAntes;
     QString texto;
-    if (!r.mejorada)
+    if (!r.mejorada) {
         texto = QStringLiteral("No se ha encontrado nada mejor");
-    else if (maximizar)
+    } else if (r.maximizar) {
         texto = QStringLiteral("Cubiertas: %1 → %2")
                     .arg(Formato::cuenta(r.cubiertasAntes), Formato::cuenta(r.cubiertasDespues));
-    else if (r.despues < r.antes)
-        texto = QStringLiteral("%1 → %2 apuestas (%3 menos por sorteo)")
-                    .arg(Formato::cuenta(r.antes), Formato::cuenta(r.despues),
-                         Formato::dinero(r.antes - r.despues));
-    else
+    } else {
         texto = QStringLiteral("%1 → %2 apuestas").arg(Formato::cuenta(r.antes), Formato::cuenta(r.despues));
+        if (r.despues < r.antes)
+            texto += QStringLiteral(" (%1 menos por sorteo)").arg(Formato::dinero(r.antes - r.despues));
+        // Un inicio que no cumplía la garantía: que no parezca que la búsqueda puso apuestas de más.
+        if (r.anadidas > 0) {
+            texto += QStringLiteral(": se añadieron %1 para cumplir la garantía").arg(Formato::cuenta(r.anadidas));
+            const std::int64_t quitadas = r.antes + r.anadidas - r.despues;
+            if (quitadas > 0) texto += QStringLiteral(" y la búsqueda quitó %1").arg(Formato::cuenta(quitadas));
+        }
+    }
+    texto += QLatin1Char('.');
+    if (!r.maximizar && r.cota > 0) texto += QLatin1Char('\n') + TextoCota(r);
     switch (r.fin) {
     case FinOptimizacion::Cota:
-        return texto + QStringLiteral(".\nNo puede haber menos: se ha llegado a la cota.");
+        return texto + QStringLiteral("\nNo puede haber menos: se ha llegado a la cota.");
     case FinOptimizacion::SinMejora:
-        return texto + QStringLiteral(".\nParada tras %1 s sin encontrar nada mejor.").arg(sinMejora);
+        return texto + QStringLiteral("\nParada tras %1 s sin encontrar nada mejor.").arg(sinMejora);
     case FinOptimizacion::Detenida:
-        return texto + QStringLiteral(".\nDetenida a petición.");
+        return texto + QStringLiteral("\nDetenida a petición.");
     case FinOptimizacion::Pasos:
-        return texto + QStringLiteral(".\nHechos todos los pasos.");
+        return texto + QStringLiteral("\nHechos todos los pasos.");
     case FinOptimizacion::Presupuesto:
     case FinOptimizacion::SinMemoria:
         break;
     }
-    return texto + QStringLiteral(".\nSe ha acabado el tiempo de búsqueda.");
+    return texto + QStringLiteral("\nSe ha acabado el tiempo de búsqueda.");
 }

@@ -72,6 +72,10 @@ void AplicarResultado(Sesion& sesion, const TrabajoOptimizacion& trabajo,
 // nada mejor", y por qué paró; sin memoria, TextoSinMemoriaOptimizar().
 QString TextoResumenOptimizacion(const ResultadoOptimizacion& resultado, double sinMejora);
 
+// Lo bueno que es el resultado: "108 apuestas; ninguna reducción de estos 15 números puede bajar de
+// 59" (con filtros, "de estas N condicionadas"; con porcentaje, "que cubra R de estas N condicionadas").
+QString TextoCota(const ResultadoOptimizacion& resultado);
+
 // El error de cuando no hubo memoria para optimizar.
 QString TextoSinMemoriaOptimizar();
 
