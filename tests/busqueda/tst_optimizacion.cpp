@@ -578,6 +578,36 @@ class tst_optimizacion : public QObject {
         QCOMPARE(TextoResumenOptimizacion(r, 60), texto);
     }
 
+    // El modo de claves de un fichero: "Al directo" solo si cada apuesta venía con cada clave (A y B,
+    // claves 1 y 2); las mismas filas con otras parejas se reparten en secuencia.
+    void clavesDeFichero_data() {
+        QTest::addColumn<QString>("filas");
+        QTest::addColumn<bool>("alDirecto");
+        QTest::newRow("cada apuesta con cada clave") << "A1 B1 A2 B2" << true;
+        QTest::newRow("repetidas, una clave por apuesta") << "A1 A1 B2 B2" << false;
+        QTest::newRow("una clave por apuesta") << "A1 B2" << false;
+        QTest::newRow("a una apuesta le falta una clave") << "A1 A2 B1" << false;
+        QTest::newRow("una sola clave") << "A1 B1" << false;
+    }
+    void clavesDeFichero() {
+        QFETCH(QString, filas);
+        QFETCH(bool, alDirecto);
+        const std::uint8_t a[5] = {1, 2, 3, 4, 5}, b[5] = {1, 2, 3, 4, 6};
+        TablaApuestas apuestas(6);
+        std::vector<std::uint8_t> claves;
+        for (const QString& f : filas.split(QLatin1Char(' '))) {
+            std::uint8_t fila[6];
+            std::copy(f[0] == QLatin1Char('A') ? a : b, (f[0] == QLatin1Char('A') ? a : b) + 5, fila);
+            fila[5] = static_cast<std::uint8_t>(f.mid(1).toInt());
+            apuestas.anadirFila(fila);
+            if (std::find(claves.begin(), claves.end(), fila[5]) == claves.end()) claves.push_back(fila[5]);
+        }
+        const std::optional<TrabajoOptimizacion> t =
+            TrabajoDeApuestas(apuestas, {1, 2, 3, 4, 5, 6}, claves, 4, PresupuestoOptimizacion{});
+        QVERIFY(t);
+        QCOMPARE(t->tipoClave, alDirecto ? TipoClave::AlDirecto : TipoClave::Secuencial);
+    }
+
     // Sobre la sesión: tras "Calcular", optimizar deja las apuestas nuevas con sus claves y la base
     // sin guardar; "5 (n)" no se puede optimizar.
     void sobreLaSesion() {

@@ -81,6 +81,7 @@ std::optional<TrabajoOptimizacion> TrabajoDeApuestas(const TablaApuestas& apuest
     const auto indice = IndiceDeNumero(numeros);
     // Las apuestas distintas, en forma índice; todas tienen que ser de esos números.
     std::set<std::array<std::uint8_t, 5>> distintas;
+    std::set<std::pair<std::array<std::uint8_t, 5>, std::uint8_t>> conClave;
     for (std::int64_t i = 1; i <= apuestas.filas(); ++i) {
         std::array<std::uint8_t, 5> fila{};
         for (int k = 0; k < 5; ++k) {
@@ -88,13 +89,18 @@ std::optional<TrabajoOptimizacion> TrabajoDeApuestas(const TablaApuestas& apuest
             if (fila[static_cast<std::size_t>(k)] == 0) return std::nullopt;
         }
         if (distintas.insert(fila).second) t.inicio.anadirFila(fila.data());
+        if (apuestas.columnas() > 5 &&
+            std::find(claves.begin(), claves.end(), apuestas.celda(i, 6)) != claves.end())
+            conClave.emplace(fila, apuestas.celda(i, 6));
     }
     GenerarSistemaTotal(t.n(), t.condicionado);
     t.opciones.tipo = 5 - aciertos;
     PonerPresupuesto(t.opciones, presupuesto);
     t.claves = claves;
-    const bool alDirecto =
-        claves.size() > 1 && apuestas.filas() == t.inicio.filas() * static_cast<std::int64_t>(claves.size());
+    // "Al directo" si cada apuesta venía con cada clave: los pares (apuesta, clave) distintos son todos.
+    // Contar filas no basta: A/1, A/1, B/2, B/2 tiene tantas como dos apuestas por dos claves.
+    const bool alDirecto = claves.size() > 1 && static_cast<std::int64_t>(conClave.size()) ==
+                                                    t.inicio.filas() * static_cast<std::int64_t>(claves.size());
     t.tipoClave = alDirecto ? TipoClave::AlDirecto : TipoClave::Secuencial;
     t.filasOriginales = apuestas.filas();
     return t;
