@@ -154,6 +154,21 @@ class tst_cli_optimizar : public QObject {
         QCOMPARE(Ejecutar(argumentos).salida, e.salida);
     }
 
+    // El mayor --pasos con dos hilos no se desborda: busca hasta el tiempo dado, no cero pasos.
+    void pasosSinDesbordar() {
+        const QString fichero = entorno.carpeta.filePath(QStringLiteral("tres.txt"));
+        QFile f(fichero);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("01 02 03 04 05 01\r\n06 07 08 09 10 01\r\n01 03 11 12 13 01\r\n");
+        f.close();
+        const Ejecucion e = Ejecutar({"optimizar", fichero, "--aciertos", "4", "--numeros", "1-13", "--pasos",
+                                      "9223372036854775807", "--hilos", "2", "--segundos", "1"});
+        QCOMPARE(e.estado, 0);
+        const QJsonObject o = e.json().value("optimizacion").toObject();
+        QCOMPARE(o.value("fin").toString(), QStringLiteral("presupuesto"));
+        QVERIFY(o.value("pasos").toInteger() > 0);
+    }
+
     void ayuda() {
         const Ejecucion e = Ejecutar({QStringLiteral("--help")});
         QCOMPARE(e.estado, 0);
