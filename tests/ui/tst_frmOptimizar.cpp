@@ -107,12 +107,24 @@ class PruebaOptimizar : public QObject {
         QCOMPARE(sesion->apuestasReducidas, antes);
     }
 
-    // La imagen de parar acaba enseguida y deja una solución que no es peor que la de partida.
+    // La imagen de parar (o el botón de cerrar del marco, o Escape, que hacen lo mismo) acaba enseguida y
+    // deja una solución que no es peor que la de partida.
+    void pararEnseguida_data() {
+        QTest::addColumn<int>("como");
+        QTest::newRow("con la imagen de parar") << 0;
+        QTest::newRow("con el botón de cerrar del marco") << 1;
+        QTest::newRow("con Escape") << 2;
+    }
     void pararEnseguida() {
+        QFETCH(int, como);
         const std::int64_t antes = calcularOnceNumeros();
-        vigilante.alVerPermitida = [](QWidget* modal) {
-            if (auto* v = qobject_cast<frmVentanaOptimizacion*>(modal))
-                QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
+        vigilante.alVerPermitida = [como](QWidget* modal) {
+            auto* v = qobject_cast<frmVentanaOptimizacion*>(modal);
+            if (!v || v->detenida()) return;
+            if (como == 0) QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
+            if (como == 1) v->close();
+            if (como == 2) QTest::keyClick(v, Qt::Key_Escape);
+            QVERIFY(v->detenida());
         };
         QTest::mouseClick(ventana->imgIconoOptimizar, Qt::LeftButton);
         QCOMPARE(sesion->segundosOptimizar, 60);

@@ -428,12 +428,13 @@ class PruebaPrincipal : public QObject {
             PulsarNumero(*ventana, n);
         PulsarClave(*ventana, 5);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("3 (n-2)"));
-        bool cierreRechazado = false;
+        // El botón de cerrar del marco hace lo que la imagen de parar.
+        bool paradaDesdeElMarco = false;
         vigilante.alVerPermitida = [&](QWidget* modal) {
             auto* proceso = qobject_cast<frmVentanaProceso*>(modal);
             if (!proceso || proceso->Detener()) return;
-            cierreRechazado = !proceso->close() && proceso->isVisible();
-            QTest::mouseClick(proceso->cmdDETENER, Qt::LeftButton);
+            proceso->close();
+            paradaDesdeElMarco = proceso->Detener();
         };
         ventana->reductor = [](Sesion&, ObservadorReduccion& progreso, frmVentanaProceso&) {
             // Un ciclo que no acaba nunca: solo la imagen de parar lo termina.
@@ -441,7 +442,7 @@ class PruebaPrincipal : public QObject {
                 QTest::qWait(1);
         };
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
-        QVERIFY(cierreRechazado);
+        QVERIFY(paradaDesdeElMarco);
         QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("0"));
         QCOMPARE(ventana->txtApuestasCondicionadas->text(), QStringLiteral("252"));
         QCOMPARE(sesion->SistemaReducido.filas(), 0);

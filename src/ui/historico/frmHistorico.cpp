@@ -135,6 +135,7 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     connect(cboPeriodo, &QComboBox::activated, this, &frmHistorico::CambiarPeriodo);
     connect(txtDesde, &QDateEdit::dateChanged, this, &frmHistorico::CambiarPeriodo);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
     connect(&historico_, &EstadoHistorico::cambiado, this, &frmHistorico::PintarTabla);
     PintarMarcas();
     PintarTabla();
