@@ -2,6 +2,7 @@
 
 #include "CampoFecha.h"
 #include "EstadoHistorico.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
 #include "widgets/ColumnaClaves.h"
 #include "widgets/RejillaNumeros.h"
@@ -161,10 +162,10 @@ void frmHistorico::PintarTabla() {
     tblSorteos->resizeColumnToContents(0);
     QString resumen =
         ContarSorteos(static_cast<qsizetype>(sorteos.size())) +
-        QStringLiteral(" en el histórico; %1 en el periodo elegido").arg(historico_.delPeriodo().size());
+        QStringLiteral(" en el histórico; %1 en el periodo elegido").arg(Formato::cuenta(static_cast<std::int64_t>(historico_.delPeriodo().size())));
     if (const qsizetype otras = historico_.otrasLineas(); otras > 0)
         resumen += otras == 1 ? QStringLiteral("; 1 línea que no es un sorteo (se conserva)")
-                              : QStringLiteral("; %1 líneas que no son sorteos (se conservan)").arg(otras);
+                              : QStringLiteral("; %1 líneas que no son sorteos (se conservan)").arg(Formato::cuenta(otras));
     lblResumen->setText(resumen);
 }
 
@@ -246,7 +247,7 @@ void frmHistorico::BorrarSeleccionados() {
     const QString pregunta =
         filas.size() == 1
             ? QStringLiteral("¿Borrar del histórico el sorteo seleccionado?")
-            : QStringLiteral("¿Borrar del histórico los %1 sorteos seleccionados?").arg(filas.size());
+            : QStringLiteral("¿Borrar del histórico los %1 sorteos seleccionados?").arg(Formato::cuenta(filas.size()));
     if (!interaccion_.pregunta(pregunta)) return;
     // Se quitan esos sorteos, no esas filas: otro programa puede haber cambiado el fichero entretanto.
     CambioHistorico cambio;
