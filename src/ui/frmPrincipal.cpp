@@ -435,9 +435,9 @@ void frmPrincipal::HabilitarOrdenes(bool habilitar) {
         for (QAction* accion : menu->actions())
             accion->setEnabled(habilitar);
     }
-    for (ImagenBoton* imagen : {imgCalcular, imgGarantias, imgEscrutador, imgAnalisis, imgSistemasPropios,
-                                imgImprimir, imgHistorico, imgAyuda, cmdAbrirBASE, cmdGuardarBASE,
-                                imgINICombinacion})
+    for (ImagenBoton* imagen :
+         {imgCalcular, imgGarantias, imgEscrutador, imgAnalisis, imgSistemasPropios, imgImprimir,
+          imgHistorico, imgAyuda, cmdAbrirBASE, cmdGuardarBASE, imgINICombinacion})
         imagen->setEnabled(habilitar);
     panelFiltros->habilitar(habilitar);
     cmdGeneradorApuestas->setEnabled(habilitar);

@@ -283,8 +283,8 @@ QGroupBox* frmPrincipal::CrearPanelOpciones() {
     txtPorcentaje->setFixedWidth(txtPorcentaje->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     new FiltroTeclas(txtPorcentaje, 1);
     // Además de cifras, solo 1..100 (vacía mientras se escribe): 150 no llega a escribirse.
-    txtPorcentaje->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("100|[1-9][0-9]?|")), txtPorcentaje));
+    txtPorcentaje->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("100|[1-9][0-9]?|")), txtPorcentaje));
     cmdPorcentaje = new QPushButton(QStringLiteral("%"), fraOpciones);
     cmdPorcentaje->setObjectName(QStringLiteral("cmdPorcentaje"));
     cmdPorcentaje->setToolTip(QStringLiteral("Inicializa a 100 el %"));

@@ -28,13 +28,14 @@ class tst_formatosInformes : public QObject {
             << Texto([] { return Formato::euros(2210880.0); }) << QStringLiteral("2210880,00 Euros");
         QTest::newRow("dinero: el de las apuestas es el mismo")
             << Texto([] { return Formato::dinero(3162510); }) << QStringLiteral("4743765,00 Euros");
-        QTest::newRow("tamaño: 8 MB justos") << Texto([] { return Formato::tamano(8388608); })
-                                            << QStringLiteral("8 MB");
-        QTest::newRow("tamaño: con decimal") << Texto([] { return Formato::tamano(1572864); })
-                                            << QStringLiteral("1,5 MB");
+        QTest::newRow("tamaño: 8 MB justos")
+            << Texto([] { return Formato::tamano(8388608); }) << QStringLiteral("8 MB");
+        QTest::newRow("tamaño: con decimal")
+            << Texto([] { return Formato::tamano(1572864); }) << QStringLiteral("1,5 MB");
         QTest::newRow("tamaño: KB") << Texto([] { return Formato::tamano(640 * 1024); })
-                                   << QStringLiteral("640 KB");
-        QTest::newRow("tamaño: bytes") << Texto([] { return Formato::tamano(300); }) << QStringLiteral("300 bytes");
+                                    << QStringLiteral("640 KB");
+        QTest::newRow("tamaño: bytes")
+            << Texto([] { return Formato::tamano(300); }) << QStringLiteral("300 bytes");
 
         QTest::newRow("escrutinio del histórico: premios de 8ª en dinero") << Texto([] {
             ResultadoHistorico r;
@@ -55,8 +56,9 @@ class tst_formatosInformes : public QObject {
             c.pasanTodos = 1001;
             return TextoCuotasHistorico(c, {});
         }) << QStringLiteral("Todos juntos       : 81 % (1.001 de 1.234 sorteos)");
-        QTest::newRow("importación: sorteos nuevos") << Texto([] { return ContarSorteos(1500, QStringLiteral("nuevo")); })
-                                                     << QStringLiteral("1.500 sorteos nuevos");
+        QTest::newRow("importación: sorteos nuevos")
+            << Texto([] { return ContarSorteos(1500, QStringLiteral("nuevo")); })
+            << QStringLiteral("1.500 sorteos nuevos");
         QTest::newRow("análisis del histórico: sorteos analizados") << Texto([] {
             AnalisisHistorico a;
             a.cuentas.apuestas = 1500;

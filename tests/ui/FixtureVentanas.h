@@ -56,9 +56,11 @@ class VigilanteModales : public QObject {
             revisadas_ << ventana;
             const QString clase = QString::fromLatin1(ventana->metaObject()->className());
             if (ventana->cierreDesactivado() && BotonCerrarALaVista(*ventana))
-                inesperadas << clase + QStringLiteral(" pide que no se pueda cerrar y enseña el botón de cerrar");
+                inesperadas << clase +
+                                   QStringLiteral(" pide que no se pueda cerrar y enseña el botón de cerrar");
             if (ventana->cierreDesactivado() && !ventana->cierraComoVolver())
-                inesperadas << clase + QStringLiteral(" no hace nada con el botón de cerrar del marco ni con Escape");
+                inesperadas << clase + QStringLiteral(
+                                           " no hace nada con el botón de cerrar del marco ni con Escape");
         }
         if (permitidas.contains(modal->objectName())) {
             if (alVerPermitida) alVerPermitida(modal);

@@ -240,7 +240,8 @@ class tst_frmHistorico : public QObject {
         QCOMPARE(fecha->date(), QDate(2021, 2, 1));
     }
 
-    // La ventana del histórico pide un marco sin botón de cerrar; donde se dibuja igual, cierra como "&Volver".
+    // La ventana del histórico pide un marco sin botón de cerrar; donde se dibuja igual, cierra como
+    // "&Volver".
     void sinBotonDeCerrar() {
         EstadoHistorico historico;
         historico.cargar();

@@ -183,7 +183,8 @@ class PruebaPrincipal : public QObject {
             << QStringLiteral("HAY NUMEROS MARCADOS QUE SE BORRARAN, ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
         QTest::newRow("con solo una clave marcada pregunta")
             << 0 << true << false
-            << QStringLiteral("HAY NUMEROS CLAVE MARCADOS QUE SE BORRARAN, ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
+            << QStringLiteral(
+                   "HAY NUMEROS CLAVE MARCADOS QUE SE BORRARAN, ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
         QTest::newRow("con un cálculo pregunta por las dos cosas")
             << 7 << true << true
             << QStringLiteral("HAY NUMEROS MARCADOS Y UN CALCULO HECHO QUE SE BORRARAN, ¿ DESEA CONTINUAR DE "

@@ -91,7 +91,8 @@ class tst_frmVisorTexto : public QObject {
         QTest::addColumn<QByteArray>("datos");
         QTest::addColumn<QStringList>("lineas");
         QTest::newRow("CR LF") << QByteArray("uno\r\ndos\r\n") << QStringList{"uno", "dos"};
-        QTest::newRow("LF y CR sueltos") << QByteArray("uno\ndos\rtres\n") << QStringList{"uno", "dos", "tres"};
+        QTest::newRow("LF y CR sueltos")
+            << QByteArray("uno\ndos\rtres\n") << QStringList{"uno", "dos", "tres"};
         QTest::newRow("líneas vacías") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
         QTest::newRow("la última sin final") << QByteArray("uno\r\ndos") << QStringList{"uno", "dos"};
         QTest::newRow("vacío") << QByteArray() << QStringList{};

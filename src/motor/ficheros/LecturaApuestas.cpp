@@ -1,8 +1,8 @@
 #include "LecturaApuestas.h"
 
 #include "nucleo/Combinatoria.h"
-#include "nucleo/Formato.h"
 #include "nucleo/FicheroNormal.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Progreso.h"
 

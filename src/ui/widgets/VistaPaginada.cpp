@@ -166,8 +166,10 @@ void VistaPaginada::ajustarBarras() {
     verticalScrollBar()->setPageStep(pagina);
     verticalScrollBar()->setSingleStep(1);
     const std::int64_t ancho = std::min<std::int64_t>(largoMaximo_, LargoMaximo) *
-                                   fontMetrics().horizontalAdvance(QLatin1Char('0')) + 8;
-    horizontalScrollBar()->setRange(0, static_cast<int>(std::max<std::int64_t>(0, ancho - viewport()->width())));
+                                   fontMetrics().horizontalAdvance(QLatin1Char('0')) +
+                               8;
+    horizontalScrollBar()->setRange(0,
+                                    static_cast<int>(std::max<std::int64_t>(0, ancho - viewport()->width())));
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(fontMetrics().horizontalAdvance(QLatin1Char('0')));
 }
