@@ -134,6 +134,7 @@ frmAnalisis::frmAnalisis(Sesion& sesion, Interaccion& interaccion, QWidget* padr
     connect(cmdAusencias, &QPushButton::clicked, this, &frmAnalisis::CambiarAusencias);
     connect(cmdVerAnalisis, &ImagenBoton::pulsada, this, &frmAnalisis::VerAnalisis);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
 }
 
 void frmAnalisis::showEvent(QShowEvent* evento) {
