@@ -19,6 +19,11 @@ QString RutaSorteos(const Orden& o) {
     return o.sorteos.isEmpty() ? RutaHistorico() : o.sorteos;
 }
 
+// El histórico propio que aún no existe empieza con los sorteos incluidos; un --sorteos no se toca.
+void Sembrar(const Orden& o) {
+    if (o.sorteos.isEmpty()) SembrarHistorico(RutaHistorico(), RutaSorteosIncluidos());
+}
+
 // Texto a la salida estándar; 1 con el mensaje de escritura si no llega entero (disco lleno).
 int Imprimir(const QString& texto, BarraConsola& barra) {
     QString error;
@@ -30,6 +35,7 @@ int Imprimir(const QString& texto, BarraConsola& barra) {
 
 // Los sorteos del periodo; false (con el mensaje ya escrito) si no hay ninguno.
 bool SorteosPeriodo(const Orden& l, BarraConsola& barra, Sorteos& sorteos) {
+    Sembrar(l);
     const QString ruta = RutaSorteos(l);
     // Un --sorteos que no existe es un error; el histórico propio que aún no existe está vacío.
     const LecturaSorteos lectura =
@@ -53,13 +59,8 @@ bool SorteosPeriodo(const Orden& l, BarraConsola& barra, Sorteos& sorteos) {
     return true;
 }
 
-int Importar(const Orden& l, BarraConsola& barra) {
-    const LecturaSorteos llegados = LeerFicheroSorteos(l.fichero);
-    if (!llegados.correcto) {
-        EscribirError(barra,
-                      QStringLiteral("No se puede leer el fichero %1 (%2)").arg(l.fichero, llegados.error));
-        return 1;
-    }
+// Mezcla lo llegado en el histórico y lo cuenta como una importación.
+int Mezclar(const Orden& l, const LecturaSorteos& llegados, BarraConsola& barra) {
     const ResultadoCambioHistorico r = CambiarHistorico(RutaSorteos(l), {llegados.sorteos, {}});
     if (!r.correcto) {
         EscribirError(barra, r.error);
@@ -69,6 +70,26 @@ int Importar(const Orden& l, BarraConsola& barra) {
     if (const QString otras = TextoOtrasLineas(r.historico); !otras.isEmpty())
         texto += otras + QStringLiteral("\r\n");
     return Imprimir(texto, barra);
+}
+
+int Importar(const Orden& l, BarraConsola& barra) {
+    const LecturaSorteos llegados = LeerFicheroSorteos(l.fichero);
+    if (!llegados.correcto) {
+        EscribirError(barra,
+                      QStringLiteral("No se puede leer el fichero %1 (%2)").arg(l.fichero, llegados.error));
+        return 1;
+    }
+    Sembrar(l);
+    return Mezclar(l, llegados, barra);
+}
+
+int Incluidos(const Orden& l, BarraConsola& barra) {
+    const LecturaSorteos llegados = LeerSorteosIncluidos(RutaSorteosIncluidos());
+    if (!llegados.correcto) {
+        EscribirError(barra, llegados.error);
+        return 1;
+    }
+    return Mezclar(l, llegados, barra);
 }
 
 int Filtros(const Orden& l, BarraConsola& barra) {
@@ -113,6 +134,7 @@ int Escrutar(const Orden& l, BarraConsola& barra) {
 
 int OrdenHistorico(const Orden& orden, BarraConsola& barra) {
     if (orden.accion == QStringLiteral("importar")) return Importar(orden, barra);
+    if (orden.accion == QStringLiteral("incluidos")) return Incluidos(orden, barra);
     if (orden.accion == QStringLiteral("filtros")) return Filtros(orden, barra);
     return Escrutar(orden, barra);
 }

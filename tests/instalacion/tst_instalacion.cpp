@@ -77,6 +77,8 @@ class PruebaInstalacion : public QObject {
             << QStringLiteral("share/man/man1/sortivex-cli.1.gz") << false;
         QTest::newRow("la página de manual del programa")
             << QStringLiteral("share/man/man1/sortivex.1.gz") << false;
+        QTest::newRow("los sorteos incluidos")
+            << QStringLiteral("share/sortivex/el-gordo-2005-2026.csv") << false;
         QTest::newRow("el copyright del paquete") << QStringLiteral("share/doc/sortivex/copyright") << false;
         QTest::newRow("el registro de cambios") << QStringLiteral("share/doc/sortivex/changelog.gz") << false;
     }

@@ -45,7 +45,7 @@ class tst_frmAnalisisHistorico : public QObject {
         QCOMPARE(interaccion->ultimo(), Mensaje(2));
 
         const Sorteos sorteos = SorteosAlAzar(120, 3);
-        QVERIFY(principal.historico->cambiarSorteos(sorteos, *interaccion));
+        QVERIFY(principal.historico->cambiar({sorteos, {}}, *interaccion));
         principal.historico->cambiarPeriodo({PeriodoHistorico::Tipo::Ultimos, 52, {}});
         const AnalisisHistorico esperado =
             AnalizarHistorico(SorteosDelPeriodo(sorteos, principal.historico->periodo()));
@@ -75,7 +75,7 @@ class tst_frmAnalisisHistorico : public QObject {
     void conApuestasSeEligeElOrigen() {
         QCOMPARE(CalculoPequeno(*sesion, 8, {1}, 1), ResultadoCalculo::Estado::Hecho);
         EstadoHistorico historico;
-        QVERIFY(historico.cambiarSorteos(SorteosAlAzar(30, 9), *interaccion));
+        QVERIFY(historico.cambiar({SorteosAlAzar(30, 9), {}}, *interaccion));
         frmAnalisis ventana(*sesion, *interaccion);
         ventana.historico = &historico;
         ventana.publicApuestasAnalizar = static_cast<std::int32_t>(sesion->totalReducidas());

@@ -158,7 +158,8 @@ class tst_frmHistorico : public QObject {
         QVERIFY(!ventana.cmdImportar->isEnabled());
         QVERIFY(!ventana.cmdBorrar->isEnabled());
         CapturarSiSePide(ventana, "frmHistoricoSoloLectura.png");
-        QVERIFY(!historico.cambiarSorteos(SorteosAlAzar(3, 1), *interaccion));
+        QVERIFY(!ventana.cmdIncluidos->isEnabled());
+        QVERIFY(!historico.cambiar({SorteosAlAzar(3, 1), {}}, *interaccion));
         QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
         QCOMPARE(QFileInfo(RutaHistorico()).size(), qint64{(8 << 20) + 1});
         QCOMPARE(QFileInfo(RutaHistorico()).lastModified(), antes);
@@ -171,6 +172,35 @@ class tst_frmHistorico : public QObject {
         QVERIFY(otra.lblSoloLectura->isHidden());
         QVERIFY(otra.cmdImportar->isEnabled());
         QCOMPARE(historico.sorteos().size(), std::size_t{1});
+    }
+
+    // Un jugador nuevo abre el histórico y ya tiene los sorteos publicados; los que borre vuelven con
+    // "Añadir los sorteos incluidos" sin repetir los demás.
+    void sorteosIncluidos() {
+        qputenv("SORTIVEX_SORTEOS_INCLUIDOS", SORTIVEX_SORTEOS_PUBLICADOS);
+        EstadoHistorico historico;
+        historico.cargar();
+        qputenv("SORTIVEX_SORTEOS_INCLUIDOS", entorno.carpeta.filePath(QStringLiteral("no.csv")).toLocal8Bit());
+        frmHistorico ventana(historico, *interaccion);
+        ventana.show();
+        QCOMPARE(ventana.tblSorteos->rowCount(), 1114);
+        QCOMPARE(ventana.tblSorteos->item(0, 0)->text(), QStringLiteral("16/08/2026"));
+        QVERIFY(historico.cambiar({{}, {historico.sorteos()[0]}}, *interaccion));
+        QCOMPARE(ventana.tblSorteos->rowCount(), 1113);
+
+        // Sin el fichero de los incluidos: el error dice cuál falta y no cambia nada.
+        QTest::mouseClick(ventana.cmdIncluidos, Qt::LeftButton);
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
+        QVERIFY(interaccion->ultimo().contains(QStringLiteral("no.csv")));
+        QCOMPARE(ventana.tblSorteos->rowCount(), 1113);
+
+        qputenv("SORTIVEX_SORTEOS_INCLUIDOS", SORTIVEX_SORTEOS_PUBLICADOS);
+        QTest::mouseClick(ventana.cmdIncluidos, Qt::LeftButton);
+        qputenv("SORTIVEX_SORTEOS_INCLUIDOS", entorno.carpeta.filePath(QStringLiteral("no.csv")).toLocal8Bit());
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Informacion);
+        QVERIFY2(interaccion->ultimo().startsWith(QStringLiteral("1 sorteo nuevo, ")), qPrintable(interaccion->ultimo()));
+        QVERIFY(interaccion->ultimo().endsWith(QStringLiteral(" repetidos, 0 líneas no válidas")));
+        QCOMPARE(ventana.tblSorteos->rowCount(), 1114);
     }
 
     // Las líneas que no son sorteos se cuentan en la ventana y siguen en el fichero tras añadir uno.
@@ -275,7 +305,7 @@ class tst_frmHistorico : public QObject {
         QVERIFY(panel.lblHistorico[FiltroParesImpares]->toolTip().contains(QStringLiteral("Sin histórico")));
 
         const Sorteos sorteos = SorteosAlAzar(200, 6);
-        QVERIFY(principal.historico->cambiarSorteos(sorteos, *interaccion));
+        QVERIFY(principal.historico->cambiar({sorteos, {}}, *interaccion));
         QCOMPARE(panel.lblHistorico[FiltroParesImpares]->text(), QStringLiteral("-")); // apagado
         panel.chkFiltros[FiltroParesImpares]->click();
         panel.chkFiltros[FiltroSumas]->click();

@@ -84,8 +84,12 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     auto* pie = new QHBoxLayout;
     cmdImportar = Boton(QStringLiteral("&Importar ..."), "cmdImportar", this);
     cmdImportar->setToolTip(QStringLiteral("Añade los sorteos de un fichero de resultados (texto o CSV)"));
+    cmdIncluidos = Boton(QStringLiteral("Añadir los sorteos incl&uidos"), "cmdIncluidos", this);
+    cmdIncluidos->setToolTip(QStringLiteral(
+        "Añade los resultados publicados que trae el programa; los que ya están no se repiten"));
     cmdBorrar = Boton(QStringLiteral("&Borrar seleccionados"), "cmdBorrar", this);
     pie->addWidget(cmdImportar);
+    pie->addWidget(cmdIncluidos);
     pie->addWidget(cmdBorrar);
     pie->addSpacing(16);
     pie->addWidget(new QLabel(QStringLiteral("Periodo:"), this));
@@ -112,7 +116,7 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     const bool soloLectura = historico_.soloLectura();
     lblSoloLectura->setText(historico_.errorLectura());
     lblSoloLectura->setVisible(soloLectura);
-    for (QPushButton* b : {cmdAnadir, cmdImportar, cmdBorrar})
+    for (QPushButton* b : {cmdAnadir, cmdImportar, cmdIncluidos, cmdBorrar})
         b->setEnabled(!soloLectura);
 
     // El periodo que ya estaba elegido.
@@ -131,6 +135,7 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     connect(columnaClaves, &ColumnaClaves::clavePulsada, this, &frmHistorico::PulsarClave);
     connect(cmdAnadir, &QPushButton::clicked, this, &frmHistorico::Anadir);
     connect(cmdImportar, &QPushButton::clicked, this, &frmHistorico::Importar);
+    connect(cmdIncluidos, &QPushButton::clicked, this, &frmHistorico::AnadirIncluidos);
     connect(cmdBorrar, &QPushButton::clicked, this, &frmHistorico::BorrarSeleccionados);
     connect(cboPeriodo, &QComboBox::activated, this, &frmHistorico::CambiarPeriodo);
     connect(txtDesde, &QDateEdit::dateChanged, this, &frmHistorico::CambiarPeriodo);
@@ -226,6 +231,19 @@ void frmHistorico::Importar() {
                            lectura.error + QStringLiteral(")"));
         return;
     }
+    Mezclar(lectura);
+}
+
+void frmHistorico::AnadirIncluidos() {
+    const LecturaSorteos lectura = LeerSorteosIncluidos(RutaSorteosIncluidos());
+    if (!lectura.correcto) {
+        interaccion_.error(lectura.error);
+        return;
+    }
+    Mezclar(lectura);
+}
+
+void frmHistorico::Mezclar(const LecturaSorteos& lectura) {
     ResultadoCambioHistorico r;
     if (!historico_.cambiar({lectura.sorteos, {}}, interaccion_, &r)) return;
     QString texto = TextoImportacion(lectura, r.mezcla);

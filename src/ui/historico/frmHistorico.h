@@ -1,8 +1,9 @@
 // Ventana "Histórico de sorteos": los sorteos guardados en una tabla (más reciente arriba), importar un
-// fichero de resultados, añadir un sorteo a mano sobre la rejilla del boleto, borrar los seleccionados y
+// fichero de resultados o los sorteos publicados que trae el programa, añadir un sorteo a mano sobre la rejilla del boleto, borrar los seleccionados y
 // elegir el periodo que usan los filtros, el escrutador y el análisis.
 #pragma once
 
+#include "historico/Historico.h"
 #include "widgets/VentanaModal.h"
 
 #include <array>
@@ -23,6 +24,7 @@ class frmHistorico : public VentanaModal {
     frmHistorico(EstadoHistorico& historico, Interaccion& interaccion, QWidget* padre = nullptr);
 
     void Importar();
+    void AnadirIncluidos();
     void Anadir();
     void BorrarSeleccionados();
     void CambiarPeriodo();
@@ -35,6 +37,7 @@ class frmHistorico : public VentanaModal {
     ColumnaClaves* columnaClaves = nullptr;
     QPushButton* cmdAnadir = nullptr;
     QPushButton* cmdImportar = nullptr;
+    QPushButton* cmdIncluidos = nullptr;
     QPushButton* cmdBorrar = nullptr;
     QComboBox* cboPeriodo = nullptr;
     QDateEdit* txtDesde = nullptr;
@@ -45,6 +48,7 @@ class frmHistorico : public VentanaModal {
     void PulsarClave(int clave);
     void PintarMarcas();
     void PintarTabla();
+    void Mezclar(const LecturaSorteos& lectura);
 
     EstadoHistorico& historico_;
     Interaccion& interaccion_;
