@@ -43,9 +43,11 @@ const Opcion Opciones[] = {
 };
 
 const QStringList AccionesHistorico{QStringLiteral("importar"), QStringLiteral("filtros"),
-                                    QStringLiteral("escrutar"), QStringLiteral("incluidos")};
+                                    QStringLiteral("escrutar"), QStringLiteral("incluidos"),
+                                    QStringLiteral("actualizar")};
 // Las acciones que cambian el histórico sin periodo; las dos últimas no leen ningún fichero.
-const QStringList AccionesSinPeriodo{QStringLiteral("importar"), QStringLiteral("incluidos")};
+const QStringList AccionesSinPeriodo{QStringLiteral("importar"), QStringLiteral("incluidos"),
+                                     QStringLiteral("actualizar")};
 
 LecturaArgumentos Mal(const QString& error) {
     LecturaArgumentos l;
@@ -225,7 +227,7 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
         // La acción es el primer argumento suelto; el fichero, el segundo.
         if (posicionales.isEmpty())
             return Mal(QStringLiteral(
-                "falta la acción de historico (importar, incluidos, filtros o escrutar)"));
+                "falta la acción de historico (importar, incluidos, actualizar, filtros o escrutar)"));
         o.accion = posicionales.takeFirst();
         if (!AccionesHistorico.contains(o.accion))
             return Mal(QStringLiteral("acción desconocida de historico: %1").arg(o.accion));
@@ -236,7 +238,7 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
                 if (vistas.contains(QLatin1String(otra)))
                     return Mal(QStringLiteral("la opción %1 no es de historico %2").arg(otra, o.accion));
         primera = QStringLiteral("historico ") + o.accion;
-        if (o.accion == QStringLiteral("incluidos")) {
+        if (o.accion == QStringLiteral("incluidos") || o.accion == QStringLiteral("actualizar")) {
             if (!posicionales.isEmpty())
                 return Mal(QStringLiteral("sobran argumentos: %1").arg(posicionales.join(' ')));
             l.valida = true;
@@ -285,7 +287,7 @@ QString TextoUso() {
         "                          [--pasos N] [--hilos N] [--sin-mejora S] [--salida FICHERO]\n"
         "     sortivex-cli biblioteca [--aciertos 4|3|2]\n"
         "     sortivex-cli historico importar F [--sorteos F]\n"
-        "     sortivex-cli historico incluidos [--sorteos F]\n"
+        "     sortivex-cli historico incluidos | actualizar [--sorteos F]\n"
         "     sortivex-cli historico filtros BASE.xml [PERIODO] [--json] [--sorteos F]\n"
         "     sortivex-cli historico escrutar APUESTAS.txt [PERIODO] [--json]\n"
         "                          [--sorteos F]  (PERIODO: --desde FECHA | --ultimos N)\n"
@@ -389,7 +391,13 @@ QString TextoAyuda() {
                "                          empieza con los sorteos publicados que trae el programa.\n"
                "  historico incluidos     Añade al histórico los sorteos publicados que trae el programa\n"
                "                          (share/sortivex/el-gordo-2005-2026.csv) y lo dice como importar.\n"
-
+               "  historico actualizar    Descarga el fichero de resultados (de SORTIVEX_URL_SORTEOS, de la\n"
+               "                          primera línea de config_sorteos.txt en la carpeta de datos o de "
+               "la\n"
+               "                          web del programa seguida de /sorteos/el-gordo.csv; 15 s y 1 MB "
+               "como\n"
+               "                          mucho) y añade los sorteos nuevos; si no llega un fichero de\n"
+               "                          resultados, no cambia nada y dice por qué (estado 1).\n"
                "  historico filtros BASE.xml  Cuántos sorteos del periodo deja pasar cada filtro encendido "
                "de la\n"
                "                          base, y todos juntos, con el bloque del resumen de filtros.\n"
@@ -434,5 +442,6 @@ QString TextoAyuda() {
                "SORTIVEX_SORTEOS.txt (por\n"
                "                          defecto ~/.local/share/sortivex).\n"
                "  SORTIVEX_URL_WEB        Dirección web del programa, en vez de la fijada al compilar.\n"
+               "  SORTIVEX_URL_SORTEOS    Dirección del fichero de resultados de historico actualizar.\n"
                "  SORTIVEX_SORTEOS_INCLUIDOS  Fichero de los sorteos incluidos, en vez del instalado.\n");
 }

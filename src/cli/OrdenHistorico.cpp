@@ -3,9 +3,11 @@
 #include "Argumentos.h"
 #include "CalculoConsola.h"
 #include "Consola.h"
+#include "DescargaAcotada.h"
 #include "SalidaSegura.h"
 #include "ficheros/LecturaApuestas.h"
 #include "filtros/AjustesFiltros.h"
+#include "historico/ActualizacionSorteos.h"
 #include "historico/EscrutinioHistorico.h"
 #include "historico/FiltrosHistorico.h"
 #include "historico/Historico.h"
@@ -92,6 +94,18 @@ int Incluidos(const Orden& l, BarraConsola& barra) {
     return Mezclar(l, llegados, barra);
 }
 
+int Actualizar(const Orden& l, BarraConsola& barra) {
+    Sembrar(l);
+    const QString direccion = DireccionSorteos();
+    const DescargaSorteos descarga = DescargarEsperando(QUrl(direccion), LimitesSorteos);
+    const ResultadoActualizacion r = ActualizarHistorico(RutaSorteos(l), direccion, descarga);
+    if (!r.correcto) {
+        EscribirError(barra, r.texto);
+        return 1;
+    }
+    return Imprimir(r.texto + QStringLiteral("\r\n"), barra);
+}
+
 int Filtros(const Orden& l, BarraConsola& barra) {
     InteraccionConsola interaccion(barra);
     CalculoConsola calculo(barra, interaccion);
@@ -135,6 +149,7 @@ int Escrutar(const Orden& l, BarraConsola& barra) {
 int OrdenHistorico(const Orden& orden, BarraConsola& barra) {
     if (orden.accion == QStringLiteral("importar")) return Importar(orden, barra);
     if (orden.accion == QStringLiteral("incluidos")) return Incluidos(orden, barra);
+    if (orden.accion == QStringLiteral("actualizar")) return Actualizar(orden, barra);
     if (orden.accion == QStringLiteral("filtros")) return Filtros(orden, barra);
     return Escrutar(orden, barra);
 }

@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     for (const QByteArray& linea : leidos.otrasLineas)
         guardado += linea + "\r\n";
     const LecturaSorteos conOtras = LeerSorteos(guardado);
-    const bool conMarca =
-        guardado.startsWith("\xEF\xBB\xBF") || guardado.startsWith("\xFF\xFE") || guardado.startsWith("\xFE\xFF");
+    const bool conMarca = guardado.startsWith("\xEF\xBB\xBF") || guardado.startsWith("\xFF\xFE") ||
+                          guardado.startsWith("\xFE\xFF");
     if (!conMarca) {
         COMPROBAR(conOtras.correcto);
         COMPROBAR(conOtras.sorteos == ordenados);

@@ -269,7 +269,8 @@ class tst_historico : public QObject {
         QTest::addColumn<QByteArray>("despues"); // "<nada>": sigue sin fichero
         QTest::addColumn<int>("nuevos");
         const QByteArray sembrado = "14/01/2024 01 02 03 04 54 0\r\n07/01/2024 05 12 23 34 45 6\r\n";
-        QTest::newRow("sin histórico, empieza con los incluidos") << QByteArray("<nada>") << true << sembrado << 2;
+        QTest::newRow("sin histórico, empieza con los incluidos")
+            << QByteArray("<nada>") << true << sembrado << 2;
         QTest::newRow("un histórico vaciado por el jugador sigue vacío")
             << QByteArray() << true << QByteArray() << 0;
         QTest::newRow("un histórico con sorteos no se toca")

@@ -2,7 +2,6 @@
 
 #include "nucleo/Interaccion.h"
 
-
 EstadoHistorico::EstadoHistorico(QObject* padre) : QObject(padre) {}
 
 void EstadoHistorico::cargar() {

@@ -1,7 +1,9 @@
 #include "frmHistorico.h"
 
 #include "CampoFecha.h"
+#include "DescargaAcotada.h"
 #include "EstadoHistorico.h"
+#include "historico/ActualizacionSorteos.h"
 #include "nucleo/Interaccion.h"
 #include "widgets/ColumnaClaves.h"
 #include "widgets/RejillaNumeros.h"
@@ -87,9 +89,13 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     cmdIncluidos = Boton(QStringLiteral("Añadir los sorteos incl&uidos"), "cmdIncluidos", this);
     cmdIncluidos->setToolTip(QStringLiteral(
         "Añade los resultados publicados que trae el programa; los que ya están no se repiten"));
+    cmdActualizar = Boton(QStringLiteral("Ac&tualizar sorteos"), "cmdActualizar", this);
+    cmdActualizar->setToolTip(
+        QStringLiteral("Trae de la web el fichero de resultados y añade los sorteos nuevos"));
     cmdBorrar = Boton(QStringLiteral("&Borrar seleccionados"), "cmdBorrar", this);
     pie->addWidget(cmdImportar);
     pie->addWidget(cmdIncluidos);
+    pie->addWidget(cmdActualizar);
     pie->addWidget(cmdBorrar);
     pie->addSpacing(16);
     pie->addWidget(new QLabel(QStringLiteral("Periodo:"), this));
@@ -109,14 +115,19 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     capa->addLayout(pie, 1, 0, 1, 2);
     lblResumen = new QLabel(this);
     lblResumen->setObjectName(QStringLiteral("lblResumen"));
-    capa->addWidget(lblResumen, 2, 0, 1, 2);
+    capa->addWidget(lblResumen, 2, 0);
+    lblActualizando = new QLabel(QStringLiteral("Actualizando ..."), this);
+    lblActualizando->setObjectName(QStringLiteral("lblActualizando"));
+    lblActualizando->hide();
+    capa->addWidget(lblActualizando, 2, 1, Qt::AlignRight);
+    descarga_ = new DescargaAcotada(this);
 
     // Lo que haya cambiado otro programa desde que se abrió SORTIVEX.
     historico_.releer();
     const bool soloLectura = historico_.soloLectura();
     lblSoloLectura->setText(historico_.errorLectura());
     lblSoloLectura->setVisible(soloLectura);
-    for (QPushButton* b : {cmdAnadir, cmdImportar, cmdIncluidos, cmdBorrar})
+    for (QPushButton* b : {cmdAnadir, cmdImportar, cmdIncluidos, cmdActualizar, cmdBorrar})
         b->setEnabled(!soloLectura);
 
     // El periodo que ya estaba elegido.
@@ -136,6 +147,7 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     connect(cmdAnadir, &QPushButton::clicked, this, &frmHistorico::Anadir);
     connect(cmdImportar, &QPushButton::clicked, this, &frmHistorico::Importar);
     connect(cmdIncluidos, &QPushButton::clicked, this, &frmHistorico::AnadirIncluidos);
+    connect(cmdActualizar, &QPushButton::clicked, this, &frmHistorico::ActualizarSorteos);
     connect(cmdBorrar, &QPushButton::clicked, this, &frmHistorico::BorrarSeleccionados);
     connect(cboPeriodo, &QComboBox::activated, this, &frmHistorico::CambiarPeriodo);
     connect(txtDesde, &QDateEdit::dateChanged, this, &frmHistorico::CambiarPeriodo);
@@ -241,6 +253,25 @@ void frmHistorico::AnadirIncluidos() {
         return;
     }
     Mezclar(lectura);
+}
+
+void frmHistorico::ActualizarSorteos() {
+    if (descarga_->pidiendo()) return;
+    // Sin esperar: la ventana sigue viva mientras llega (o no) la respuesta.
+    cmdActualizar->setEnabled(false);
+    lblActualizando->show();
+    const QString direccion = DireccionSorteos();
+    descarga_->pedir(QUrl(direccion), LimitesSorteos, [this, direccion](const DescargaSorteos& descarga) {
+        cmdActualizar->setEnabled(!historico_.soloLectura());
+        lblActualizando->hide();
+        const ResultadoActualizacion r = ActualizarHistorico(RutaHistorico(), direccion, descarga);
+        if (!r.correcto) {
+            interaccion_.error(r.texto);
+            return;
+        }
+        historico_.releer();
+        interaccion_.informacion(r.texto);
+    });
 }
 
 void frmHistorico::Mezclar(const LecturaSorteos& lectura) {

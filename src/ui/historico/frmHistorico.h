@@ -1,6 +1,7 @@
 // Ventana "Histórico de sorteos": los sorteos guardados en una tabla (más reciente arriba), importar un
-// fichero de resultados o los sorteos publicados que trae el programa, añadir un sorteo a mano sobre la rejilla del boleto, borrar los seleccionados y
-// elegir el periodo que usan los filtros, el escrutador y el análisis.
+// fichero de resultados, los sorteos publicados que trae el programa o los de la web, añadir un sorteo a mano
+// sobre la rejilla del boleto, borrar los seleccionados y elegir el periodo que usan los filtros, el
+// escrutador y el análisis.
 #pragma once
 
 #include "historico/Historico.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 
+class DescargaAcotada;
 class EstadoHistorico;
 class Interaccion;
 class ColumnaClaves;
@@ -25,6 +27,7 @@ class frmHistorico : public VentanaModal {
 
     void Importar();
     void AnadirIncluidos();
+    void ActualizarSorteos();
     void Anadir();
     void BorrarSeleccionados();
     void CambiarPeriodo();
@@ -38,6 +41,8 @@ class frmHistorico : public VentanaModal {
     QPushButton* cmdAnadir = nullptr;
     QPushButton* cmdImportar = nullptr;
     QPushButton* cmdIncluidos = nullptr;
+    QPushButton* cmdActualizar = nullptr;
+    QLabel* lblActualizando = nullptr;
     QPushButton* cmdBorrar = nullptr;
     QComboBox* cboPeriodo = nullptr;
     QDateEdit* txtDesde = nullptr;
@@ -51,6 +56,8 @@ class frmHistorico : public VentanaModal {
     void Mezclar(const LecturaSorteos& lectura);
 
     EstadoHistorico& historico_;
+    // Muere con la ventana: volver durante la descarga la abandona.
+    DescargaAcotada* descarga_ = nullptr;
     Interaccion& interaccion_;
     std::array<bool, 55> numeros_{};
     int clave_ = -1;
