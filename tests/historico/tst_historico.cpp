@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
+#include <numeric>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Sorteos)
@@ -426,6 +427,41 @@ class tst_historico : public QObject {
         QVERIFY2(texto.contains(QStringLiteral("9             2     66,67 %          1\r\n")),
                  qPrintable(texto));
         QCOMPARE(AnalizarHistorico({}).ausenciaNumero[1], -1);
+    }
+
+    // Los números de cada regla de "Marcar en la rejilla", con sus empates (gana el menor).
+    void numerosPorRegla_data() {
+        QTest::addColumn<int>("regla");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<std::vector<int>>("numeros");
+        QTest::newRow("los más salidos, empate de una vez resuelto por el menor")
+            << int(ReglaMarcado::MasSalidos) << 5 << std::vector<int>{1, 2, 3, 4, 10};
+        QTest::newRow("los menos salidos: los que no salieron, de menor a mayor")
+            << int(ReglaMarcado::MenosSalidos) << 5 << std::vector<int>{6, 7, 8, 9, 11};
+        QTest::newRow("los que más llevan sin salir: primero los que no salieron en el periodo")
+            << int(ReglaMarcado::MasSinSalir) << 3 << std::vector<int>{7, 9, 50};
+        QTest::newRow("y detrás los de ausencia mayor")
+            << int(ReglaMarcado::MasSinSalir) << 4 << std::vector<int>{3, 7, 9, 50};
+        QTest::newRow("todos") << int(ReglaMarcado::MasSalidos) << 54 << [] {
+            std::vector<int> v(54);
+            std::iota(v.begin(), v.end(), 1);
+            return v;
+        }();
+    }
+    void numerosPorRegla() {
+        QFETCH(int, regla);
+        QFETCH(int, k);
+        QFETCH(std::vector<int>, numeros);
+        AnalisisHistorico a = AnalizarHistorico({S(QDate(2024, 1, 21), {1, 2, 3, 4, 5, 0}),
+                                                 S(QDate(2024, 1, 14), {1, 10, 20, 30, 40, 9}),
+                                                 S(QDate(2024, 1, 7), {2, 10, 21, 31, 54, 9})});
+        if (static_cast<ReglaMarcado>(regla) == ReglaMarcado::MasSinSalir) {
+            a.ausenciaNumero.fill(0);
+            a.ausenciaNumero[3] = 2;
+            a.ausenciaNumero[7] = a.ausenciaNumero[9] = 5;
+            a.ausenciaNumero[50] = -1;
+        }
+        QCOMPARE(NumerosPorRegla(a, static_cast<ReglaMarcado>(regla), k), numeros);
     }
 
     void fechas_data() {
