@@ -100,6 +100,7 @@ class tst_frmAnalisisHistorico : public QObject {
             ofrecido = v->cmdMarcar->isVisible() && v->cmdMarcar->isEnabled();
             v->txtCuantos->setValue(5);
             v->cboRegla->setCurrentIndex(0);
+            CapturarSiSePide(*v, "analisisMarcar.png");
             QTest::mouseClick(v->cmdMarcar, Qt::LeftButton);
         };
         principal.Analisis();
