@@ -98,12 +98,25 @@ int main(int argc, char* argv[]) {
         const double porOrbitas = double(reloj.elapsed()) / 1000.0;
         TablaApuestas apuestas = d.apuestas;
         if (segundosLibre > 0) {
-            // Sin la simetría la búsqueda puede quitar apuestas que el grupo obligaba a llevar.
+            // Sin la simetría la búsqueda puede quitar apuestas que el grupo obligaba a llevar: primero la
+            // cobertura explícita sobre todas las apuestas (si cabe en memoria), luego "Optimizar".
+            double paraOptimizar = segundosLibre;
+            sortivex::OpcionesCobertura oc;
+            oc.segundos = segundosLibre / 2;
+            oc.semilla = o.semilla;
+            oc.hilos = hilos;
+            const DisenoOrbitas libre = CubrirSinGrupo(tipo, n, apuestas, oc, 40'000'000);
+            if (libre.completo) {
+                paraOptimizar -= oc.segundos;
+                if (libre.apuestas.filas() < apuestas.filas() &&
+                    DescubiertasSistemaCompleto(libre.apuestas, n, tipo) == 0)
+                    apuestas = libre.apuestas;
+            }
             TablaApuestas sistema;
             GenerarSistemaTotal(n, sistema);
             OpcionesOptimizacion oo;
             oo.tipo = tipo;
-            oo.segundos = segundosLibre;
+            oo.segundos = paraOptimizar;
             oo.semilla = static_cast<std::uint32_t>(o.semilla);
             oo.hilos = hilos;
             SinParar observador;

@@ -87,6 +87,18 @@ class tst_orbitas : public QObject {
             }
     }
 
+    // Sin grupo, desde el sistema entero: quita lo que sobra hasta el tamaño conocido.
+    void sinGrupo() {
+        sortivex::OpcionesCobertura o;
+        o.segundos = 0;
+        o.pasos = 20000;
+        const DisenoOrbitas d = CubrirSinGrupo(1, 9, Total(9), o, 1'000'000);
+        QVERIFY(d.completo);
+        QCOMPARE(d.apuestas.filas(), std::int64_t(9));
+        QCOMPARE(ContarCubiertas(Total(9), 9, d.apuestas, 1), Binomial(9, 5));
+        QVERIFY(!CubrirSinGrupo(1, 9, Total(9), o, 1000).completo);
+    }
+
     // El recorrido de todos los grupos se queda con el más pequeño y da lo mismo con la misma semilla.
     void mejorDeTodos() {
         OpcionesOrbitas o;

@@ -364,6 +364,34 @@ DisenoOrbitas CubrirPorOrbitas(int tipo, const GrupoOrbitas& g, const OpcionesCo
     return d;
 }
 
+DisenoOrbitas CubrirSinGrupo(int tipo, int n, const TablaApuestas& inicio, const OpcionesCobertura& o,
+                             std::int64_t maxEntradas) {
+    if (tipo < 1 || tipo > 3 || n < 5 || n > 48) return {};
+    // Vecinas de una apuesta: las que comparten 5 − tipo números o más.
+    std::int64_t vecinas = 0;
+    for (int d = 0; d <= tipo; ++d) {
+        std::int64_t x = 1;
+        for (int i = 0; i < d; ++i)
+            x = x * (5 - i) / (i + 1);
+        std::int64_t y = 1;
+        for (int i = 0; i < d; ++i)
+            y = y * (n - 5 - i) / (i + 1);
+        vecinas += x * y;
+    }
+    const Apuestas a(n);
+    if (vecinas * static_cast<std::int64_t>(a.lista.size()) > maxEntradas) return {};
+    std::vector<int> columnas;
+    for (std::int64_t i = 1; i <= inicio.filas(); ++i) {
+        Apuesta x;
+        for (int k = 0; k < 5; ++k)
+            x[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(inicio.fila(i)[k] - 1);
+        std::sort(x.begin(), x.end());
+        if (x[4] < n && std::adjacent_find(x.begin(), x.end()) == x.end()) columnas.push_back(a.rango(x));
+    }
+    // Sin generadores: el grupo es la identidad y cada órbita, la apuesta de su mismo rango.
+    return CubrirPorOrbitas(tipo, GrupoOrbitas{"sin grupo", n, {}}, o, 0, nullptr, columnas);
+}
+
 DisenoOrbitas MejorPorOrbitas(int tipo, int n, const OpcionesOrbitas& o,
                               const std::function<void(const DisenoOrbitas&)>& avance) {
     struct Prueba {

@@ -40,6 +40,11 @@ DisenoOrbitas CubrirPorOrbitas(int tipo, const GrupoOrbitas& g, const sortivex::
                                std::size_t maxOrbitas = 0, std::vector<int>* orbitasElegidas = nullptr,
                                const std::vector<int>& inicio = {});
 
+// La misma búsqueda sin grupo (cada apuesta es su propia órbita) desde 'inicio' (forma índice); no es
+// completo si el problema pasa de 'maxEntradas' pares fila-columna (la memoria crece con ellos).
+DisenoOrbitas CubrirSinGrupo(int tipo, int n, const TablaApuestas& inicio,
+                             const sortivex::OpcionesCobertura& o, std::int64_t maxEntradas);
+
 struct OpcionesOrbitas {
     double segundosPorGrupo = 2; // la criba: una vuelta corta por grupo
     int finalistas = 3;          // los mejores de la criba siguen
