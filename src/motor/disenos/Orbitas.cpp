@@ -218,12 +218,12 @@ template <class F> void Vecinas(const Apuestas& a, const Apuesta& x, int h, F&& 
 
 } // namespace
 
-std::vector<GrupoOrbitas> GruposParaOrbitas(int n) {
+std::vector<GrupoOrbitas> GruposParaOrbitas(int n, int maxFijos) {
     std::vector<GrupoOrbitas> grupos;
     auto anadir = [&](std::string nombre, std::vector<Permutacion> gen) {
         grupos.push_back({std::move(nombre), n, std::move(gen)});
     };
-    for (int f = 0; f <= 3; ++f) {
+    for (int f = 0; f <= maxFijos; ++f) {
         const int m = n - f;
         if (m < 5) continue;
         for (int L = 3; L <= m; ++L) {
@@ -399,7 +399,7 @@ DisenoOrbitas MejorPorOrbitas(int tipo, int n, const OpcionesOrbitas& o,
         std::int64_t apuestas;
         std::vector<int> orbitas;
     };
-    const std::vector<GrupoOrbitas> grupos = GruposParaOrbitas(n);
+    const std::vector<GrupoOrbitas> grupos = GruposParaOrbitas(n, o.maxFijos);
     std::vector<Prueba> pruebas;
     std::unordered_set<std::string> vistas; // grupos distintos pueden dar las mismas órbitas
     DisenoOrbitas mejor;

@@ -18,9 +18,9 @@ struct GrupoOrbitas {
 };
 
 // Grupos que se prueban para n números: ciclos (uno o varios a la vez, con o sin girar entre ellos y con
-// multiplicadores), con 0 a 3 números fijos; afines x → ax + b sobre el cuerpo de q elementos cuando lo que
-// queda es una potencia de primo, y proyectivos cuando es una potencia de primo más uno.
-std::vector<GrupoOrbitas> GruposParaOrbitas(int n);
+// multiplicadores), con 0 a 'maxFijos' números fijos; afines x → ax + b sobre el cuerpo de q elementos cuando
+// lo que queda es una potencia de primo, y proyectivos cuando es una potencia de primo más uno.
+std::vector<GrupoOrbitas> GruposParaOrbitas(int n, int maxFijos = 3);
 
 // Todos los elementos del grupo; vacío si pasa de 'tope'.
 std::vector<std::vector<std::uint8_t>> ElementosGrupo(const GrupoOrbitas& g, std::size_t tope);
@@ -54,6 +54,7 @@ struct OpcionesOrbitas {
     std::uint64_t semilla = 1;
     int hilos = 1;
     std::size_t maxOrbitas = 3000; // grupos más pequeños no encogen el problema lo bastante
+    int maxFijos = 3;
     const std::atomic<bool>* parar = nullptr;
 };
 
