@@ -15,6 +15,8 @@
 #include <QFrame>
 #include <QStatusBar>
 #include <exception>
+#include <new>
+#include <optional>
 
 namespace {
 
@@ -67,20 +69,30 @@ void frmPrincipal::Optimizar() {
     presupuesto.hilos = HilosVentana();
     presupuesto.sinMejora = pedido->sinMejora > 0 ? pedido->sinMejora : -1;
     // Una copia: la búsqueda no mira la sesión mientras corre.
-    const TrabajoOptimizacion trabajo = TrabajoDeSesion(sesion_, presupuesto);
+    std::optional<TrabajoOptimizacion> trabajo;
+    try {
+        trabajo.emplace(TrabajoDeSesion(sesion_, presupuesto));
+    } catch (const std::bad_alloc&) {
+        interaccion_.error(TextoSinMemoriaOptimizar());
+        return;
+    }
     frmVentanaOptimizacion ventana(TextoTipoReduccion(sesion_.opciones.tipo), sesion_.apuestasReducidas,
-                                   trabajo.condicionado.filas(), presupuesto.segundos, this);
+                                   trabajo->condicionado.filas(), presupuesto.segundos, this);
     HabilitarOrdenes(false);
     sesion_.CalculoEnCurso = true;
     ResultadoOptimizacion resultado;
     QString fallo;
     try {
-        resultado = ventana.ejecutar(trabajo);
+        resultado = ventana.ejecutar(*trabajo);
+        // Las apuestas nuevas se hacen antes de tocar la sesión: sin memoria, quedan las del jugador.
+        AplicarResultado(sesion_, *trabajo, resultado);
+    } catch (const std::bad_alloc&) {
+        fallo = TextoSinMemoriaOptimizar();
     } catch (const std::exception& e) {
         fallo = QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what());
     }
+    if (fallo.isEmpty() && resultado.fin == FinOptimizacion::SinMemoria) fallo = TextoSinMemoriaOptimizar();
     sesion_.CalculoEnCurso = false;
-    if (fallo.isEmpty()) AplicarResultado(sesion_, trabajo, resultado);
     HabilitarOrdenes(true);
     PintarContadores();
     if (!fallo.isEmpty())

@@ -128,7 +128,8 @@ class tst_cli_optimizar : public QObject {
     }
 
     // Tres apuestas de 13 números cubren 110 de 1.287: el voraz las completa antes de buscar y el JSON
-    // dice cuántas añadió. Con los mismos --hilos y --pasos sale lo mismo.
+    // dice cuántas añadió y la cota por conteo (1.287 entre 41). Con los mismos --hilos y --pasos sale
+    // lo mismo.
     void completaUnInicioQueNoCumple() {
         const QString fichero = entorno.carpeta.filePath(QStringLiteral("tres.txt"));
         QFile f(fichero);
@@ -142,6 +143,7 @@ class tst_cli_optimizar : public QObject {
         const QJsonObject o = e.json().value("optimizacion").toObject();
         QCOMPARE(o.value("antes").toInteger(), 3);
         QVERIFY(o.value("anadidas").toInteger() > 0);
+        QCOMPARE(o.value("cota").toInteger(), 32);
         QCOMPARE(o.value("hilos").toInteger(), 2);
         QCOMPARE(o.value("pasos").toInteger(), 6000);
         QCOMPARE(o.value("fin").toString(), QStringLiteral("pasos"));

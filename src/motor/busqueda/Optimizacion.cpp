@@ -17,15 +17,20 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
-#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -50,8 +55,12 @@ constexpr std::size_t ElegidasSinCiclos = 600;
 constexpr double TemperaturaSinCiclos = 0.25;
 // Entradas de las vecindades guardadas (4 bytes cada una, 640 MiB como mucho); con más, se enumeran en
 // cada paso. Llega a 42 números en "4 (n-1)" y a 26 en "3 (n-2)": enumerar es más lento por paso (26
-// números "3 (n-2)", dos hilos: 235.000 pasos/s enumerando, 551.000 guardadas, pico 575 MiB).
+// números "3 (n-2)", dos hilos: 235.000 pasos/s enumerando, 551.000 guardadas, pico 575 MiB). Con
+// menos memoria libre en la máquina, menos: las listas no se llevan más de la mitad de la disponible.
 constexpr std::int64_t ListasMaximas = 160'000'000;
+// Cadenas sueltas como mucho, por muchos hilos que se pidan: cada una lleva sus cuentas de todo el
+// sistema (unos 38 MB con 54 números) y con tan pocas apuestas más cadenas apenas ayudan.
+constexpr int SueltasMaximas = 8;
 constexpr std::int64_t SinLimite = std::numeric_limits<std::int64_t>::max();
 
 // Programa de temperatura de una cadena: ciclos de enfriamiento y, tras cada uno, una fase fija tan
@@ -540,16 +549,13 @@ FinCadena CorrerSueltas(std::vector<std::unique_ptr<Busqueda>>& cadenas, std::in
     return FinCadena::Pasos;
 }
 
-// Cuenta exacta, aparte de la búsqueda: cada rango del condicionado una vez. nullopt si 'parar' lo pide.
-std::optional<std::int64_t> CubiertasParando(const TablaApuestas& condicionado, int n,
-                                             const TablaApuestas& apuestas, int tipo,
-                                             const PararOptimizacion& parar) {
+// Cuenta exacta, aparte de la búsqueda: cada rango del condicionado una vez.
+std::int64_t CuentaExacta(const TablaApuestas& condicionado, int n, const TablaApuestas& apuestas, int tipo) {
     const Vecindario vec(n);
     std::vector<std::uint8_t> cubierta(static_cast<std::size_t>(vec.totalApuestas()), 0);
     for (std::int64_t i = 1; i <= apuestas.filas(); ++i) {
         std::uint8_t p[5];
         if (!PosicionesDeFila(apuestas.fila(i), n, p)) continue;
-        if (i % 4096 == 0 && parar && parar()) return std::nullopt;
         cubierta[static_cast<std::size_t>(vec.rango(p))] = 1;
         for (int d = 1; d <= tipo; ++d)
             vec.intercambios(p, d, [&](std::int32_t r) { cubierta[static_cast<std::size_t>(r)] = 1; });
@@ -558,7 +564,6 @@ std::optional<std::int64_t> CubiertasParando(const TablaApuestas& condicionado, 
     for (std::int64_t i = 1; i <= condicionado.filas(); ++i) {
         std::uint8_t p[5];
         if (!PosicionesDeFila(condicionado.fila(i), n, p)) continue;
-        if (i % 65536 == 0 && parar && parar()) return std::nullopt;
         std::uint8_t& c = cubierta[static_cast<std::size_t>(vec.rango(p))];
         cuenta += c == 1;
         c = 2; // contada
@@ -610,18 +615,15 @@ Inicio ElegirInicio(const TablasOptimizacion& t, const TablaApuestas& inicio, co
 
 // Comprueba la mejor solución aparte y, si vale, la deja en el resultado.
 void Verificar(const TablaApuestas& condicionado, const TablasOptimizacion& t, const Meta& m,
-               const std::vector<std::int32_t>& rangos, bool cambiado, const PararOptimizacion& parar,
-               ResultadoOptimizacion& res) {
+               const std::vector<std::int32_t>& rangos, bool cambiado, ResultadoOptimizacion& res) {
     TablaApuestas tabla = TablaDeRangos(rangos, t.vecindario());
-    const std::optional<std::int64_t> cubiertas =
-        CubiertasParando(condicionado, t.numeros(), tabla, t.cambios(), parar);
-    if (!cubiertas) return;
-    const bool vale = m.maximizar ? *cubiertas > res.cubiertasAntes
-                                  : *cubiertas >= m.requeridas && (cambiado || tabla.filas() <= m.inicio);
+    const std::int64_t cubiertas = CuentaExacta(condicionado, t.numeros(), tabla, t.cambios());
+    const bool vale = m.maximizar ? cubiertas > res.cubiertasAntes
+                                  : cubiertas >= m.requeridas && (cambiado || tabla.filas() <= m.inicio);
     if (!vale) return;
     res.apuestas = std::move(tabla);
     res.despues = res.apuestas.filas();
-    res.cubiertasDespues = *cubiertas;
+    res.cubiertasDespues = cubiertas;
     res.mejorada = true;
 }
 
@@ -637,13 +639,38 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
 
 } // namespace
 
+std::int64_t MemoriaDisponible() {
+    // MemAvailable cuenta también la caché que se puede soltar; sin él, la mitad de la memoria física.
+    std::ifstream info("/proc/meminfo");
+    std::string clave;
+    std::int64_t kib = 0;
+    while (info >> clave >> kib) {
+        if (clave == "MemAvailable:") return kib * 1024;
+        info.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+#if defined(_SC_PHYS_PAGES) && defined(_SC_PAGESIZE)
+    const long paginas = sysconf(_SC_PHYS_PAGES), tamano = sysconf(_SC_PAGESIZE);
+    if (paginas > 0 && tamano > 0) return static_cast<std::int64_t>(paginas) * tamano / 2;
+#endif
+    return -1;
+}
+
+std::int64_t CotaConteo(int tipo, int n, std::int64_t requeridas) {
+    const int t = std::clamp(tipo, 1, 3);
+    std::int64_t vecindad = 1;
+    for (int d = 1; d <= t; ++d)
+        vecindad += Binomial(5, d) * Binomial(n - 5, d);
+    if (requeridas < 0) requeridas = Binomial(n, 5);
+    return std::max<std::int64_t>(1, (requeridas + vecindad - 1) / vecindad);
+}
+
 int HilosMaquina() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 std::int64_t ContarCubiertas(const TablaApuestas& condicionado, int n, const TablaApuestas& apuestas,
                              int tipo) {
-    return *CubiertasParando(condicionado, n, apuestas, tipo, nullptr);
+    return CuentaExacta(condicionado, n, apuestas, tipo);
 }
 
 ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
@@ -651,21 +678,31 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     try {
         return Buscar(condicionado, n, inicio, o, obs);
     } catch (const std::bad_alloc&) {
-        // Lo que se reservó ya se ha soltado al salir: el jugador se queda con su inicio y se le dice.
-        ResultadoOptimizacion res;
-        res.fin = FinOptimizacion::SinMemoria;
-        res.apuestas = inicio;
-        res.antes = res.despues = inicio.filas();
-        res.hilos = std::max(1, o.hilos);
-        res.condicionadas = res.requeridas = condicionado.filas();
-        if (o.requeridas >= 0) res.requeridas = std::min(o.requeridas, res.condicionadas);
-        try {
-            if (n >= 5 && n <= 54)
-                res.cubiertasAntes = res.cubiertasDespues = ContarCubiertas(condicionado, n, inicio, std::clamp(o.tipo, 0, 3));
-        } catch (const std::bad_alloc&) {
-        }
-        return res;
+        // Lo que se reservó ya se ha soltado al salir.
+        return ResultadoSinMemoria(condicionado, n, inicio, o);
     }
+}
+
+ResultadoOptimizacion ResultadoSinMemoria(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                                          const OpcionesOptimizacion& o) {
+    ResultadoOptimizacion res;
+    res.fin = FinOptimizacion::SinMemoria;
+    res.apuestas = inicio;
+    res.antes = res.despues = inicio.filas();
+    res.hilos = std::max(1, o.hilos);
+    res.numeros = n;
+    res.maximizar = o.maximizarCobertura;
+    res.condicionadas = res.requeridas = condicionado.filas();
+    if (o.requeridas >= 0) res.requeridas = std::min(o.requeridas, res.condicionadas);
+    if (!res.maximizar && o.tipo >= 1 && n >= 5 && n <= 54) res.cota = CotaConteo(o.tipo, n, res.requeridas);
+    // Contar también pide memoria: si no la hay, las cubiertas quedan sin contar (a cero).
+    try {
+        if (n >= 5 && n <= 54)
+            res.cubiertasAntes = res.cubiertasDespues =
+                ContarCubiertas(condicionado, n, inicio, std::clamp(o.tipo, 0, 3));
+    } catch (const std::bad_alloc&) {
+    }
+    return res;
 }
 
 namespace {
@@ -676,6 +713,8 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     ResultadoOptimizacion res;
     res.apuestas = inicio;
     res.antes = res.despues = inicio.filas();
+    res.numeros = n;
+    res.maximizar = o.maximizarCobertura;
     res.hilos = std::max(1, o.hilos);
     const int cambios = std::clamp(o.tipo, 0, 3);
     res.condicionadas = condicionado.filas();
@@ -685,6 +724,8 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
             res.cubiertasAntes = res.cubiertasDespues = ContarCubiertas(condicionado, n, inicio, cambios);
         return res;
     }
+    // La de las filas, por si se para antes de saber cuántas son candidatas.
+    if (!res.maximizar) res.cota = CotaConteo(cambios, n, res.requeridas);
     const PararOptimizacion parar = [&ctl] { return ctl.pararPrincipal(); };
     auto detenida = [&] {
         res.cubiertasDespues = res.cubiertasAntes;
@@ -695,15 +736,22 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     };
     TablasOptimizacion t(n, cambios);
     if (!t.marcarCandidatas(condicionado, parar)) return detenida();
-    if (!t.prepararListas(o.limiteListas >= 0 ? o.limiteListas : ListasMaximas, parar)) return detenida();
+    std::int64_t limiteListas = o.limiteListas;
+    if (limiteListas < 0) {
+        // La mitad de la memoria disponible, quitadas las dos tablas de índices de las listas.
+        limiteListas = ListasMaximas;
+        const std::int64_t memoria = MemoriaDisponible();
+        const std::int64_t indices = 8 * static_cast<std::int64_t>(t.totalApuestas());
+        if (memoria > 0) limiteListas = std::clamp<std::int64_t>((memoria / 2 - indices) / 4, 0, limiteListas);
+    }
+    if (!t.prepararListas(limiteListas, parar)) return detenida();
     Meta m;
     m.maximizar = o.maximizarCobertura;
     m.condicionadas = res.condicionadas = static_cast<std::int64_t>(t.candidatas().size());
     m.requeridas = res.requeridas =
         o.requeridas < 0 ? m.condicionadas : std::clamp<std::int64_t>(o.requeridas, 0, m.condicionadas);
-    // Cota por conteo: ninguna apuesta cubre más que su vecindad entera.
-    m.cota = res.cota =
-        std::max<std::int64_t>(1, (m.requeridas + t.vecindadMaxima() - 1) / t.vecindadMaxima());
+    m.cota = CotaConteo(cambios, n, m.requeridas);
+    res.cota = m.maximizar ? 0 : m.cota;
 
     const Inicio ini = ElegirInicio(t, inicio, m, parar, res);
     if (ini.parado) return detenida();
@@ -720,7 +768,7 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     // uno): ahí, una cadena suelta por hilo y se queda la mejor.
     const bool enRondas = res.hilos > 1 && o.cooperar && ini.elegidas.size() >= ElegidasEnRondas;
     std::vector<std::unique_ptr<Busqueda>> cadenas;
-    for (int k = 0; k < (enRondas ? 1 : res.hilos); ++k) {
+    for (int k = 0; k < (enRondas ? 1 : std::min(res.hilos, SueltasMaximas)); ++k) {
         cadenas.push_back(std::make_unique<Busqueda>(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
         if (!cadenas.back()->empezar(ini.elegidas, parar)) return detenida();
     }
@@ -738,20 +786,14 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     res.ultimaMejora = ctl.ultimaMejora();
     res.mayorEspera = ctl.mayorEspera();
 
-    // La mejor cadena (la primera si empatan); si ninguna mejoró, el inicio elegido si no es el dado. Una
-    // parada pedida durante la comprobación deja el inicio: lo que no se ha comprobado no se da.
+    // La mejor cadena (la primera si empatan); si ninguna mejoró, el inicio elegido si no es el dado. La
+    // comprobación no se para: es una pasada acotada, y parar en ella tiraría una mejora ya encontrada.
     const Busqueda* mejor = nullptr;
     for (const auto& c : cadenas)
         if (c->hayMejor() && (!mejor || c->clave() < mejor->clave())) mejor = c.get();
-    const bool yaDetenida = ctl.detenida();
-    const PararOptimizacion pararComprobacion = [&] {
-        if (yaDetenida) return false;
-        ctl.pararPrincipal();
-        return ctl.detenida();
-    };
-    if (mejor) Verificar(condicionado, t, m, mejor->mejor(), ini.cambiado, pararComprobacion, res);
-    if (!res.mejorada && ini.cambiado)
-        Verificar(condicionado, t, m, ini.elegidas, true, pararComprobacion, res);
+    if (mejor || ini.cambiado) obs.comprobando();
+    if (mejor) Verificar(condicionado, t, m, mejor->mejor(), ini.cambiado, res);
+    if (!res.mejorada && ini.cambiado) Verificar(condicionado, t, m, ini.elegidas, true, res);
     if (res.mejorada) obs.mejor(res.despues, res.cubiertasDespues);
     return res;
 }

@@ -86,13 +86,6 @@ bool EnBiblioteca(int tipo, int n) {
     return tipo >= 1 && tipo <= 3 && n >= MinimoBiblioteca(tipo) && n <= MaximoBiblioteca(tipo);
 }
 
-std::int64_t CotaConteo(int tipo, int n) {
-    std::int64_t vecindad = 1;
-    for (int d = 1; d <= Tipo(tipo); ++d)
-        vecindad += Binomial(5, d) * Binomial(n - 5, d);
-    return std::max<std::int64_t>(1, (Binomial(n, 5) + vecindad - 1) / vecindad);
-}
-
 LecturaBiblioteca LeerBiblioteca(const QByteArray& texto) {
     LecturaBiblioteca l;
     for (QByteArray linea : texto.split('\n')) {
