@@ -322,7 +322,9 @@ void frmPrincipal::CambiarOrigen(int item) {
     if (!guardaOrigen_) return;
     const OrigenBase nuevo = item == 0 ? OrigenBase::DesdeCero : OrigenBase::DesdeFichero;
     if (nuevo == sesion_.origen) return;
-    if (!sesion_.ficheroAscii.isEmpty() && !interaccion_.pregunta(Mensaje(16))) {
+    // Nada de lo que marcó o calculó el jugador se borra sin preguntar.
+    const QString pregunta = sesion_.ficheroAscii.isEmpty() ? PreguntaCambioOrigen(sesion_) : Mensaje(16);
+    if (!pregunta.isEmpty() && !interaccion_.pregunta(pregunta)) {
         guardaOrigen_ = false;
         {
             const QSignalBlocker b0(optBase[0]), b1(optBase[1]);
@@ -433,8 +435,9 @@ void frmPrincipal::HabilitarOrdenes(bool habilitar) {
         for (QAction* accion : menu->actions())
             accion->setEnabled(habilitar);
     }
-    for (ImagenBoton* imagen : {imgCalcular, imgGarantias, imgEscrutador, imgAnalisis, imgSistemasPropios,
-                                imgImprimir, imgAyuda, cmdAbrirBASE, cmdGuardarBASE, imgINICombinacion})
+    for (ImagenBoton* imagen :
+         {imgCalcular, imgGarantias, imgEscrutador, imgAnalisis, imgSistemasPropios, imgImprimir,
+          imgHistorico, imgAyuda, cmdAbrirBASE, cmdGuardarBASE, imgINICombinacion})
         imagen->setEnabled(habilitar);
     panelFiltros->habilitar(habilitar);
     cmdGeneradorApuestas->setEnabled(habilitar);
@@ -471,9 +474,10 @@ void frmPrincipal::Calcular() {
         panelEspera->arrancarColores();
         QCoreApplication::processEvents();
     };
+    // Tras filtrar, la reducción sigue con su ventana modal: la principal sigue apagada, que se vea que
+    // espera.
     etapas.alFiltrar = [this](Sesion&) {
         PintarContadores();
-        HabilitarOrdenes(true);
         panelEspera->ocultar();
     };
     etapas.alMejorCuenta = [this](Sesion&) { PintarContadores(); };
@@ -483,9 +487,11 @@ void frmPrincipal::Calcular() {
 
     const ResultadoCalculo resultado = ::Calcular(sesion_, progreso, etapas);
 
-    // Pase lo que pase, la ventana queda usable y con las cuentas de la sesión.
+    // Pase lo que pase, la ventana queda usable y con las cuentas de la sesión. La reducción corrige las
+    // opciones (un porcentaje vacío pasa a "100"): el panel enseña las usadas, que son las que se guardan.
     panelEspera->ocultar();
     HabilitarOrdenes(true);
+    PintarOpciones();
     PintarContadores();
     if (resultado.estado != ResultadoCalculo::Estado::Hecho) {
         interaccion_.mostrar(resultado.tipo, resultado.mensaje);
@@ -525,6 +531,7 @@ bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
         marco->setProperty("encima", evento->type() == QEvent::Enter && marco->isEnabled());
         marco->style()->unpolish(marco);
         marco->style()->polish(marco);
+        if (objeto == fraOptimizar) MostrarMotivoOptimizar(evento->type() == QEvent::Enter);
     } else if (objeto == cmdAlazar && evento->type() == QEvent::MouseButtonPress) {
         auto* raton = static_cast<QMouseEvent*>(evento);
         // Alt y ninguna otra tecla modificadora (la del teclado numérico no cuenta).

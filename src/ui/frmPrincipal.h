@@ -230,6 +230,8 @@ class frmPrincipal : public QMainWindow {
     void AplicarOrigen();
     // "Optimizar" encendido solo si las reducidas vienen de una reducción con las entradas de ahora.
     void PintarOptimizar();
+    // Con "Optimizar" apagado y el ratón encima, su motivo en la línea de estado (y fuera, se quita).
+    void MostrarMotivoOptimizar(bool encima);
     void FiltrosCambiados();
     // Comprobación de las órdenes que necesitan apuestas reducidas (Mensaje(2)).
     bool HayReducidas();

@@ -208,8 +208,8 @@ class PruebaComprobarVersion : public QObject {
             if (w != ventana || volvio) return;
             QTest::mouseClick(ventana->cmdComprobar, Qt::LeftButton);
             QVERIFY(ventana->cierreDesactivado());
-            QVERIFY(!ventana->close());
-            QTest::mouseClick(ventana->cmdVolver, Qt::LeftButton);
+            // Con la petición en marcha, el marco vuelve como "&Volver" y la abandona.
+            QVERIFY(ventana->close());
             volvio = true;
         };
         ventana->exec();

@@ -313,7 +313,8 @@ class tst_frmHistorico : public QObject {
         QCOMPARE(fecha->date(), QDate(2021, 2, 1));
     }
 
-    // Las dos ventanas del histórico rechazan el cierre del marco y no enseñan en él un botón de cerrar.
+    // La ventana del histórico pide un marco sin botón de cerrar; donde se dibuja igual, cierra como
+    // "&Volver".
     void sinBotonDeCerrar() {
         EstadoHistorico historico;
         historico.cargar();
@@ -322,14 +323,12 @@ class tst_frmHistorico : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         QVERIFY(ventana.windowFlags().testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!BotonCerrarALaVista(ventana));
-        QVERIFY(!ventana.close());
-        QVERIFY(ventana.isVisible());
         ventana.DesactivarCerrar(false);
         QVERIFY(BotonCerrarALaVista(ventana));
         ventana.DesactivarCerrar(true);
         QVERIFY(ventana.isVisible());
         QVERIFY(!BotonCerrarALaVista(ventana));
-        QTest::mouseClick(ventana.cmdVolver, Qt::LeftButton);
+        QVERIFY(ventana.close());
         QVERIFY(!ventana.isVisible());
     }
 

@@ -146,8 +146,9 @@ class PruebaPrincipal : public QObject {
     void cambioDeOrigenSinFichero() {
         PulsarNumero(*ventana, 7);
         PulsarClave(*ventana, 2);
+        interaccion->respuestas = {true};
         QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
-        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(interaccion->mostrados.size(), 1);
         QCOMPARE(sesion->origen, OrigenBase::DesdeFichero);
         QCOMPARE(NumerosMarcados(*sesion, *ventana), QList<int>{});
         QCOMPARE(sesion->clavesMarcadas(), 0);
@@ -167,6 +168,63 @@ class PruebaPrincipal : public QObject {
         QVERIFY(ventana->cmdAlazar->isEnabled());
         QCOMPARE(ventana->cboTipoReduccionCLAVE->currentText(), QStringLiteral("Al directo"));
         QVERIFY(ventana->cboTipoReduccionCLAVE->isEnabled());
+    }
+
+    // Pasar a "Desde fichero" borra marcas y cálculo: si hay algo que perder se pregunta, y con No no
+    // cambia nada; sin nada marcado se pasa sin preguntar.
+    void cambioDeOrigenConAlgoQuePerder_data() {
+        QTest::addColumn<int>("numeros");
+        QTest::addColumn<bool>("clave");
+        QTest::addColumn<bool>("calculo");
+        QTest::addColumn<QString>("pregunta");
+        QTest::newRow("sin nada marcado no pregunta") << 0 << false << false << QString();
+        QTest::newRow("con números marcados pregunta")
+            << 7 << false << false
+            << QStringLiteral("HAY NUMEROS MARCADOS QUE SE BORRARAN, ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
+        QTest::newRow("con solo una clave marcada pregunta")
+            << 0 << true << false
+            << QStringLiteral(
+                   "HAY NUMEROS CLAVE MARCADOS QUE SE BORRARAN, ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
+        QTest::newRow("con un cálculo pregunta por las dos cosas")
+            << 7 << true << true
+            << QStringLiteral("HAY NUMEROS MARCADOS Y UN CALCULO HECHO QUE SE BORRARAN, ¿ DESEA CONTINUAR DE "
+                              "TODAS FORMAS ?");
+    }
+    void cambioDeOrigenConAlgoQuePerder() {
+        QFETCH(int, numeros);
+        QFETCH(bool, clave);
+        QFETCH(bool, calculo);
+        QFETCH(QString, pregunta);
+        for (int n = 1; n <= numeros; ++n)
+            PulsarNumero(*ventana, n);
+        if (clave) PulsarClave(*ventana, 3);
+        if (calculo) {
+            elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
+            pulsarCasilla(ventana->chkActivarCiclos);
+            QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+            QVERIFY(sesion->apuestasReducidas > 0);
+        }
+        const SelloEntradas sello = sesion->selloEntradas();
+        const std::int64_t reducidas = sesion->apuestasReducidas;
+        const QString condicionadas = ventana->txtApuestasCondicionadas->text();
+        if (!pregunta.isEmpty()) interaccion->respuestas = {false};
+        QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
+        if (pregunta.isEmpty()) {
+            QVERIFY(interaccion->mostrados.isEmpty());
+            QCOMPARE(sesion->origen, OrigenBase::DesdeFichero);
+            return;
+        }
+        QCOMPARE(interaccion->ultimo(), pregunta);
+        QCOMPARE(interaccion->mostrados.size(), 1);
+        QCOMPARE(interaccion->mostrados.first().tipo, TipoMensaje::Pregunta);
+        // Con No, todo como estaba.
+        QCOMPARE(sesion->origen, OrigenBase::DesdeCero);
+        QVERIFY(ventana->optBase[0]->isChecked());
+        QVERIFY(!ventana->optBase[1]->isChecked());
+        QVERIFY(sesion->selloEntradas() == sello);
+        QCOMPARE(sesion->apuestasReducidas, reducidas);
+        QCOMPARE(ventana->txtApuestasCondicionadas->text(), condicionadas);
+        QCOMPARE(NumerosMarcados(*sesion, *ventana).size(), numeros);
     }
 
     void cambioDeOrigenConFichero_data() {
@@ -423,17 +481,51 @@ class PruebaPrincipal : public QObject {
         QCOMPARE(ventana->txtTOTALReducidasAUX->text(), QStringLiteral("10"));
     }
 
+    // Mientras la ventana "Reduciendo..." trabaja, la principal no atiende: todas sus imágenes y entradas
+    // de menú se ven apagadas.
+    void duranteLaReduccionTodoSeVeApagado() {
+        for (int n = 1; n <= 8; ++n)
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 5);
+        elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
+        QStringList encendidas;
+        bool visto = false;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            if (visto || !qobject_cast<frmVentanaProceso*>(modal)) return;
+            visto = true;
+            for (ImagenBoton* imagen : ventana->findChildren<ImagenBoton*>())
+                if (imagen->window() == ventana.get() && imagen->isVisible() && imagen->isEnabled())
+                    encendidas << imagen->objectName();
+            for (QAction* accion : ventana->findChildren<QAction*>())
+                if (!accion->isSeparator() && accion->isEnabled() && !accion->text().isEmpty())
+                    encendidas << accion->text();
+        };
+        ventana->reductor = [](Sesion& s, ObservadorReduccion& progreso, frmVentanaProceso&) {
+            // Se deja ver la ventana al vigilante antes de acabar.
+            for (int i = 0; i < 20 && !progreso.ceder(); ++i)
+                QTest::qWait(10);
+            s.SistemaReducido = TablaApuestas(6, 1);
+            s.apuestasReducidas = 1;
+        };
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QVERIFY(visto);
+        QVERIFY2(encendidas.isEmpty(), qPrintable(encendidas.join(QStringLiteral(", "))));
+        QVERIFY(ventana->imgHistorico->isEnabled());
+        QVERIFY(ventana->imgImprimir->isEnabled());
+    }
+
     void paradaAntesDelPrimerCiclo() {
         for (int n = 1; n <= 10; ++n)
             PulsarNumero(*ventana, n);
         PulsarClave(*ventana, 5);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("3 (n-2)"));
-        bool cierreRechazado = false;
+        // El botón de cerrar del marco hace lo que la imagen de parar.
+        bool paradaDesdeElMarco = false;
         vigilante.alVerPermitida = [&](QWidget* modal) {
             auto* proceso = qobject_cast<frmVentanaProceso*>(modal);
             if (!proceso || proceso->Detener()) return;
-            cierreRechazado = !proceso->close() && proceso->isVisible();
-            QTest::mouseClick(proceso->cmdDETENER, Qt::LeftButton);
+            proceso->close();
+            paradaDesdeElMarco = proceso->Detener();
         };
         ventana->reductor = [](Sesion&, ObservadorReduccion& progreso, frmVentanaProceso&) {
             // Un ciclo que no acaba nunca: solo la imagen de parar lo termina.
@@ -441,7 +533,7 @@ class PruebaPrincipal : public QObject {
                 QTest::qWait(1);
         };
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
-        QVERIFY(cierreRechazado);
+        QVERIFY(paradaDesdeElMarco);
         QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("0"));
         QCOMPARE(ventana->txtApuestasCondicionadas->text(), QStringLiteral("252"));
         QCOMPARE(sesion->SistemaReducido.filas(), 0);

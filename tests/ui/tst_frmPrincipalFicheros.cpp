@@ -334,10 +334,12 @@ class PruebaPrincipalFicheros : public QObject {
         interaccion->rutas = {base};
         ventana->accGuardarBase->trigger();
         // Con la base de fichero, abrirla deja lo importado y pone la clave "Secuencial".
+        interaccion->respuestas = {true}; // las marcas se borran: se pregunta
         QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
         interaccion->rutas = {escribir(QStringLiteral("importadas.txt"), "01 02 03 04 05 06\r\n")};
         QTest::mouseClick(ventana->cmdDesdeFichero, Qt::LeftButton);
         interaccion->rutas = {base};
+        interaccion->limpiar();
         ventana->accAbrirBase->trigger();
         QVERIFY2(interaccion->mostrados.isEmpty(), qPrintable(interaccion->ultimo()));
         QCOMPARE(NumerosMarcados(*sesion, *ventana), (QList<int>{1, 2, 3, 4, 5}));

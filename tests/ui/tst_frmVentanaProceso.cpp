@@ -1,4 +1,4 @@
-// Ventana de proceso de la reducción: lo que muestra, la parada y el cierre rechazado.
+// Ventana de proceso de la reducción: lo que muestra, la parada desde la imagen, el marco o Escape.
 #include "FixtureVentanas.h"
 #include "proceso/frmVentanaProceso.h"
 #include "widgets/ImagenBoton.h"
@@ -80,18 +80,40 @@ class PruebaVentanaProceso : public QObject {
         QCOMPARE(frmVentanaProceso::TextoTiempo(segundos), texto);
     }
 
+    // El botón de cerrar del marco y Escape paran como la imagen; la ventana se cierra sola al acabar.
+    void trabajaModalYSeCierraSola_data() {
+        QTest::addColumn<int>("como");
+        QTest::newRow("parada con la imagen") << 0;
+        QTest::newRow("parada con el botón de cerrar del marco") << 1;
+        QTest::newRow("parada con Escape") << 2;
+    }
     void trabajaModalYSeCierraSola() {
+        QFETCH(int, como);
         frmVentanaProceso ventana;
-        bool modal = false, rechazado = false;
+        bool modal = false, sigueAbierta = false;
         ventana.ejecutar([&](frmVentanaProceso& v) {
             modal = QApplication::activeModalWidget() == &v;
-            rechazado = !v.close() && v.isVisible();
-            QTest::mouseClick(v.cmdDETENER, Qt::LeftButton);
+            if (como == 0) QTest::mouseClick(v.cmdDETENER, Qt::LeftButton);
+            if (como == 1) v.close();
+            if (como == 2) QTest::keyClick(&v, Qt::Key_Escape);
+            sigueAbierta = v.isVisible();
             QVERIFY(v.Detener());
         });
         QVERIFY(modal);
-        QVERIFY(rechazado);
+        QVERIFY(sigueAbierta); // hasta que el trabajo acaba
         QVERIFY(!ventana.isVisible());
+    }
+
+    // Ajustando, sin imagen de parar, el marco no la cierra: el ajuste acaba solo.
+    void ajustandoElMarcoNoPara() {
+        frmVentanaProceso ventana;
+        bool detenida = true;
+        ventana.ejecutar([&](frmVentanaProceso& v) {
+            v.AjustandoApuestas();
+            v.close();
+            detenida = v.Detener() || !v.isVisible();
+        });
+        QVERIFY(!detenida);
     }
 
     void unFalloDelTrabajoLlegaAlQueLlama() {

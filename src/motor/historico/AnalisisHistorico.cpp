@@ -27,7 +27,7 @@ AnalisisHistorico AnalizarHistorico(const Sorteos& sorteos) {
 }
 
 QString TextoAusencia(int ausencia) {
-    return ausencia < 0 ? QStringLiteral("-") : QString::number(ausencia);
+    return ausencia < 0 ? QStringLiteral("-") : Formato::cuenta(ausencia);
 }
 
 QString TextoInformeAnalisisHistorico(const AnalisisHistorico& a, const QString& periodo) {
@@ -38,7 +38,7 @@ QString TextoInformeAnalisisHistorico(const AnalisisHistorico& a, const QString&
     t += QStringLiteral("Sorteos analizados  : ") + Formato::cuenta(n) + salto + salto;
     auto linea = [&](const QString& rotulo, std::int64_t veces, int ausencia) {
         const QString porcentaje = TextoCeldaAnalisis(veces, n, true);
-        t += rotulo + QString::number(veces).rightJustified(7) +
+        t += rotulo + Formato::cuenta(veces).rightJustified(7) +
              (porcentaje.isEmpty() ? QStringLiteral("-") : porcentaje).rightJustified(12) +
              TextoAusencia(ausencia).rightJustified(11) + salto;
     };

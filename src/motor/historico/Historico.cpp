@@ -2,6 +2,7 @@
 
 #include "nucleo/Carpetas.h"
 #include "nucleo/Combinatoria.h"
+#include "nucleo/Formato.h"
 
 #include "nucleo/FicheroNormal.h"
 
@@ -235,18 +236,22 @@ ResultadoMezcla MezclarSorteos(Sorteos& historico, const Sorteos& llegados) {
 
 QString ContarSorteos(qsizetype n, const QString& adjetivo) {
     const bool uno = n == 1;
-    QString t = QString::number(n) + (uno ? QStringLiteral(" sorteo") : QStringLiteral(" sorteos"));
+    QString t = Formato::cuenta(n) + (uno ? QStringLiteral(" sorteo") : QStringLiteral(" sorteos"));
     if (!adjetivo.isEmpty()) t += QLatin1Char(' ') + adjetivo + (uno ? QString() : QStringLiteral("s"));
     return t;
 }
 
 QString TextoImportacion(const LecturaSorteos& lectura, const ResultadoMezcla& m) {
     const int malas = lectura.lineasNoValidas;
-    QString t = ContarSorteos(m.nuevos, QStringLiteral("nuevo")) +
-                QStringLiteral(", %1 repetido%2").arg(m.repetidos).arg(m.repetidos == 1 ? "" : "s");
-    if (!m.conflictos.empty()) t += QStringLiteral(", %1 en conflicto").arg(m.conflictos.size());
-    t += QStringLiteral(", %1 %2").arg(malas).arg(malas == 1 ? QStringLiteral("línea no válida")
-                                                             : QStringLiteral("líneas no válidas"));
+    QString t =
+        ContarSorteos(m.nuevos, QStringLiteral("nuevo")) +
+        QStringLiteral(", %1 repetido%2").arg(Formato::cuenta(m.repetidos)).arg(m.repetidos == 1 ? "" : "s");
+    if (!m.conflictos.empty())
+        t += QStringLiteral(", %1 en conflicto")
+                 .arg(Formato::cuenta(static_cast<std::int64_t>(m.conflictos.size())));
+    t += QStringLiteral(", %1 %2")
+             .arg(Formato::cuenta(malas))
+             .arg(malas == 1 ? QStringLiteral("línea no válida") : QStringLiteral("líneas no válidas"));
     if (!lectura.lineasMalas.empty()) {
         QStringList lineas;
         for (const int n : lectura.lineasMalas)
@@ -434,8 +439,9 @@ ResultadoCambioHistorico SembrarHistorico(const QString& ruta, const QString& in
 QString TextoOtrasLineas(const LecturaSorteos& historico) {
     const qsizetype n = historico.otrasLineas.size();
     if (n == 0) return {};
-    return n == 1 ? QStringLiteral("El histórico conserva 1 línea que no es un sorteo")
-                  : QStringLiteral("El histórico conserva %1 líneas que no son sorteos").arg(n);
+    return n == 1
+               ? QStringLiteral("El histórico conserva 1 línea que no es un sorteo")
+               : QStringLiteral("El histórico conserva %1 líneas que no son sorteos").arg(Formato::cuenta(n));
 }
 
 Sorteos SorteosDelPeriodo(const Sorteos& historico, const PeriodoHistorico& periodo) {

@@ -160,6 +160,7 @@ frmAnalisis::frmAnalisis(Sesion& sesion, Interaccion& interaccion, QWidget* padr
     connect(cmdVerAnalisis, &ImagenBoton::pulsada, this, &frmAnalisis::VerAnalisis);
     connect(cmdMarcar, &QPushButton::clicked, this, &frmAnalisis::MarcarEnRejilla);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
 }
 
 void frmAnalisis::showEvent(QShowEvent* evento) {

@@ -202,6 +202,7 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(Sesion& sesion, Interaccion& interaccion, Q
     connect(cboTipoGarantias, &QComboBox::currentIndexChanged, this, &frmGarantiasTOTAL::ElegirAciertos);
     connect(cmdCalcularGarantias, &QPushButton::clicked, this, &frmGarantiasTOTAL::Calcular);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
     connect(cmdStop, &ImagenBoton::pulsada, this, &frmGarantiasTOTAL::Detener);
     connect(cmdVerInformeTabulado, &ImagenBoton::pulsada, this, &frmGarantiasTOTAL::VerInformeTabulado);
     connect(cmdInformePdf, &ImagenBoton::pulsada, this, &frmGarantiasTOTAL::GuardarInformePdf);

@@ -4,6 +4,7 @@
 #include "DescargaAcotada.h"
 #include "EstadoHistorico.h"
 #include "historico/ActualizacionSorteos.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
 #include "widgets/ColumnaClaves.h"
 #include "widgets/RejillaNumeros.h"
@@ -152,6 +153,7 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     connect(cboPeriodo, &QComboBox::activated, this, &frmHistorico::CambiarPeriodo);
     connect(txtDesde, &QDateEdit::dateChanged, this, &frmHistorico::CambiarPeriodo);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
     connect(&historico_, &EstadoHistorico::cambiado, this, &frmHistorico::PintarTabla);
     PintarMarcas();
     PintarTabla();
@@ -175,12 +177,14 @@ void frmHistorico::PintarTabla() {
         }
     }
     tblSorteos->resizeColumnToContents(0);
-    QString resumen =
-        ContarSorteos(static_cast<qsizetype>(sorteos.size())) +
-        QStringLiteral(" en el histórico; %1 en el periodo elegido").arg(historico_.delPeriodo().size());
+    QString resumen = ContarSorteos(static_cast<qsizetype>(sorteos.size())) +
+                      QStringLiteral(" en el histórico; %1 en el periodo elegido")
+                          .arg(Formato::cuenta(static_cast<std::int64_t>(historico_.delPeriodo().size())));
     if (const qsizetype otras = historico_.otrasLineas(); otras > 0)
-        resumen += otras == 1 ? QStringLiteral("; 1 línea que no es un sorteo (se conserva)")
-                              : QStringLiteral("; %1 líneas que no son sorteos (se conservan)").arg(otras);
+        resumen +=
+            otras == 1
+                ? QStringLiteral("; 1 línea que no es un sorteo (se conserva)")
+                : QStringLiteral("; %1 líneas que no son sorteos (se conservan)").arg(Formato::cuenta(otras));
     lblResumen->setText(resumen);
 }
 
@@ -291,10 +295,10 @@ void frmHistorico::BorrarSeleccionados() {
         interaccion_.aviso(QStringLiteral("Seleccione en la tabla los sorteos que quiere borrar"));
         return;
     }
-    const QString pregunta =
-        filas.size() == 1
-            ? QStringLiteral("¿Borrar del histórico el sorteo seleccionado?")
-            : QStringLiteral("¿Borrar del histórico los %1 sorteos seleccionados?").arg(filas.size());
+    const QString pregunta = filas.size() == 1
+                                 ? QStringLiteral("¿Borrar del histórico el sorteo seleccionado?")
+                                 : QStringLiteral("¿Borrar del histórico los %1 sorteos seleccionados?")
+                                       .arg(Formato::cuenta(filas.size()));
     if (!interaccion_.pregunta(pregunta)) return;
     // Se quitan esos sorteos, no esas filas: otro programa puede haber cambiado el fichero entretanto.
     CambioHistorico cambio;
