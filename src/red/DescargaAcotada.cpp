@@ -5,6 +5,26 @@
 #include <QNetworkRequest>
 #include <utility>
 
+namespace {
+// Las causas más corrientes en español, también en la línea de órdenes (que no carga la traducción de Qt).
+QString CausaRed(const QNetworkReply& respuesta) {
+    switch (respuesta.error()) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("el servidor rechaza la conexión");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("no se encuentra el servidor");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("demasiadas redirecciones");
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("redirige de https a http");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("falla la conexión segura");
+    default:
+        return respuesta.errorString();
+    }
+}
+} // namespace
+
 DescargaAcotada::DescargaAcotada(QObject* padre) : QObject(padre) {
     tiempo_.setSingleShot(true);
     connect(&tiempo_, &QTimer::timeout, this, [this] {
@@ -53,7 +73,7 @@ void DescargaAcotada::terminada() {
     if (respuesta_->error() != QNetworkReply::NoError || (http != 0 && http != 200)) {
         const bool noEsta =
             http == 404 || http == 410 || respuesta_->error() == QNetworkReply::ContentNotFoundError;
-        const QString detalle = http != 0 ? QStringLiteral("HTTP %1").arg(http) : respuesta_->errorString();
+        const QString detalle = http != 0 ? QStringLiteral("HTTP %1").arg(http) : CausaRed(*respuesta_);
         acabar({noEsta ? DescargaSorteos::Estado::NoEncontrada : DescargaSorteos::Estado::SinConexion,
                 {},
                 detalle});

@@ -33,8 +33,9 @@ class tst_descargaAcotada : public QObject {
             << "/pagina.html" << int(E::Hecha) << false << "no es un fichero de resultados";
         QTest::newRow("una dirección que no es web")
             << "file:///etc/passwd" << int(E::DireccionNoValida) << false << "no es una dirección web";
-        QTest::newRow("nadie escucha") << "http://127.0.0.1:1/x.csv" << int(E::SinConexion) << false
-                                       << "no hay conexión con http://127.0.0.1:1/x.csv";
+        QTest::newRow("nadie escucha")
+            << "http://127.0.0.1:1/x.csv" << int(E::SinConexion) << false
+            << "no hay conexión con http://127.0.0.1:1/x.csv (el servidor rechaza la conexión)";
     }
     void actualizar() {
         QFETCH(QString, ruta);
