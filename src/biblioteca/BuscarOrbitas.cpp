@@ -1,10 +1,12 @@
 // buscar-orbitas: diseños simétricos para la biblioteca.
 //   buscar-orbitas --aciertos 4|3 --desde N --hasta N [--carpeta DIR] [--segundos-grupo S] [--finalistas K]
 //                  [--segundos-final S] [--segundos-libre S] [--hilos H] [--semilla X] [--fijos F]
+//                  [--grupo NOMBRE]...
 // Para cada n prueba los grupos de permutaciones (cobertura por órbitas; hasta F números fijos, 3 si no se
-// dice), sigue sin restricción desde el mejor (cobertura explícita y "Optimizar") y escribe el diseño,
-// comprobado contra el sistema completo, como línea de la biblioteca (método "orbitas") en
-// DIR/orb-<aciertos>-<n>.txt; ese fichero solo se reescribe con un diseño más pequeño.
+// dice; con --grupo, solo los que se nombran, tal como los escribe), sigue sin restricción desde el mejor
+// (cobertura explícita y "Optimizar") y escribe el diseño, comprobado contra el sistema completo, como línea
+// de la biblioteca (método "orbitas") en DIR/orb-<aciertos>-<n>.txt; ese fichero solo se reescribe con un
+// diseño más pequeño.
 #include "disenos/Biblioteca.h"
 #include "disenos/Orbitas.h"
 #include "nucleo/Combinatoria.h"
@@ -75,7 +77,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr)
             << "Uso: buscar-orbitas --aciertos 4|3 --desde N --hasta N [--carpeta DIR] "
                "[--segundos-grupo S] [--finalistas K] [--segundos-final S] [--segundos-libre S] "
-               "[--hilos H] [--semilla X] [--fijos F]\n";
+               "[--hilos H] [--semilla X] [--fijos F] [--grupo NOMBRE]...\n";
         return 2;
     }
     o.hilos = hilos;

@@ -418,6 +418,9 @@ DisenoOrbitas MejorPorOrbitas(int tipo, int n, const OpcionesOrbitas& o,
     };
     for (std::size_t i = 0; i < grupos.size(); ++i) {
         if (o.parar && o.parar->load()) break;
+        if (!o.soloGrupos.empty() &&
+            std::find(o.soloGrupos.begin(), o.soloGrupos.end(), grupos[i].nombre) == o.soloGrupos.end())
+            continue;
         // Firma de las órbitas para no repetir el mismo problema con otro nombre.
         const std::vector<Permutacion> elementos = ElementosGrupo(grupos[i], TopeGrupo);
         if (elementos.empty()) continue;

@@ -55,6 +55,7 @@ struct OpcionesOrbitas {
     int hilos = 1;
     std::size_t maxOrbitas = 3000; // grupos más pequeños no encogen el problema lo bastante
     int maxFijos = 3;
+    std::vector<std::string> soloGrupos; // si no está vacío, solo los grupos con estos nombres
     const std::atomic<bool>* parar = nullptr;
 };
 
