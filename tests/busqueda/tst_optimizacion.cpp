@@ -11,7 +11,10 @@
 #include "sesion/Sesion.h"
 
 #include <QTest>
+#include <new>
 #include <set>
+#include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -380,6 +383,70 @@ class tst_optimizacion : public QObject {
             else
                 QCOMPARE(r.apuestas, primera);
         }
+    }
+
+    // Un hilo que no se puede crear o que lanza no cuelga nada. Si el sistema solo deja crear 'creables'
+    // ayudantes, sigue con ellos y da lo mismo que pidiendo esos hilos. Si un hilo (0 = el que llama)
+    // lanza en su tercera tanda, con un presupuesto de una hora, los demás paran: la falta de memoria
+    // deja el inicio y lo dice; cualquier otra excepción llega al que llama.
+    void fallosDeHilos_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("hilos");
+        QTest::addColumn<int>("creables");
+        QTest::addColumn<int>("lanza");
+        QTest::addColumn<bool>("sinMemoria");
+        QTest::newRow("en rondas, cuatro pedidos y un ayudante creado") << 22 << 1 << 4 << 1 << -1 << false;
+        QTest::newRow("cadenas sueltas, tres pedidos y ningún ayudante") << 16 << 2 << 3 << 0 << -1 << false;
+        QTest::newRow("en rondas, sin memoria en un ayudante") << 22 << 1 << 3 << -1 << 2 << true;
+        QTest::newRow("en rondas, sin memoria en el que llama") << 22 << 1 << 3 << -1 << 0 << true;
+        QTest::newRow("en rondas, otra excepción en un ayudante") << 22 << 1 << 2 << -1 << 1 << false;
+        QTest::newRow("cadenas sueltas, sin memoria en un ayudante") << 16 << 2 << 3 << -1 << 1 << true;
+        QTest::newRow("cadenas sueltas, otra excepción en el que llama") << 16 << 2 << 2 << -1 << 0 << false;
+    }
+    void fallosDeHilos() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        QFETCH(int, hilos);
+        QFETCH(int, creables);
+        QFETCH(int, lanza);
+        QFETCH(bool, sinMemoria);
+        const TablaApuestas sistema = Sistema(n, false);
+        const TablaApuestas inicio = Reducir(sistema, n, tipo, true);
+        OpcionesOptimizacion o;
+        o.tipo = tipo;
+        o.hilos = hilos;
+        std::vector<int> tandas(static_cast<std::size_t>(hilos), 0); // cada hilo cuenta las suyas
+        o.fallosDePrueba = [&](PuntoDeFallo punto, int hilo) {
+            if (punto == PuntoDeFallo::CrearHilo && creables >= 0 && hilo > creables)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            if (punto == PuntoDeFallo::Tanda && hilo == lanza && ++tandas[static_cast<std::size_t>(hilo)] == 3) {
+                if (sinMemoria) throw std::bad_alloc();
+                throw std::runtime_error("fallo de prueba");
+            }
+        };
+        ObservadorOptimizacion obs;
+        if (lanza < 0) {
+            o.segundos = -1;
+            o.pasos = 5000;
+            const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
+            QCOMPARE(r.hilos, creables + 1);
+            QCOMPARE(r.pasos, o.pasos * (creables + 1));
+            o.fallosDePrueba = nullptr;
+            o.hilos = creables + 1;
+            QCOMPARE(r.apuestas, Optimizar(sistema, n, inicio, o, obs).apuestas);
+            return;
+        }
+        o.segundos = 3600;
+        if (!sinMemoria) {
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, Optimizar(sistema, n, inicio, o, obs));
+            return;
+        }
+        const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
+        QCOMPARE(r.fin, FinOptimizacion::SinMemoria);
+        QVERIFY(!r.mejorada);
+        QCOMPARE(r.apuestas, inicio);
+        QCOMPARE(r.cubiertasDespues, sistema.filas());
     }
 
     // Sobre la sesión: tras "Calcular", optimizar deja las apuestas nuevas con sus claves y la base

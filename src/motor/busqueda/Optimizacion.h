@@ -11,6 +11,13 @@
 #include "nucleo/TablaApuestas.h"
 
 #include <cstdint>
+#include <functional>
+
+// Para las pruebas de fallos: dónde puede lanzar el gancho. CrearHilo, antes de crear el ayudante 'hilo'
+// (1..), y lo que lance ahí es como si el sistema no dejara crearlo; Tanda, cada vez que el hilo 'hilo'
+// (0 = el que llama) empieza una ronda o pregunta si parar.
+enum class PuntoDeFallo { CrearHilo, Tanda };
+using GanchoFallos = std::function<void(PuntoDeFallo, int hilo)>;
 
 struct OpcionesOptimizacion {
     int tipo = 1;                    // tipo de reducción 1..3: cubre la que comparte 5 − tipo números
@@ -23,6 +30,7 @@ struct OpcionesOptimizacion {
     double sinMejora = -1;          // para tras tantos segundos sin mejorar; negativo = nunca
     bool cooperar = true;           // false: una cadena suelta por hilo, para medir frente a una sola
     std::int64_t limiteListas = -1; // entradas de vecindades guardadas; negativo = el de siempre
+    GanchoFallos fallosDePrueba;    // solo en las pruebas
 };
 
 // Segundos sin mejora tras los que para si no se dice otra cosa. En bench_optimizacion (15 a 34 números,
@@ -30,7 +38,8 @@ struct OpcionesOptimizacion {
 constexpr int SinMejoraPorDefecto = 60;
 
 // Por qué acabó la búsqueda.
-enum class FinOptimizacion { Presupuesto, Pasos, Cota, SinMejora, Detenida };
+// SinMemoria: no hubo memoria para buscar; queda el inicio tal cual.
+enum class FinOptimizacion { Presupuesto, Pasos, Cota, SinMejora, Detenida, SinMemoria };
 
 struct ResultadoOptimizacion {
     TablaApuestas apuestas{5}; // forma índice; el inicio tal cual si no se mejoró
