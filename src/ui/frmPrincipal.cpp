@@ -233,9 +233,7 @@ void frmPrincipal::PintarOpciones() {
     chkActivarCiclos->setChecked(o.ciclos);
     chkAleatorio->setChecked(o.aleatorio);
     optTipo[o.modoNumeroApuestas ? 0 : 1]->setChecked(true);
-    txtNUApuestas->setEnabled(o.modoNumeroApuestas);
-    txtPorcentaje->setEnabled(!o.modoNumeroApuestas);
-    chkApuestasExactas->setEnabled(o.modoNumeroApuestas);
+    EncenderModoApuestas(o.modoNumeroApuestas);
     chkApuestasExactas->setChecked(o.modoNumeroApuestas && o.apuestasExactas);
     LeerOpciones();
 }
@@ -349,17 +347,39 @@ void frmPrincipal::AplicarOrigen() {
     lblFichero->setVisible(!desdeCero);
     txtFicheroASCII->setVisible(!desdeCero);
     cmdDesdeFichero->setVisible(!desdeCero);
-    cmdAlazar->setEnabled(desdeCero);
-    cboNumeros->setEnabled(desdeCero);
+    const QString motivoNumeros =
+        QStringLiteral("Con la base desde fichero los números vienen del fichero importado");
+    EncenderConMotivo(cmdAlazar, desdeCero, motivoNumeros);
+    EncenderConMotivo(cboNumeros, desdeCero, motivoNumeros);
     rejilla->mostrarImagenes(desdeCero);
     rejilla->habilitarCeldas(desdeCero);
     columnaClaves->habilitarCeldas(desdeCero);
-    cboTipoReduccionCLAVE->setEnabled(desdeCero);
+    EncenderConMotivo(cboTipoReduccionCLAVE, desdeCero,
+                      QStringLiteral("Con la base desde fichero las claves van siempre en secuencia"));
     // El título de la opción no elegida se ve apagado, pero sigue siendo pulsable.
     optBase[0]->setEnabled(true);
     optBase[1]->setEnabled(true);
     optBase[0]->setStyleSheet(desdeCero ? QString() : QStringLiteral("color: gray;"));
     optBase[1]->setStyleSheet(desdeCero ? QStringLiteral("color: gray;") : QString());
+}
+
+// Un control apagado por el estado de la ventana dice por qué, detrás de su ayuda de siempre.
+void frmPrincipal::EncenderConMotivo(QWidget* control, bool encender, const QString& motivo) {
+    if (!control->property("ayuda").isValid()) control->setProperty("ayuda", control->toolTip());
+    const QString ayuda = control->property("ayuda").toString();
+    control->setEnabled(encender);
+    if (encender)
+        control->setToolTip(ayuda);
+    else
+        control->setToolTip(ayuda.isEmpty() ? motivo : ayuda + QLatin1Char('\n') + motivo);
+}
+
+void frmPrincipal::EncenderModoApuestas(bool numeroApuestas) {
+    const QString motivoNumero = QStringLiteral("Elija \"NºApuestas\" para reducir a un número de apuestas");
+    EncenderConMotivo(txtNUApuestas, numeroApuestas, motivoNumero);
+    EncenderConMotivo(chkApuestasExactas, numeroApuestas, motivoNumero);
+    EncenderConMotivo(txtPorcentaje, !numeroApuestas,
+                      QStringLiteral("Elija \"Porcentaje\" para reducir a un porcentaje"));
 }
 
 // ---- Opciones de reducción ----
@@ -392,9 +412,7 @@ void frmPrincipal::CambiarTipoReduccion() {
 
 void frmPrincipal::CambiarTipoNumeroApuestas(int item) {
     const bool numeroApuestas = item == 0;
-    txtNUApuestas->setEnabled(numeroApuestas);
-    chkApuestasExactas->setEnabled(numeroApuestas);
-    txtPorcentaje->setEnabled(!numeroApuestas);
+    EncenderModoApuestas(numeroApuestas);
     if (!numeroApuestas) chkApuestasExactas->setChecked(false);
     OpcionCambiada();
 }

@@ -71,11 +71,13 @@ class tst_frmHistorico : public QObject {
                  sorteos[0].fecha.toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(CargarHistorico(RutaHistorico()).sorteos, sorteos);
 
-        // A mano: un sexto número no se marca; sin clave no se añade.
+        // A mano: un sexto número no se marca (y se dice); sin clave no se añade.
         interaccion->limpiar();
         ventana.txtFecha->setDate(QDate(2027, 1, 7));
         for (const int n : {3, 14, 25, 36, 47, 50})
             QTest::mouseClick(ventana.rejilla->lblNumero[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), QStringLiteral("Ya hay cinco números marcados"));
+        QVERIFY(ventana.rejilla->imgINIFila[0]->isHidden()); // aquí no hay filas que marcar
         QTest::mouseClick(ventana.cmdAnadir, Qt::LeftButton);
         QCOMPARE(interaccion->ultimo(), QStringLiteral("Marque cinco números y un número clave"));
         QTest::mouseClick(ventana.columnaClaves->lblClave[7], Qt::LeftButton);

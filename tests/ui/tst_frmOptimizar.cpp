@@ -1,8 +1,7 @@
 // "Optimizar" en la ventana principal: apagado hasta que hay una reducción, el presupuesto que se pide
 // y se recuerda, la ventana "Optimizando..." con su imagen de parar, los contadores y las apuestas que
 // quedan, y "Calcular" que vuelve a dar la reducción de siempre.
-#include "FixtureVentanas.h"
-#include "InteraccionFalsa.h"
+#include "FixturePrincipal.h"
 #include "RejillaPrincipal.h"
 #include "filtros/PanelFiltros.h"
 #include "frmPrincipal.h"
@@ -23,13 +22,8 @@
 #include <QStatusBar>
 #include <memory>
 
-class PruebaOptimizar : public QObject {
+class PruebaOptimizar : public FixturePrincipal<> {
     Q_OBJECT
-    EntornoPruebas entorno;
-    VigilanteModales vigilante;
-    std::unique_ptr<Sesion> sesion;
-    std::unique_ptr<InteraccionFalsa> interaccion;
-    std::unique_ptr<frmPrincipal> ventana;
     QStringList vistos; // título y "Al empezar :" de la ventana de optimización
 
     // Once números, claves 2 y 7 "Al directo", "4 (n-1)" sin ciclos; devuelve las reducidas.
@@ -48,12 +42,7 @@ class PruebaOptimizar : public QObject {
 
   private Q_SLOTS:
     void init() {
-        sesion = std::make_unique<Sesion>();
-        interaccion = std::make_unique<InteraccionFalsa>();
-        ventana = std::make_unique<frmPrincipal>(*sesion, *interaccion);
-        ventana->show();
-        vigilante.permitidas = {QStringLiteral("frmVentanaProceso"),
-                                QStringLiteral("frmVentanaOptimizacion")};
+        abrirVentana({QStringLiteral("frmVentanaProceso"), QStringLiteral("frmVentanaOptimizacion")});
         vistos.clear();
         vigilante.alVerPermitida = [this](QWidget* modal) {
             if (auto* v = qobject_cast<frmVentanaOptimizacion*>(modal); v && vistos.isEmpty()) {
@@ -62,12 +51,7 @@ class PruebaOptimizar : public QObject {
             }
         };
     }
-    void cleanup() {
-        sesion->BaseGuardada = true;
-        sesion->CalculoEnCurso = false;
-        ventana.reset();
-        QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
-    }
+    void cleanup() { cerrarVentana(); }
 
     // Con un presupuesto de 1 s: menos apuestas con las dos claves, base sin guardar y el presupuesto
     // recordado para la vez siguiente; "Calcular" vuelve a dar la reducción de siempre.

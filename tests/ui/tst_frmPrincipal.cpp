@@ -1,7 +1,6 @@
 // Ventana principal: rejilla, "Azar", origen de la base, opciones de reducción, cálculo desde clics,
 // ventana de reducción y cierre. Todo con la Interaccion falsa.
-#include "FixtureVentanas.h"
-#include "InteraccionFalsa.h"
+#include "FixturePrincipal.h"
 #include "RejillaPrincipal.h"
 #include "filtros/DialogoFiltro.h"
 #include "filtros/PanelFiltros.h"
@@ -38,39 +37,12 @@
 #include <QRadioButton>
 #include <memory>
 
-class PruebaPrincipal : public QObject {
+class PruebaPrincipal : public FixturePrincipal<> {
     Q_OBJECT
-    EntornoPruebas entorno;
-    VigilanteModales vigilante;
-    std::unique_ptr<Sesion> sesion;
-    std::unique_ptr<InteraccionFalsa> interaccion;
-    std::unique_ptr<frmPrincipal> ventana;
-
-    // Clic sobre la casilla (el centro de una casilla ancha cae fuera de su zona sensible).
-    static void pulsarCasilla(QCheckBox* casilla) {
-        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
-    }
-    void elegirCombo(QComboBox* combo, const QString& texto) {
-        combo->setCurrentIndex(combo->findText(texto));
-        Q_EMIT combo->activated(combo->currentIndex());
-    }
 
   private Q_SLOTS:
-    void init() {
-        sesion = std::make_unique<Sesion>();
-        interaccion = std::make_unique<InteraccionFalsa>();
-        ventana = std::make_unique<frmPrincipal>(*sesion, *interaccion);
-        ventana->show();
-        vigilante.permitidas = {QStringLiteral("frmVentanaProceso")};
-        vigilante.alVerPermitida = nullptr;
-    }
-    void cleanup() {
-        sesion->BaseGuardada = true; // que el cierre del final no pregunte
-        sesion->CalculoEnCurso = false;
-        ventana.reset();
-        QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
-        QVERIFY2(interaccion->respuestas.isEmpty(), "quedaron respuestas sin preguntar");
-    }
+    void init() { abrirVentana({QStringLiteral("frmVentanaProceso")}); }
+    void cleanup() { cerrarVentana(); }
 
     void arranque() {
         QCOMPARE(ventana->windowTitle(), QStringLiteral("SORTIVEX ") + VersionPrograma());
@@ -248,6 +220,47 @@ class PruebaPrincipal : public QObject {
         QCOMPARE(sesion->ficheroAscii.isEmpty(), respuesta);
         QCOMPARE(ventana->txtFicheroASCII->text().isEmpty(), respuesta);
         QCOMPARE(sesion->SistemaImportado.filas(), respuesta ? 0 : 3);
+    }
+
+    // Un control apagado por el estado dice por qué en su tooltip, detrás de su ayuda; encendido, solo
+    // la ayuda.
+    void apagadosDicenPorQue_data() {
+        QTest::addColumn<bool>("desdeFichero");
+        QTest::addColumn<bool>("numeroApuestas");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("encendido");
+        QTest::addColumn<QString>("tooltip");
+        const QString numeros =
+            QStringLiteral("Con la base desde fichero los números vienen del fichero importado");
+        const QString exacto = QStringLiteral("Genera número exacto de apuestas al reducir");
+        QTest::newRow("desde fichero, Azar") << true << false << QStringLiteral("cmdAlazar") << false
+                                             << QStringLiteral("Genera X números al azar\n") + numeros;
+        QTest::newRow("desde fichero, el tipo de clave")
+            << true << false << QStringLiteral("cboTipoReduccionCLAVE") << false
+            << QStringLiteral("Con la base desde fichero las claves van siempre en secuencia");
+        QTest::newRow("desde cero, Azar sin motivo") << false << false << QStringLiteral("cmdAlazar") << true
+                                                     << QStringLiteral("Genera X números al azar");
+        QTest::newRow("con Porcentaje, el número exacto")
+            << false << false << QStringLiteral("chkApuestasExactas") << false
+            << exacto + QStringLiteral("\nElija \"NºApuestas\" para reducir a un número de apuestas");
+        QTest::newRow("con NºApuestas, el porcentaje")
+            << false << true << QStringLiteral("txtPorcentaje") << false
+            << QStringLiteral("Elija \"Porcentaje\" para reducir a un porcentaje");
+        QTest::newRow("con NºApuestas, el número exacto sin motivo")
+            << false << true << QStringLiteral("chkApuestasExactas") << true << exacto;
+    }
+    void apagadosDicenPorQue() {
+        QFETCH(bool, desdeFichero);
+        QFETCH(bool, numeroApuestas);
+        QFETCH(QString, control);
+        QFETCH(bool, encendido);
+        QFETCH(QString, tooltip);
+        if (desdeFichero) QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
+        if (numeroApuestas) QTest::mouseClick(ventana->optTipo[0], Qt::LeftButton);
+        auto* widget = ventana->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->isEnabled(), encendido);
+        QCOMPARE(widget->toolTip(), tooltip);
     }
 
     void habilitacionDeOpciones() {
@@ -493,6 +506,7 @@ class PruebaPrincipal : public QObject {
         vigilante.alVerPermitida = [&](QWidget* modal) {
             if (visto || !qobject_cast<frmVentanaProceso*>(modal)) return;
             visto = true;
+            CapturarSiSePide(*ventana, "principal-reduciendo.png");
             for (ImagenBoton* imagen : ventana->findChildren<ImagenBoton*>())
                 if (imagen->window() == ventana.get() && imagen->isVisible() && imagen->isEnabled())
                     encendidas << imagen->objectName();

@@ -1,5 +1,6 @@
 // Ventana de proceso de la reducción: lo que muestra, la parada desde la imagen, el marco o Escape.
 #include "FixtureVentanas.h"
+#include "proceso/frmVentanaOptimizacion.h"
 #include "proceso/frmVentanaProceso.h"
 #include "widgets/ImagenBoton.h"
 
@@ -114,6 +115,22 @@ class PruebaVentanaProceso : public QObject {
             detenida = v.Detener() || !v.isVisible();
         });
         QVERIFY(!detenida);
+    }
+
+    // "Optimizando...": un inicio preparado con menos apuestas ya es la última mejora; con las mismas, no.
+    void ultimaMejoraCuentaElInicio_data() {
+        QTest::addColumn<qint64>("inicio");
+        QTest::addColumn<QString>("ultima");
+        QTest::newRow("el inicio bajó de 100 a 90") << qint64(90) << QStringLiteral("a los 0 s");
+        QTest::newRow("el inicio sigue en 100") << qint64(100) << QStringLiteral("-");
+    }
+    void ultimaMejoraCuentaElInicio() {
+        QFETCH(qint64, inicio);
+        QFETCH(QString, ultima);
+        frmVentanaOptimizacion ventana(QStringLiteral("4 (n-1)"), 100, 1000, 60);
+        Q_EMIT ventana.preparada(inicio, 1000);
+        QCOMPARE(ventana.lblApuestasVP->text(), QString::number(inicio));
+        QCOMPARE(ventana.lblUltimaMejora->text(), ultima);
     }
 
     void unFalloDelTrabajoLlegaAlQueLlama() {

@@ -74,6 +74,8 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     auto* rejillas = new QHBoxLayout;
     rejilla = new RejillaNumeros(nuevo);
     rejilla->mostrarImagenes(false);
+    // Un sorteo se marca número a número: las flechas de las filas no harían nada.
+    rejilla->mostrarFilas(false);
     columnaClaves = new ColumnaClaves(nuevo);
     rejillas->addWidget(rejilla);
     rejillas->addWidget(columnaClaves);
@@ -198,7 +200,10 @@ void frmHistorico::PintarMarcas() {
 void frmHistorico::PulsarNumero(int numero) {
     const int marcados = static_cast<int>(std::count(numeros_.begin(), numeros_.end(), true));
     // Un sorteo tiene cinco números: el sexto no se marca.
-    if (!numeros_[static_cast<std::size_t>(numero)] && marcados >= 5) return;
+    if (!numeros_[static_cast<std::size_t>(numero)] && marcados >= 5) {
+        interaccion_.aviso(QStringLiteral("Ya hay cinco números marcados"));
+        return;
+    }
     numeros_[static_cast<std::size_t>(numero)] = !numeros_[static_cast<std::size_t>(numero)];
     PintarMarcas();
 }
