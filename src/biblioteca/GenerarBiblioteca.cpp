@@ -1,16 +1,17 @@
 // generar-biblioteca: mejora la biblioteca de diseños con los métodos del propio programa.
 //   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hasta N] [--hilos H]
 //                      [--partes] [--importar FICHERO...]
-// Con --importar solo lee las líneas de diseños (y de partes) de esos ficheros y deja cada una que cubra y
-// sea más pequeña que la que haya. Si no: da a cada diseño de partes que falte el del voraz, construye
-// cada sistema completo desde las partes (y con el voraz los que sigan sin diseño); después recorre
-// partes y diseños de los más pequeños a los más grandes con la búsqueda (las partes con la de pesos y
-// tabú, los sistemas con "Optimizar": una vuelta desde el diseño, otra desde el voraz), dando a cada uno
-// el doble de tiempo en cada vuelta y volviendo a construir tras cada vuelta de partes (y bajando a n
-// números los diseños de n + 1 que tengan menos), hasta gastar S segundos (sin --segundos, hasta que se
-// le pare); con --partes, solo las partes y las construcciones. Un diseño solo se cambia por otro más pequeño
-// que cubra, y el fichero se relee y se escribe bajo un bloqueo, conservando las líneas que no son diseños;
-// así se puede parar y seguir cuando se quiera.
+// --aciertos se puede repetir (--aciertos 4 --aciertos 3). Con --importar solo lee las líneas de diseños (y
+// de partes) de esos ficheros y deja cada una que cubra y sea más pequeña que la que haya. Si no: da a cada
+// diseño de partes que falte el del voraz, construye cada sistema completo desde las partes (y con el voraz
+// los que sigan sin diseño); después recorre partes y diseños de los más pequeños a los más grandes con la
+// búsqueda (las partes con la de pesos y tabú, los sistemas con "Optimizar": una vuelta desde el diseño, otra
+// desde el voraz), dando a cada uno el doble de tiempo en cada vuelta y volviendo a construir tras cada
+// vuelta de partes (y bajando a n números los diseños de n + 1 que tengan menos), hasta gastar S segundos
+// (sin --segundos, hasta que se le pare). Los bloques de 4 de v + 1 números también se hacen fijando uno
+// desde los de v y los tríos de v. Con --partes, solo las partes y las construcciones. Un diseño solo
+// se cambia por otro más pequeño que cubra, y el fichero se relee y se escribe bajo un bloqueo, conservando
+// las líneas que no son diseños; así se puede parar y seguir cuando se quiera.
 #include "disenos/Biblioteca.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
@@ -31,6 +32,15 @@ struct Entrada {
     int n;
 };
 
+// Las garantías pedidas con --aciertos (se puede repetir); ninguna, todas.
+struct Aciertos {
+    std::vector<int> garantias;
+    bool pide(int tipo) const {
+        return garantias.empty() ||
+               std::find(garantias.begin(), garantias.end(), 5 - tipo) != garantias.end();
+    }
+};
+
 QTextStream& Salida() {
     static QTextStream salida(stdout);
     return salida;
@@ -45,7 +55,6 @@ QByteArray Leer(const QString& ruta) {
 // el bloqueo, releyéndolo antes: otro proceso pudo mejorarlo entretanto.
 template <class F> bool Cambiar(const QString& ruta, F&& cambio) {
     QLockFile bloqueo(ruta + QStringLiteral(".bloqueo"));
-    bloqueo.setStaleLockTime(0);
     if (!bloqueo.lock()) return false;
     // Un fichero que está pero no se puede leer no se escribe encima: se perdería lo que tiene.
     QFile actual(ruta);
@@ -132,20 +141,40 @@ struct Parte {
     int v;
 };
 
-std::vector<Parte> PartesPedidas(int soloAciertos, int desde, int hasta) {
+std::vector<Parte> PartesPedidas(const Aciertos& aciertos, int desde, int hasta) {
     std::vector<Parte> partes;
     const std::pair<ClaseParte, int> clases[] = {
-        {ClaseParte::Cuatro, 1}, {ClaseParte::Tres, 2}, {ClaseParte::Dos, 3}};
+        {ClaseParte::Cuatro, 1}, {ClaseParte::Trios, 1}, {ClaseParte::Tres, 2}, {ClaseParte::Dos, 3}};
     for (const auto& [clase, tipo] : clases) {
-        if (soloAciertos != 0 && soloAciertos != 5 - tipo) continue;
+        if (!aciertos.pide(tipo)) continue;
         // Las partes de los sistemas hasta 'hasta' números: como mucho 'hasta' − 1 en todas las clases.
         for (int v = MinimoParte(clase); v <= std::min(MaximoParte(clase), hasta - 1); ++v)
-            if (clase != ClaseParte::Cuatro || v + 1 >= desde) partes.push_back({clase, v});
+            if ((clase != ClaseParte::Cuatro && clase != ClaseParte::Trios) || v + 1 >= desde)
+                partes.push_back({clase, v});
     }
     std::stable_sort(partes.begin(), partes.end(), [](const Parte& a, const Parte& b) {
         return CandidatosParte(a.clase, a.v) < CandidatosParte(b.clase, b.v);
     });
     return partes;
+}
+
+// Los bloques de 4 de v + 1 números fijando uno, desde los de v y los tríos de v, donde salen menos: la
+// búsqueda no cabe por encima de unos 40 números y el voraz se queda lejos.
+void CuatroPorFijos(const QString& ruta, const Aciertos& aciertos) {
+    if (!aciertos.pide(1)) return;
+    for (int v = MinimoParte(ClaseParte::Cuatro); v < MaximoParte(ClaseParte::Cuatro); ++v) {
+        const QByteArray texto = Leer(ruta);
+        const std::optional<DisenoParte> cuatro = ParteVerificada(texto, ClaseParte::Cuatro, v);
+        const std::optional<DisenoParte> trios = ParteVerificada(texto, ClaseParte::Trios, v);
+        const std::optional<DisenoParte> actual = ParteVerificada(texto, ClaseParte::Cuatro, v + 1);
+        if (!cuatro || !trios) continue;
+        const DisenoParte d = CuatroFijandoUno(*cuatro, *trios);
+        if (actual && actual->bloques.size() <= d.bloques.size()) continue;
+        if (GuardarParte(ruta, d))
+            Salida() << NombreParte(ClaseParte::Cuatro, v + 1) << ": "
+                     << (actual ? actual->bloques.size() : 0) << " -> " << d.bloques.size()
+                     << " (fijando uno)" << Qt::endl;
+    }
 }
 
 // Cada sistema de la selección con la mejor construcción desde las partes, si es más pequeña.
@@ -205,7 +234,7 @@ int main(int argc, char* argv[]) {
     QString ruta;
     QStringList importar;
     double segundos = -1;
-    int soloAciertos = 0;
+    Aciertos aciertos;
     int desde = 0, hasta = 99; // solo los diseños de tantos números (los grandes piden más tiempo)
     int hilos = 1;             // uno deja el otro núcleo libre para trabajar mientras tanto
     bool importando = false;
@@ -214,7 +243,7 @@ int main(int argc, char* argv[]) {
         if (args[i] == QStringLiteral("--segundos") && i + 1 < args.size())
             segundos = args[++i].toDouble();
         else if (args[i] == QStringLiteral("--aciertos") && i + 1 < args.size())
-            soloAciertos = args[++i].toInt();
+            aciertos.garantias.push_back(args[++i].toInt());
         else if (args[i] == QStringLiteral("--desde") && i + 1 < args.size())
             desde = args[++i].toInt();
         else if (args[i] == QStringLiteral("--hasta") && i + 1 < args.size())
@@ -243,14 +272,14 @@ int main(int argc, char* argv[]) {
     }
     std::vector<Entrada> entradas;
     for (int tipo = 1; tipo <= 3; ++tipo)
-        if (soloAciertos == 0 || soloAciertos == 5 - tipo)
+        if (aciertos.pide(tipo))
             for (int n = std::max(desde, MinimoBiblioteca(tipo));
                  n <= std::min(hasta, MaximoBiblioteca(tipo)); ++n)
                 entradas.push_back({tipo, n});
     // De los sistemas pequeños a los grandes (y "4 (n-1)" antes en cada n: el de n + 1 se construye con él).
     std::stable_sort(entradas.begin(), entradas.end(),
                      [](const Entrada& a, const Entrada& b) { return a.n < b.n; });
-    const std::vector<Parte> partes = PartesPedidas(soloAciertos, desde, hasta);
+    const std::vector<Parte> partes = PartesPedidas(aciertos, desde, hasta);
 
     QElapsedTimer reloj;
     reloj.start();
@@ -265,14 +294,15 @@ int main(int argc, char* argv[]) {
         if (GuardarParte(ruta, d))
             Salida() << NombreParte(p.clase, p.v) << ": voraz " << d.bloques.size() << Qt::endl;
     }
+    CuatroPorFijos(ruta, aciertos);
     Construir(ruta, entradas);
-    // El voraz de la reducción para lo que siga sin diseño (sin construcción, o por debajo de lo que
-    // construye).
+    // El voraz de la reducción para lo que siga sin diseño o lejos de la cota (más de 2,5 veces): con
+    // bloques de 4 del voraz, "4 (n-1)" de 35 a 40 fijando uno salía peor que el voraz directo.
     for (const Entrada& e : entradas) {
         if (quedan() <= 0) break;
         if (Binomial(e.n, 5) > Binomial(40, 5)) continue;
         const std::int64_t actual = Cuenta(ruta, e.tipo, e.n);
-        if (actual > 0 && actual <= 3 * CotaConteo(e.tipo, e.n)) continue;
+        if (actual > 0 && 2 * actual <= 5 * CotaConteo(e.tipo, e.n)) continue;
         DisenoBiblioteca d{e.tipo, e.n, VorazSistemaCompleto(e.tipo, e.n), "voraz", {}};
         if (Guardar(ruta, d))
             Salida() << Nombre(e.tipo, e.n) << ": " << actual << " -> voraz " << d.apuestas.filas()
@@ -294,9 +324,10 @@ int main(int argc, char* argv[]) {
                 Salida() << NombreParte(p.clase, p.v) << ": " << actual->bloques.size() << " -> "
                          << r->bloques.size() << Qt::endl;
         }
+        CuatroPorFijos(ruta, aciertos);
         Construir(ruta, entradas);
         for (int tipo = 1; tipo <= 3; ++tipo)
-            if (soloAciertos == 0 || soloAciertos == 5 - tipo) Bajar(ruta, tipo, desde, hasta);
+            if (aciertos.pide(tipo)) Bajar(ruta, tipo, desde, hasta);
         for (const Entrada& e : entradas) {
             if (quedan() <= 0 || soloPartes) break;
             // La búsqueda de los sistemas, donde cabe (las vecindades de "4 (n-1)" crecen deprisa).

@@ -40,6 +40,7 @@ class tst_construcciones : public QObject {
         QTest::newRow("tríos de 9") << int(ClaseParte::Tres) << 9;
         QTest::newRow("parejas de 11") << int(ClaseParte::Dos) << 11;
         QTest::newRow("bloques de 4 de 10") << int(ClaseParte::Cuatro) << 10;
+        QTest::newRow("bloques de 3 de 10") << int(ClaseParte::Trios) << 10;
     }
     // El voraz cubre lo suyo y sin su último bloque ya no (el voraz quita los que sobran).
     void partesDelVoraz() {
@@ -89,6 +90,18 @@ class tst_construcciones : public QObject {
         QCOMPARE(ContarCubiertas(Total(11), 11, d, 1), Binomial(11, 5));
         cuatro.bloques.pop_back();
         QVERIFY(ContarCubiertas(Total(11), 11, FijandoUno(menor, cuatro), 1) < Binomial(11, 5));
+    }
+
+    // Los bloques de 4 de 11 números fijando el 11: los de 10 y los tríos de 10 con el 11.
+    void cuatroFijandoUno() {
+        const DisenoParte cuatro = VorazParte(ClaseParte::Cuatro, 10);
+        DisenoParte trios = VorazParte(ClaseParte::Trios, 10);
+        const DisenoParte d = CuatroFijandoUno(cuatro, trios);
+        QCOMPARE(d.v, 11);
+        QCOMPARE(d.bloques.size(), cuatro.bloques.size() + trios.bloques.size());
+        QCOMPARE(DescubiertosParte(d), std::int64_t(0));
+        trios.bloques.pop_back();
+        QVERIFY(DescubiertosParte(CuatroFijandoUno(cuatro, trios)) > 0);
     }
 
     void mejorReparto_data() {

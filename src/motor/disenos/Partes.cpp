@@ -37,21 +37,32 @@ int Posiciones(std::uint64_t m, int* p) {
 } // namespace
 
 int TamanoBloque(ClaseParte clase) {
-    return clase == ClaseParte::Cuatro ? 4 : 5;
+    return clase == ClaseParte::Cuatro ? 4 : clase == ClaseParte::Trios ? 3 : 5;
 }
 
 int TamanoObjetivo(ClaseParte clase) {
-    return clase == ClaseParte::Tres ? 3 : clase == ClaseParte::Dos ? 2 : 4;
+    return clase == ClaseParte::Tres ? 3 : clase == ClaseParte::Dos ? 2 : TamanoBloque(clase);
 }
 
 QByteArray MarcaParte(ClaseParte clase) {
-    return clase == ClaseParte::Tres ? "c3" : clase == ClaseParte::Dos ? "c2" : "l4";
+    switch (clase) {
+    case ClaseParte::Tres:
+        return "c3";
+    case ClaseParte::Dos:
+        return "c2";
+    case ClaseParte::Cuatro:
+        return "l4";
+    case ClaseParte::Trios:
+        return "l3";
+    }
+    return {};
 }
 
 std::optional<ClaseParte> ClaseDeMarca(const QByteArray& marca) {
     if (marca == "c3") return ClaseParte::Tres;
     if (marca == "c2") return ClaseParte::Dos;
     if (marca == "l4") return ClaseParte::Cuatro;
+    if (marca == "l3") return ClaseParte::Trios;
     return std::nullopt;
 }
 
@@ -61,8 +72,11 @@ int MinimoParte(ClaseParte) {
 
 int MaximoParte(ClaseParte clase) {
     // Tres: las dos partes de "3 (n-2)" hasta 54 números, con margen para repartos desiguales; Dos: las
-    // cuatro de "2 (n-3)"; Cuatro: el número fijo de "4 (n-1)" hasta 54.
-    return clase == ClaseParte::Tres ? 36 : clase == ClaseParte::Dos ? 30 : 53;
+    // cuatro de "2 (n-3)"; Cuatro: el número fijo de "4 (n-1)" hasta 54, y Trios el de Cuatro.
+    return clase == ClaseParte::Tres     ? 36
+           : clase == ClaseParte::Dos    ? 30
+           : clase == ClaseParte::Cuatro ? 53
+                                         : 52;
 }
 
 std::int64_t RangoMascara(std::uint64_t m) {
@@ -88,8 +102,10 @@ std::int64_t DescubiertosParte(const DisenoParte& d) {
     const int v = d.v;
     const int t = TamanoObjetivo(d.clase);
     if (v < 1 || v > 64) return -1;
-    // Marcas de los tríos (o parejas) que están dentro de algún bloque.
-    const int h = t == 2 ? 2 : 3;
+    // Marcas de los tríos (o parejas) que están dentro de algún bloque: los objetivos en Tres y Dos; en
+    // Cuatro y Trios, los grupos de uno menos que un objetivo tiene que compartir con un bloque.
+    const bool comparte = d.clase == ClaseParte::Cuatro || d.clase == ClaseParte::Trios;
+    const int h = comparte ? t - 1 : t;
     std::vector<std::uint8_t> marca(static_cast<std::size_t>(Binomial(v, h)), 0);
     const std::uint64_t todos = v == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << v) - 1;
     for (const std::uint64_t b : d.bloques) {
@@ -107,12 +123,12 @@ std::int64_t DescubiertosParte(const DisenoParte& d) {
                     marca[static_cast<std::size_t>(RangoMascara(par | (std::uint64_t(1) << p[l])))] = 1;
             }
     }
-    if (t <= 3) return std::count(marca.begin(), marca.end(), std::uint8_t(0));
-    // Cuatro: un grupo de 4 comparte 3 con un bloque si alguno de sus tríos está marcado.
+    if (!comparte) return std::count(marca.begin(), marca.end(), std::uint8_t(0));
+    // Un grupo de t comparte t − 1 con un bloque si alguno de sus subgrupos de t − 1 está marcado.
     std::int64_t descubiertos = 0;
-    const std::int64_t grupos = Binomial(v, 4);
+    const std::int64_t grupos = Binomial(v, t);
     for (std::int64_t r = 0; r < grupos; ++r) {
-        const std::uint64_t g = MascaraDeRango(r, 4);
+        const std::uint64_t g = MascaraDeRango(r, t);
         bool cubierto = false;
         for (std::uint64_t q = g; q && !cubierto; q &= q - 1)
             cubierto = marca[static_cast<std::size_t>(RangoMascara(g & ~(q & -q)))] != 0;
@@ -134,7 +150,7 @@ void ObjetivosDeCandidato(ClaseParte clase, int v, std::int64_t candidato,
     const std::uint64_t b = MascaraDeRango(candidato, TamanoBloque(clase));
     int p[5];
     const int k = Posiciones(b, p);
-    if (clase == ClaseParte::Cuatro) {
+    if (clase == ClaseParte::Cuatro || clase == ClaseParte::Trios) {
         // El propio grupo y los que cambian uno de sus números por otro de fuera.
         f(candidato);
         for (int i = 0; i < k; ++i)
@@ -215,7 +231,9 @@ DisenoParte VorazParte(ClaseParte clase, int v, const std::function<bool()>& par
 
 bool CabeBusquedaParte(ClaseParte clase, int v) {
     // Unos 12 millones de entradas (columnas por lo que cubre cada una): 48 MB más su transpuesta.
-    const std::int64_t porCandidato = clase == ClaseParte::Cuatro ? 1 + 4 * (v - 4) : 10;
+    const int k = TamanoBloque(clase);
+    const std::int64_t porCandidato =
+        clase == ClaseParte::Cuatro || clase == ClaseParte::Trios ? 1 + k * (v - k) : 10;
     return v >= 6 && CandidatosParte(clase, v) * porCandidato <= 12'000'000;
 }
 
@@ -300,6 +318,15 @@ TablaApuestas FijandoUno(const TablaApuestas& menor, const DisenoParte& cuatro) 
         apuestas.anadirFila(fila);
     }
     return apuestas;
+}
+
+DisenoParte CuatroFijandoUno(const DisenoParte& cuatro, const DisenoParte& trios) {
+    DisenoParte d{ClaseParte::Cuatro, cuatro.v + 1, cuatro.bloques, "fijando"};
+    if (cuatro.clase != ClaseParte::Cuatro || trios.clase != ClaseParte::Trios || trios.v != cuatro.v)
+        return {};
+    for (const std::uint64_t b : trios.bloques)
+        d.bloques.push_back(b | std::uint64_t(1) << cuatro.v);
+    return d;
 }
 
 std::int64_t CosteParte(ClaseParte clase, int v, const std::function<std::int64_t(int v)>& tamanoDe) {

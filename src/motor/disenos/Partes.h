@@ -18,7 +18,8 @@
 //  Tres   "c3": apuestas de 5 de v números; todo trío de los v está entero en alguna.
 //  Dos    "c2": lo mismo con las parejas.
 //  Cuatro "l4": bloques de 4 de v números; todo grupo de 4 comparte al menos 3 con algún bloque.
-enum class ClaseParte { Tres, Dos, Cuatro };
+//  Trios  "l3": bloques de 3; todo trío comparte al menos 2 con alguno (para hacer Cuatro fijando uno).
+enum class ClaseParte { Tres, Dos, Cuatro, Trios };
 
 struct DisenoParte {
     ClaseParte clase = ClaseParte::Tres;
@@ -28,7 +29,7 @@ struct DisenoParte {
 };
 
 int TamanoBloque(ClaseParte clase);
-// Tamaño de los objetivos: 3 tríos, 2 parejas, 4 grupos de 4.
+// Tamaño de los objetivos: 3 tríos, 2 parejas, 4 grupos de 4, 3 tríos.
 int TamanoObjetivo(ClaseParte clase);
 QByteArray MarcaParte(ClaseParte clase);
 std::optional<ClaseParte> ClaseDeMarca(const QByteArray& marca);
@@ -69,6 +70,11 @@ TablaApuestas PorPartes(ClaseParte clase, int n, const std::vector<int>& tamanos
                         const std::function<const DisenoParte*(int v)>& disenoDe);
 // Fijando el número n: las apuestas de 'menor' (n − 1 números) y cada bloque de 'cuatro' (v = n − 1) con n.
 TablaApuestas FijandoUno(const TablaApuestas& menor, const DisenoParte& cuatro);
+
+// Cuatro de v + 1 números fijando el último: los bloques de 'cuatro' (v números) y cada uno de 'trios'
+// (v números) con el número v + 1; todo grupo de 4 con él tiene un trío de los otros que comparte 2 con
+// un bloque de 'trios'. Vacío (v = 0) si las clases o los v no casan.
+DisenoParte CuatroFijandoUno(const DisenoParte& cuatro, const DisenoParte& trios);
 
 // Apuestas de una parte de v números (de 5 o menos: 0 o 1) según los tamaños conocidos; −1 si no se sabe.
 std::int64_t CosteParte(ClaseParte clase, int v, const std::function<std::int64_t(int v)>& tamanoDe);
