@@ -149,8 +149,9 @@ std::vector<Parte> PartesPedidas(const Aciertos& aciertos, int desde, int hasta)
         if (!aciertos.pide(tipo)) continue;
         // Las partes de los sistemas hasta 'hasta' números: como mucho 'hasta' − 1 en todas las clases.
         for (int v = MinimoParte(clase); v <= std::min(MaximoParte(clase), hasta - 1); ++v)
+            // Los tríos solo hacen falta donde los bloques de 4 ya no se buscan (desde unos 40 números).
             if ((clase != ClaseParte::Cuatro && clase != ClaseParte::Trios) || v + 1 >= desde)
-                partes.push_back({clase, v});
+                if (clase != ClaseParte::Trios || v >= 30) partes.push_back({clase, v});
     }
     std::stable_sort(partes.begin(), partes.end(), [](const Parte& a, const Parte& b) {
         return CandidatosParte(a.clase, a.v) < CandidatosParte(b.clase, b.v);
@@ -311,18 +312,26 @@ int main(int argc, char* argv[]) {
     for (int vuelta = 0; quedan() > 0; ++vuelta) {
         const double porEntrada = 5.0 * (1 << std::min(vuelta, 12));
         Salida() << "vuelta " << vuelta << ": " << porEntrada << " s por diseño" << Qt::endl;
-        // Las partes con la búsqueda de pesos y tabú; lo que bajen lo recogen las construcciones.
+        // Las partes: primero por órbitas del giro (con 0, 1 o 2 números fijos según la vuelta), después
+        // con la búsqueda de pesos y tabú sin grupo desde lo mejor; lo que bajen lo recogen las
+        // construcciones.
         for (const Parte& p : partes) {
             if (quedan() <= 0) break;
             if (!CabeBusquedaParte(p.clase, p.v)) continue;
+            const auto semilla = 4321 + static_cast<std::uint64_t>(vuelta);
+            const auto guardar = [&](const std::optional<DisenoParte>& r, const char* como) {
+                const std::int64_t antes = CuentaParte(ruta, p.clase, p.v);
+                if (r && (antes < 0 || static_cast<std::int64_t>(r->bloques.size()) < antes) &&
+                    GuardarParte(ruta, *r))
+                    Salida() << NombreParte(p.clase, p.v) << ": " << antes << " -> " << r->bloques.size()
+                             << como << Qt::endl;
+            };
+            guardar(
+                BuscarParteCiclica(p.clase, p.v, vuelta % 3, std::min(porEntrada / 2, quedan()), 0, semilla),
+                " (órbitas)");
             const std::optional<DisenoParte> actual = ParteVerificada(Leer(ruta), p.clase, p.v);
             if (!actual) continue;
-            const std::optional<DisenoParte> r = BuscarParte(
-                *actual, std::min(porEntrada, quedan()), 0, 4321 + static_cast<std::uint64_t>(vuelta), hilos);
-            if (!r || r->bloques.size() >= actual->bloques.size()) continue;
-            if (GuardarParte(ruta, *r))
-                Salida() << NombreParte(p.clase, p.v) << ": " << actual->bloques.size() << " -> "
-                         << r->bloques.size() << Qt::endl;
+            guardar(BuscarParte(*actual, std::min(porEntrada / 2, quedan()), 0, semilla, hilos), "");
         }
         CuatroPorFijos(ruta, aciertos);
         Construir(ruta, entradas);

@@ -53,6 +53,27 @@ class tst_construcciones : public QObject {
         QVERIFY(DescubiertosParte(d) > 0);
     }
 
+    void orbitasDelGiro_data() {
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("fijos");
+        QTest::addColumn<int>("tamano");
+        // Los tamaños más pequeños posibles (la cota de Schönheim): 8 apuestas con 8 números, 68 con 17.
+        QTest::newRow("tríos de 8, una órbita") << 8 << 0 << 8;
+        QTest::newRow("tríos de 17, cuatro órbitas") << 17 << 0 << 68;
+    }
+    // Por órbitas del giro con pasos fijos: el diseño cubre, llega al tamaño conocido y es el mismo con
+    // la misma semilla.
+    void orbitasDelGiro() {
+        QFETCH(int, v);
+        QFETCH(int, fijos);
+        QFETCH(int, tamano);
+        const std::optional<DisenoParte> d = BuscarParteCiclica(ClaseParte::Tres, v, fijos, 0, 20000, 7);
+        QVERIFY(d.has_value());
+        QCOMPARE(DescubiertosParte(*d), std::int64_t(0));
+        QCOMPARE(static_cast<int>(d->bloques.size()), tamano);
+        QCOMPARE(BuscarParteCiclica(ClaseParte::Tres, v, fijos, 0, 20000, 7)->bloques, d->bloques);
+    }
+
     void reglas_data() {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<int>("n");

@@ -270,6 +270,68 @@ std::optional<DisenoParte> BuscarParte(const DisenoParte& inicio, double segundo
     return d;
 }
 
+std::optional<DisenoParte> BuscarParteCiclica(ClaseParte clase, int v, int fijos, double segundos,
+                                              std::int64_t pasos, std::uint64_t semilla,
+                                              const std::atomic<bool>* parar) {
+    const int m = v - fijos;
+    if (!CabeBusquedaParte(clase, v) || m < 2 || fijos < 0) return std::nullopt;
+    const std::uint64_t giran = (std::uint64_t(1) << m) - 1;
+    const auto girar = [&](std::uint64_t b) {
+        const std::uint64_t g = b & giran;
+        return (b & ~giran) | (((g << 1) | (g >> (m - 1))) & giran);
+    };
+    // Órbita de cada rango (de bloques o de objetivos) y sus miembros.
+    struct Orbitas {
+        std::vector<std::int32_t> de;
+        std::vector<std::vector<std::int64_t>> miembros;
+    };
+    const auto orbitas = [&](int k) {
+        Orbitas o;
+        o.de.assign(static_cast<std::size_t>(Binomial(v, k)), -1);
+        for (std::int64_t r = 0; r < static_cast<std::int64_t>(o.de.size()); ++r) {
+            if (o.de[static_cast<std::size_t>(r)] >= 0) continue;
+            const auto id = static_cast<std::int32_t>(o.miembros.size());
+            o.miembros.emplace_back();
+            std::uint64_t b = MascaraDeRango(r, k);
+            for (int i = 0; i < m; ++i, b = girar(b)) {
+                const std::int64_t q = RangoMascara(b);
+                if (o.de[static_cast<std::size_t>(q)] >= 0) break;
+                o.de[static_cast<std::size_t>(q)] = id;
+                o.miembros.back().push_back(q);
+            }
+        }
+        return o;
+    };
+    const Orbitas bloques = orbitas(TamanoBloque(clase));
+    const Orbitas objetivos = orbitas(TamanoObjetivo(clase));
+    sortivex::ProblemaCobertura p;
+    p.filas = static_cast<int>(objetivos.miembros.size());
+    for (const auto& miembros : bloques.miembros) {
+        std::vector<int> filas;
+        for (const std::int64_t b : miembros)
+            ObjetivosDeCandidato(clase, v, b, [&](std::int64_t o) {
+                filas.push_back(objetivos.de[static_cast<std::size_t>(o)]);
+            });
+        std::sort(filas.begin(), filas.end());
+        filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
+        p.filasDe.push_back(std::move(filas));
+        p.coste.push_back(static_cast<int>(miembros.size()));
+    }
+    sortivex::OpcionesCobertura o;
+    o.segundos = segundos;
+    o.pasos = pasos;
+    o.semilla = semilla;
+    o.parar = parar;
+    const sortivex::ResultadoCobertura r = sortivex::CubrirExplicito(p, {}, o);
+    if (!r.completa) return std::nullopt;
+    DisenoParte d{clase, v, {}, "orbitas"};
+    for (const int c : r.columnas)
+        for (const std::int64_t b : bloques.miembros[static_cast<std::size_t>(c)])
+            d.bloques.push_back(MascaraDeRango(b, TamanoBloque(clase)));
+    if (DescubiertosParte(d) != 0) return std::nullopt;
+    return d;
+}
+
 TablaApuestas PorPartes(ClaseParte clase, int n, const std::vector<int>& tamanos,
                         const std::function<const DisenoParte*(int v)>& disenoDe) {
     TablaApuestas apuestas(5);

@@ -62,6 +62,14 @@ std::optional<DisenoParte> BuscarParte(const DisenoParte& inicio, double segundo
                                        std::uint64_t semilla, int hilos,
                                        const std::atomic<bool>* parar = nullptr);
 
+// Búsqueda por órbitas del giro x → x + 1 (mod v − fijos) de las primeras v − fijos posiciones, con las
+// demás fijas: se eligen órbitas enteras de bloques (cuestan lo que miden) hasta cubrir un objetivo de cada
+// órbita de objetivos, y por simetría quedan todos cubiertos. Muchos de los mejores diseños pequeños son
+// así; el problema encoge unas v veces. El diseño completo que vea, comprobado, o nada.
+std::optional<DisenoParte> BuscarParteCiclica(ClaseParte clase, int v, int fijos, double segundos,
+                                              std::int64_t pasos, std::uint64_t semilla,
+                                              const std::atomic<bool>* parar = nullptr);
+
 // Construcciones de sistemas completos en forma índice (números 1..n), sin comprobar:
 // por partes, con los números 1..n repartidos en partes consecutivas de los tamaños dados; cada parte de
 // más de 5 números lleva su diseño de la clase (Tres para "3 (n-2)", Dos para "2 (n-3)"), y una de 5 o
