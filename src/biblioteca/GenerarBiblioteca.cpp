@@ -1,17 +1,18 @@
 // generar-biblioteca: mejora la biblioteca de diseños con los métodos del propio programa.
 //   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hasta N] [--hilos H]
-//                      [--partes] [--importar FICHERO...]
+//                      [--partes|--sistemas] [--importar FICHERO...]
 // --aciertos se puede repetir (--aciertos 4 --aciertos 3). Con --importar solo lee las líneas de diseños (y
 // de partes) de esos ficheros y deja cada una que cubra y sea más pequeña que la que haya. Si no: da a cada
 // diseño de partes que falte el del voraz, construye cada sistema completo desde las partes (y con el voraz
 // los que sigan sin diseño); después recorre partes y diseños de los más pequeños a los más grandes con la
-// búsqueda (las partes con la de pesos y tabú, los sistemas con "Optimizar": una vuelta desde el diseño, otra
-// desde el voraz), dando a cada uno el doble de tiempo en cada vuelta y volviendo a construir tras cada
-// vuelta de partes (y bajando a n números los diseños de n + 1 que tengan menos), hasta gastar S segundos
-// (sin --segundos, hasta que se le pare). Los bloques de 4 de v + 1 números también se hacen fijando uno
-// desde los de v y los tríos de v. Con --partes, solo las partes y las construcciones. Un diseño solo
-// se cambia por otro más pequeño que cubra, y el fichero se relee y se escribe bajo un bloqueo, conservando
-// las líneas que no son diseños; así se puede parar y seguir cuando se quiera.
+// búsqueda (las partes por órbitas del giro y con la de pesos y tabú, los sistemas con "Optimizar": una
+// vuelta desde el diseño, otra desde el voraz), dando a cada uno el doble de tiempo en cada vuelta y
+// volviendo a construir tras cada vuelta de partes (y bajando a n números los diseños de n + 1 que tengan
+// menos), hasta gastar S segundos (sin --segundos, hasta que se le pare). Los bloques de 4 de v + 1 números
+// también se hacen fijando uno desde los de v y los tríos de v. Con --partes, solo las partes y las
+// construcciones; con --sistemas, sin buscar partes. Un diseño solo se cambia por otro más pequeño que cubra,
+// y el fichero se relee y se escribe bajo un bloqueo, conservando las líneas que no son diseños; así se puede
+// parar y seguir cuando se quiera.
 #include "disenos/Biblioteca.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
@@ -240,6 +241,7 @@ int main(int argc, char* argv[]) {
     int hilos = 1;             // uno deja el otro núcleo libre para trabajar mientras tanto
     bool importando = false;
     bool soloPartes = false;
+    bool soloSistemas = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--segundos") && i + 1 < args.size())
             segundos = args[++i].toDouble();
@@ -253,6 +255,8 @@ int main(int argc, char* argv[]) {
             hilos = std::clamp(args[++i].toInt(), 1, 256);
         else if (args[i] == QStringLiteral("--partes"))
             soloPartes = true;
+        else if (args[i] == QStringLiteral("--sistemas"))
+            soloSistemas = true;
         else if (args[i] == QStringLiteral("--importar"))
             importando = true;
         else if (importando && !ruta.isEmpty())
@@ -264,7 +268,7 @@ int main(int argc, char* argv[]) {
     }
     if (ruta.isEmpty() || (importando && importar.isEmpty())) {
         QTextStream(stderr) << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde "
-                               "N] [--hasta N] [--hilos H] [--partes] [--importar FICHERO...]\n";
+                               "N] [--hasta N] [--hilos H] [--partes|--sistemas] [--importar FICHERO...]\n";
         return 2;
     }
     if (importando) {
@@ -316,7 +320,7 @@ int main(int argc, char* argv[]) {
         // con la búsqueda de pesos y tabú sin grupo desde lo mejor; lo que bajen lo recogen las
         // construcciones.
         for (const Parte& p : partes) {
-            if (quedan() <= 0) break;
+            if (quedan() <= 0 || soloSistemas) break;
             if (!CabeBusquedaParte(p.clase, p.v)) continue;
             const auto semilla = 4321 + static_cast<std::uint64_t>(vuelta);
             const auto guardar = [&](const std::optional<DisenoParte>& r, const char* como) {
