@@ -34,13 +34,17 @@ bench: compilar
 install: compilar
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# Mejora src/motor/disenos/biblioteca.txt con la búsqueda del programa durante BIBLIOTECA_SEGUNDOS;
-# solo cambia un diseño por otro más pequeño y comprobado. BIBLIOTECA_ACIERTOS=4|3|2 deja una garantía,
-# BIBLIOTECA_DESDE=N y BIBLIOTECA_HASTA=N los diseños desde o hasta N números, y BIBLIOTECA_HILOS=H busca
-# con H hilos (uno si no se dice).
+# Mejora src/motor/disenos/biblioteca.txt durante BIBLIOTECA_SEGUNDOS: diseños de partes, construcciones
+# desde ellas y la búsqueda del programa; solo cambia un diseño por otro más pequeño y comprobado, así que
+# se puede parar y volver a lanzar. BIBLIOTECA_ACIERTOS=4|3|2 deja una garantía, BIBLIOTECA_DESDE=N y
+# BIBLIOTECA_HASTA=N los diseños desde o hasta N números, BIBLIOTECA_HILOS=H busca con H hilos (uno si no
+# se dice), BIBLIOTECA_PARTES=1 solo busca partes y construye, y BIBLIOTECA_IMPORTAR="ficheros" solo
+# importa de esos ficheros las líneas de diseños que cubran y mejoren las que hay.
 biblioteca: dependencias $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target generar-biblioteca
 	./$(BUILD)/src/biblioteca/generar-biblioteca src/motor/disenos/biblioteca.txt \
+	  $(if $(BIBLIOTECA_IMPORTAR),--importar $(BIBLIOTECA_IMPORTAR)) \
+	  $(if $(BIBLIOTECA_PARTES),--partes) \
 	  $(if $(BIBLIOTECA_SEGUNDOS),--segundos $(BIBLIOTECA_SEGUNDOS)) \
 	  $(if $(BIBLIOTECA_ACIERTOS),--aciertos $(BIBLIOTECA_ACIERTOS)) \
 	  $(if $(BIBLIOTECA_DESDE),--desde $(BIBLIOTECA_DESDE)) \

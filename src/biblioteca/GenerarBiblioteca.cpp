@@ -1,15 +1,21 @@
-// generar-biblioteca: mejora la biblioteca de diseños con la búsqueda del propio programa.
+// generar-biblioteca: mejora la biblioteca de diseños con los métodos del propio programa.
 //   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hasta N] [--hilos H]
-// Primero da a cada (tipo, n) que no tenga diseño el de la reducción sin ciclos y prueba la construcción
-// por grupos; después recorre los diseños de los más pequeños a los más grandes con "Optimizar" (una
-// vuelta desde el diseño, otra desde el voraz), dando a cada uno el doble de tiempo en cada vuelta (y
-// antes de cada vuelta baja a n números los diseños de n + 1 que tengan menos), hasta gastar S segundos
-// (sin --segundos, hasta que se le pare). Un diseño solo se cambia por otro más pequeño que cubra el
-// sistema completo, y el fichero se relee y se escribe bajo un bloqueo, conservando las líneas que no
-// son diseños.
+//                      [--partes|--sistemas] [--importar FICHERO...]
+// --aciertos se puede repetir (--aciertos 4 --aciertos 3). Con --importar solo lee las líneas de diseños (y
+// de partes) de esos ficheros y deja cada una que cubra y sea más pequeña que la que haya. Si no: da a cada
+// diseño de partes que falte el del voraz, construye cada sistema completo desde las partes (y con el voraz
+// los que sigan sin diseño); después recorre partes y diseños de los más pequeños a los más grandes con la
+// búsqueda (las partes por órbitas del giro y con la de pesos y tabú, los sistemas con "Optimizar": una
+// vuelta desde el diseño, otra desde el voraz), dando a cada uno el doble de tiempo en cada vuelta y
+// volviendo a construir tras cada vuelta de partes (y bajando a n números los diseños de n + 1 que tengan
+// menos), hasta gastar S segundos (sin --segundos, hasta que se le pare). Los bloques de 4 de v + 1 números
+// también se hacen fijando uno desde los de v y los tríos de v. Con --partes, solo las partes y las
+// construcciones; con --sistemas, sin buscar partes. Un diseño solo se cambia por otro más pequeño que cubra,
+// y el fichero se relee y se escribe bajo un bloqueo, conservando las líneas que no son diseños; así se puede
+// parar y seguir cuando se quiera.
+#include "disenos/Biblioteca.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
-#include "disenos/Biblioteca.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,6 +33,15 @@ struct Entrada {
     int n;
 };
 
+// Las garantías pedidas con --aciertos (se puede repetir); ninguna, todas.
+struct Aciertos {
+    std::vector<int> garantias;
+    bool pide(int tipo) const {
+        return garantias.empty() ||
+               std::find(garantias.begin(), garantias.end(), 5 - tipo) != garantias.end();
+    }
+};
+
 QTextStream& Salida() {
     static QTextStream salida(stdout);
     return salida;
@@ -37,24 +52,46 @@ QByteArray Leer(const QString& ruta) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Deja 'diseno' en el fichero si sigue siendo mejor que el que haya (otro proceso pudo mejorarlo).
-bool Guardar(const QString& ruta, const DisenoBiblioteca& diseno) {
+// Cambia el fichero con 'cambio' (del texto que tenga a uno nuevo, o nada si no hay que cambiarlo) bajo
+// el bloqueo, releyéndolo antes: otro proceso pudo mejorarlo entretanto.
+template <class F> bool Cambiar(const QString& ruta, F&& cambio) {
     QLockFile bloqueo(ruta + QStringLiteral(".bloqueo"));
     if (!bloqueo.lock()) return false;
     // Un fichero que está pero no se puede leer no se escribe encima: se perdería lo que tiene.
     QFile actual(ruta);
     if (actual.exists() && !actual.open(QIODevice::ReadOnly)) return false;
-    const std::optional<QByteArray> nuevo =
-        TextoConDiseno(actual.isOpen() ? actual.readAll() : QByteArray(), diseno);
+    const std::optional<QByteArray> nuevo = cambio(actual.isOpen() ? actual.readAll() : QByteArray());
     if (!nuevo) return false;
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly) || f.write(*nuevo) != nuevo->size()) return false;
     return f.commit();
 }
 
+// Deja 'diseno' en el fichero si sigue siendo mejor que el que haya.
+bool Guardar(const QString& ruta, const DisenoBiblioteca& diseno) {
+    return Cambiar(ruta, [&](const QByteArray& texto) { return TextoConDiseno(texto, diseno); });
+}
+
+bool GuardarParte(const QString& ruta, const DisenoParte& parte) {
+    return Cambiar(ruta, [&](const QByteArray& texto) { return TextoConParte(texto, parte); });
+}
+
 std::int64_t Cuenta(const QString& ruta, int tipo, int n) {
     const std::optional<TablaApuestas> d = DisenoVerificado(Leer(ruta), tipo, n);
     return d ? d->filas() : -1;
+}
+
+std::int64_t CuentaParte(const QString& ruta, ClaseParte clase, int v) {
+    const std::optional<DisenoParte> d = ParteVerificada(Leer(ruta), clase, v);
+    return d ? static_cast<std::int64_t>(d->bloques.size()) : -1;
+}
+
+QString Nombre(int tipo, int n) {
+    return QStringLiteral("%1 n=%2").arg(5 - tipo).arg(n);
+}
+
+QString NombreParte(ClaseParte clase, int v) {
+    return QStringLiteral("%1 v=%2").arg(QString::fromLatin1(MarcaParte(clase))).arg(v);
 }
 
 // Un diseño de n + 1 números da uno de n: en cada apuesta con el último número, ese número pasa a ser
@@ -79,86 +116,111 @@ TablaApuestas SinElUltimo(const TablaApuestas& apuestas, int n) {
 }
 
 // Baja cada diseño de n + 1 a n números donde da menos apuestas que el de n.
-void Bajar(const QString& ruta, int tipo) {
-    for (int n = MaximoBiblioteca(tipo) - 1; n >= MinimoBiblioteca(tipo); --n) {
+void Bajar(const QString& ruta, int tipo, int desde, int hasta) {
+    for (int n = std::min(hasta, MaximoBiblioteca(tipo) - 1); n >= std::max(desde, MinimoBiblioteca(tipo));
+         --n) {
         const QByteArray texto = Leer(ruta);
         const std::optional<TablaApuestas> mayor = DisenoVerificado(texto, tipo, n + 1);
         const std::optional<TablaApuestas> actual = DisenoVerificado(texto, tipo, n);
-        if (!mayor) continue;
+        if (!mayor || (actual && mayor->filas() >= actual->filas())) continue;
         // LineaDiseno quita las repetidas; se cuenta lo que quedaría escrito.
-        const DisenoBiblioteca d{tipo, n, SinElUltimo(*mayor, n)};
+        const DisenoBiblioteca d{tipo, n, SinElUltimo(*mayor, n), "bajado", {}};
         const LecturaBiblioteca l = LeerBiblioteca(LineaDiseno(d));
         if (l.disenos.empty()) continue;
         const TablaApuestas& bajado = l.disenos.front().apuestas;
         if (actual && bajado.filas() >= actual->filas()) continue;
-        if (DescubiertasSistemaCompleto(bajado, n, tipo) != 0) continue;
-        if (Guardar(ruta, {tipo, n, bajado}))
-            Salida() << QStringLiteral("%1 n=%2: ").arg(5 - tipo).arg(n) << (actual ? actual->filas() : 0)
-                     << " -> " << bajado.filas() << " (desde n=" << n + 1 << ")" << Qt::endl;
+        if (Guardar(ruta, {tipo, n, bajado, "bajado", {}}))
+            Salida() << Nombre(tipo, n) << ": " << (actual ? actual->filas() : 0) << " -> " << bajado.filas()
+                     << " (desde n=" << n + 1 << ")" << Qt::endl;
     }
 }
 
-// Construcción por grupos para "3 (n-2)" y "2 (n-3)": con los n números repartidos en k grupos, cinco
-// números dejan al menos h = 5 − tipo en un mismo grupo cuando k(h − 1) < 5 (h = 2: cuatro grupos; h = 3:
-// dos). Basta con que cada h-subconjunto de cada grupo esté en alguna apuesta del grupo; dentro de cada
-// grupo se elige con el voraz la apuesta que más h-subconjuntos nuevos mete. Vacía para "4 (n-1)".
-TablaApuestas PorGrupos(int tipo, int n) {
-    const int h = 5 - tipo;
-    TablaApuestas apuestas(5);
-    if (h < 2 || h > 3) return apuestas;
-    const int grupos = h == 2 ? 4 : 2;
-    int primero = 0;
-    for (int g = 0; g < grupos; ++g) {
-        const int m = n / grupos + (g < n % grupos);
-        std::vector<std::array<std::uint8_t, 5>> candidatas;
-        std::array<std::uint8_t, 5> b{};
-        for (b[0] = 0; b[0] < m; ++b[0])
-            for (b[1] = b[0] + 1; b[1] < m; ++b[1])
-                for (b[2] = b[1] + 1; b[2] < m; ++b[2])
-                    for (b[3] = b[2] + 1; b[3] < m; ++b[3])
-                        for (b[4] = b[3] + 1; b[4] < m; ++b[4])
-                            candidatas.push_back(b);
-        if (candidatas.empty()) continue;
-        // Cada h-subconjunto de la apuesta, como índice en una tabla de 64^3.
-        auto subconjuntos = [h](const std::array<std::uint8_t, 5>& x, auto&& f) {
-            for (int i = 0; i < 5; ++i)
-                for (int j = i + 1; j < 5; ++j) {
-                    if (h == 2) {
-                        f(x[i] * 64 + x[j]);
-                        continue;
-                    }
-                    for (int l = j + 1; l < 5; ++l)
-                        f((x[i] * 64 + x[j]) * 64 + x[l]);
-                }
-        };
-        std::vector<char> dentro(64 * 64 * 64, 0);
-        std::int64_t faltan = Binomial(m, h);
-        while (faltan > 0) {
-            int mejor = -1;
-            std::size_t elegida = 0;
-            for (std::size_t q = 0; q < candidatas.size(); ++q) {
-                int nuevos = 0;
-                subconjuntos(candidatas[q], [&](int k) { nuevos += !dentro[static_cast<std::size_t>(k)]; });
-                if (nuevos > mejor) {
-                    mejor = nuevos;
-                    elegida = q;
-                }
-            }
-            subconjuntos(candidatas[elegida], [&](int k) {
-                if (!dentro[static_cast<std::size_t>(k)]) {
-                    dentro[static_cast<std::size_t>(k)] = 1;
-                    --faltan;
-                }
-            });
-            std::uint8_t fila[5];
-            for (int i = 0; i < 5; ++i)
-                fila[i] =
-                    static_cast<std::uint8_t>(primero + candidatas[elegida][static_cast<std::size_t>(i)] + 1);
-            apuestas.anadirFila(fila);
-        }
-        primero += m;
+// Las partes que piden los sistemas de la selección: tríos para "3 (n-2)", parejas para "2 (n-3)" y
+// bloques de 4 (de v = n − 1) para "4 (n-1)".
+struct Parte {
+    ClaseParte clase;
+    int v;
+};
+
+std::vector<Parte> PartesPedidas(const Aciertos& aciertos, int desde, int hasta) {
+    std::vector<Parte> partes;
+    const std::pair<ClaseParte, int> clases[] = {
+        {ClaseParte::Cuatro, 1}, {ClaseParte::Trios, 1}, {ClaseParte::Tres, 2}, {ClaseParte::Dos, 3}};
+    for (const auto& [clase, tipo] : clases) {
+        if (!aciertos.pide(tipo)) continue;
+        // Las partes de los sistemas hasta 'hasta' números: como mucho 'hasta' − 1 en todas las clases.
+        for (int v = MinimoParte(clase); v <= std::min(MaximoParte(clase), hasta - 1); ++v)
+            // Los tríos solo hacen falta donde los bloques de 4 ya no se buscan (desde unos 40 números).
+            if ((clase != ClaseParte::Cuatro && clase != ClaseParte::Trios) || v + 1 >= desde)
+                if (clase != ClaseParte::Trios || v >= 30) partes.push_back({clase, v});
     }
-    return apuestas;
+    std::stable_sort(partes.begin(), partes.end(), [](const Parte& a, const Parte& b) {
+        return CandidatosParte(a.clase, a.v) < CandidatosParte(b.clase, b.v);
+    });
+    return partes;
+}
+
+// Los bloques de 4 de v + 1 números fijando uno, desde los de v y los tríos de v, donde salen menos: la
+// búsqueda no cabe por encima de unos 40 números y el voraz se queda lejos.
+void CuatroPorFijos(const QString& ruta, const Aciertos& aciertos) {
+    if (!aciertos.pide(1)) return;
+    for (int v = MinimoParte(ClaseParte::Cuatro); v < MaximoParte(ClaseParte::Cuatro); ++v) {
+        const QByteArray texto = Leer(ruta);
+        const std::optional<DisenoParte> cuatro = ParteVerificada(texto, ClaseParte::Cuatro, v);
+        const std::optional<DisenoParte> trios = ParteVerificada(texto, ClaseParte::Trios, v);
+        const std::optional<DisenoParte> actual = ParteVerificada(texto, ClaseParte::Cuatro, v + 1);
+        if (!cuatro || !trios) continue;
+        const DisenoParte d = CuatroFijandoUno(*cuatro, *trios);
+        if (actual && actual->bloques.size() <= d.bloques.size()) continue;
+        if (GuardarParte(ruta, d))
+            Salida() << NombreParte(ClaseParte::Cuatro, v + 1) << ": "
+                     << (actual ? actual->bloques.size() : 0) << " -> " << d.bloques.size()
+                     << " (fijando uno)" << Qt::endl;
+    }
+}
+
+// Cada sistema de la selección con la mejor construcción desde las partes, si es más pequeña.
+void Construir(const QString& ruta, const std::vector<Entrada>& entradas) {
+    for (const Entrada& e : entradas) {
+        const QByteArray texto = Leer(ruta);
+        const std::optional<DisenoBiblioteca> c = MejorConstruccion(texto, e.tipo, e.n);
+        if (!c) continue;
+        const std::optional<TablaApuestas> actual = DisenoVerificado(texto, e.tipo, e.n);
+        if (actual && actual->filas() <= c->apuestas.filas()) continue;
+        if (Guardar(ruta, *c))
+            Salida() << Nombre(e.tipo, e.n) << ": " << (actual ? actual->filas() : 0) << " -> "
+                     << c->apuestas.filas() << " (" << TextoMetodo(*c) << ")" << Qt::endl;
+    }
+}
+
+// Las líneas de diseños y de partes de unos ficheros, cada una si cubre y mejora lo que hay.
+int Importar(const QString& ruta, const QStringList& ficheros) {
+    int entradas = 0;
+    for (const QString& fichero : ficheros) {
+        QFile f(fichero);
+        if (!f.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << "No se puede leer " << fichero << "\n";
+            continue;
+        }
+        const LecturaBiblioteca l = LeerBiblioteca(f.readAll());
+        for (DisenoBiblioteca d : l.disenos) {
+            if (d.metodo.isEmpty()) d.metodo = "importado";
+            const std::int64_t antes = Cuenta(ruta, d.tipo, d.n);
+            if (!Guardar(ruta, d)) continue;
+            ++entradas;
+            Salida() << Nombre(d.tipo, d.n) << ": " << antes << " -> " << Cuenta(ruta, d.tipo, d.n) << " ("
+                     << fichero << ")" << Qt::endl;
+        }
+        for (DisenoParte p : l.partes) {
+            if (p.metodo.isEmpty()) p.metodo = "importado";
+            const std::int64_t antes = CuentaParte(ruta, p.clase, p.v);
+            if (!GuardarParte(ruta, p)) continue;
+            ++entradas;
+            Salida() << NombreParte(p.clase, p.v) << ": " << antes << " -> " << p.bloques.size() << " ("
+                     << fichero << ")" << Qt::endl;
+        }
+    }
+    return entradas;
 }
 
 class SinParar : public ObservadorOptimizacion {
@@ -172,71 +234,118 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QString ruta;
+    QStringList importar;
     double segundos = -1;
-    int soloAciertos = 0;
+    Aciertos aciertos;
     int desde = 0, hasta = 99; // solo los diseños de tantos números (los grandes piden más tiempo)
     int hilos = 1;             // uno deja el otro núcleo libre para trabajar mientras tanto
+    bool importando = false;
+    bool soloPartes = false;
+    bool soloSistemas = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--segundos") && i + 1 < args.size())
             segundos = args[++i].toDouble();
         else if (args[i] == QStringLiteral("--aciertos") && i + 1 < args.size())
-            soloAciertos = args[++i].toInt();
+            aciertos.garantias.push_back(args[++i].toInt());
         else if (args[i] == QStringLiteral("--desde") && i + 1 < args.size())
             desde = args[++i].toInt();
         else if (args[i] == QStringLiteral("--hasta") && i + 1 < args.size())
             hasta = args[++i].toInt();
         else if (args[i] == QStringLiteral("--hilos") && i + 1 < args.size())
             hilos = std::clamp(args[++i].toInt(), 1, 256);
-        else
+        else if (args[i] == QStringLiteral("--partes"))
+            soloPartes = true;
+        else if (args[i] == QStringLiteral("--sistemas"))
+            soloSistemas = true;
+        else if (args[i] == QStringLiteral("--importar"))
+            importando = true;
+        else if (importando && !ruta.isEmpty())
+            importar << args[i];
+        else if (ruta.isEmpty())
             ruta = args[i];
+        else
+            importar << args[i];
     }
-    if (ruta.isEmpty()) {
+    if (ruta.isEmpty() || (importando && importar.isEmpty())) {
         QTextStream(stderr) << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde "
-                               "N] [--hasta N] [--hilos H]\n";
+                               "N] [--hasta N] [--hilos H] [--partes|--sistemas] [--importar FICHERO...]\n";
         return 2;
+    }
+    if (importando) {
+        Salida() << Importar(ruta, importar) << " diseños importados" << Qt::endl;
+        return 0;
     }
     std::vector<Entrada> entradas;
     for (int tipo = 1; tipo <= 3; ++tipo)
-        if (soloAciertos == 0 || soloAciertos == 5 - tipo)
+        if (aciertos.pide(tipo))
             for (int n = std::max(desde, MinimoBiblioteca(tipo));
                  n <= std::min(hasta, MaximoBiblioteca(tipo)); ++n)
                 entradas.push_back({tipo, n});
-    // De los sistemas pequeños a los grandes.
+    // De los sistemas pequeños a los grandes (y "4 (n-1)" antes en cada n: el de n + 1 se construye con él).
     std::stable_sort(entradas.begin(), entradas.end(),
-                     [](const Entrada& a, const Entrada& b) { return Binomial(a.n, 5) < Binomial(b.n, 5); });
+                     [](const Entrada& a, const Entrada& b) { return a.n < b.n; });
+    const std::vector<Parte> partes = PartesPedidas(aciertos, desde, hasta);
 
     QElapsedTimer reloj;
     reloj.start();
     auto quedan = [&] {
         return segundos < 0 ? 1e18 : segundos - static_cast<double>(reloj.elapsed()) / 1000.0;
     };
-    const auto nombre = [](const Entrada& e) { return QStringLiteral("%1 n=%2").arg(5 - e.tipo).arg(e.n); };
 
-    for (const Entrada& e : entradas) {
+    for (const Parte& p : partes) {
         if (quedan() <= 0) break;
-        if (Cuenta(ruta, e.tipo, e.n) > 0) continue;
-        DisenoBiblioteca d{e.tipo, e.n, VorazSistemaCompleto(e.tipo, e.n)};
-        if (DescubiertasSistemaCompleto(d.apuestas, e.n, e.tipo) != 0) continue;
-        Guardar(ruta, d);
-        Salida() << nombre(e) << ": voraz " << d.apuestas.filas() << Qt::endl;
+        if (CuentaParte(ruta, p.clase, p.v) > 0) continue;
+        const DisenoParte d = VorazParte(p.clase, p.v);
+        if (GuardarParte(ruta, d))
+            Salida() << NombreParte(p.clase, p.v) << ": voraz " << d.bloques.size() << Qt::endl;
     }
+    CuatroPorFijos(ruta, aciertos);
+    Construir(ruta, entradas);
+    // El voraz de la reducción para lo que siga sin diseño o lejos de la cota (más de 2,5 veces): con
+    // bloques de 4 del voraz, "4 (n-1)" de 35 a 40 fijando uno salía peor que el voraz directo.
     for (const Entrada& e : entradas) {
         if (quedan() <= 0) break;
+        if (Binomial(e.n, 5) > Binomial(40, 5)) continue;
         const std::int64_t actual = Cuenta(ruta, e.tipo, e.n);
-        DisenoBiblioteca d{e.tipo, e.n, PorGrupos(e.tipo, e.n)};
-        if (d.apuestas.filas() == 0 || (actual > 0 && d.apuestas.filas() >= actual) ||
-            DescubiertasSistemaCompleto(d.apuestas, e.n, e.tipo) != 0)
-            continue;
+        if (actual > 0 && 2 * actual <= 5 * CotaConteo(e.tipo, e.n)) continue;
+        DisenoBiblioteca d{e.tipo, e.n, VorazSistemaCompleto(e.tipo, e.n), "voraz", {}};
         if (Guardar(ruta, d))
-            Salida() << nombre(e) << ": " << actual << " -> " << d.apuestas.filas() << " (por grupos)"
+            Salida() << Nombre(e.tipo, e.n) << ": " << actual << " -> voraz " << d.apuestas.filas()
                      << Qt::endl;
     }
     for (int vuelta = 0; quedan() > 0; ++vuelta) {
-        for (int tipo = 1; tipo <= 3; ++tipo)
-            if (soloAciertos == 0 || soloAciertos == 5 - tipo) Bajar(ruta, tipo);
         const double porEntrada = 5.0 * (1 << std::min(vuelta, 12));
+        Salida() << "vuelta " << vuelta << ": " << porEntrada << " s por diseño" << Qt::endl;
+        // Las partes: primero por órbitas del giro (con 0, 1 o 2 números fijos según la vuelta), después
+        // con la búsqueda de pesos y tabú sin grupo desde lo mejor; lo que bajen lo recogen las
+        // construcciones.
+        for (const Parte& p : partes) {
+            if (quedan() <= 0 || soloSistemas) break;
+            if (!CabeBusquedaParte(p.clase, p.v)) continue;
+            const auto semilla = 4321 + static_cast<std::uint64_t>(vuelta);
+            const auto guardar = [&](const std::optional<DisenoParte>& r, const char* como) {
+                const std::int64_t antes = CuentaParte(ruta, p.clase, p.v);
+                if (r && (antes < 0 || static_cast<std::int64_t>(r->bloques.size()) < antes) &&
+                    GuardarParte(ruta, *r))
+                    Salida() << NombreParte(p.clase, p.v) << ": " << antes << " -> " << r->bloques.size()
+                             << como << Qt::endl;
+            };
+            guardar(
+                BuscarParteCiclica(p.clase, p.v, vuelta % 3, std::min(porEntrada / 2, quedan()), 0, semilla),
+                " (órbitas)");
+            const std::optional<DisenoParte> actual = ParteVerificada(Leer(ruta), p.clase, p.v);
+            if (!actual) continue;
+            guardar(BuscarParte(*actual, std::min(porEntrada / 2, quedan()), 0, semilla, hilos), "");
+        }
+        CuatroPorFijos(ruta, aciertos);
+        Construir(ruta, entradas);
+        for (int tipo = 1; tipo <= 3; ++tipo)
+            if (aciertos.pide(tipo)) Bajar(ruta, tipo, desde, hasta);
         for (const Entrada& e : entradas) {
-            if (quedan() <= 0) break;
+            if (quedan() <= 0 || soloPartes) break;
+            // La búsqueda de los sistemas, donde cabe (las vecindades de "4 (n-1)" crecen deprisa).
+            static constexpr int buscarHasta[] = {34, 40, 54};
+            if (e.n > buscarHasta[e.tipo - 1]) continue;
             const std::optional<TablaApuestas> actual = DisenoVerificado(Leer(ruta), e.tipo, e.n);
             if (!actual || actual->filas() <= CotaConteo(e.tipo, e.n)) continue;
             TablaApuestas sistema;
@@ -252,10 +361,10 @@ int main(int argc, char* argv[]) {
             const TablaApuestas inicio = vuelta % 2 ? VorazSistemaCompleto(e.tipo, e.n) : *actual;
             const ResultadoOptimizacion r = Optimizar(sistema, e.n, inicio, o, observador);
             if (!r.mejorada || r.apuestas.filas() >= actual->filas()) continue;
-            DisenoBiblioteca d{e.tipo, e.n, r.apuestas};
-            if (DescubiertasSistemaCompleto(d.apuestas, e.n, e.tipo) != 0) continue;
+            DisenoBiblioteca d{e.tipo, e.n, r.apuestas, "busqueda", {}};
             if (Guardar(ruta, d))
-                Salida() << nombre(e) << ": " << actual->filas() << " -> " << d.apuestas.filas() << Qt::endl;
+                Salida() << Nombre(e.tipo, e.n) << ": " << actual->filas() << " -> " << d.apuestas.filas()
+                         << Qt::endl;
         }
     }
     return 0;

@@ -3,9 +3,9 @@
 #include "Argumentos.h"
 #include "Consola.h"
 #include "SalidaSegura.h"
+#include "disenos/Biblioteca.h"
 #include "nucleo/Formato.h"
 #include "nucleo/Mensaje.h"
-#include "disenos/Biblioteca.h"
 #include "reduccion/OpcionesReduccion.h"
 
 #include <QTextStream>
@@ -13,7 +13,7 @@
 int OrdenBiblioteca(const Orden& orden, BarraConsola& barra) {
     QString texto;
     QTextStream salida(&texto);
-    salida << QStringLiteral("Garantía  Números  Biblioteca     Cota    Voraz\n");
+    salida << QStringLiteral("Garantía  Números  Biblioteca     Cota    Voraz  Método\n");
     int hechas = 0;
     int total = 0;
     for (int tipo = 1; tipo <= 3; ++tipo)
@@ -24,14 +24,16 @@ int OrdenBiblioteca(const Orden& orden, BarraConsola& barra) {
         if (orden.aciertos != 5 && orden.aciertos != 5 - tipo) continue;
         for (int n = MinimoBiblioteca(tipo); n <= MaximoBiblioteca(tipo); ++n) {
             // Sin diseño comprobado, "-".
-            const std::optional<TablaApuestas> diseno = DisenoDeBiblioteca(tipo, n);
-            const QString biblioteca = diseno ? Formato::cuenta(diseno->filas()) : QStringLiteral("-");
-            salida << QStringLiteral("%1  %2  %3  %4  %5\n")
+            const std::optional<DisenoBiblioteca> diseno = DisenoCompletoDeBiblioteca(tipo, n);
+            const QString biblioteca =
+                diseno ? Formato::cuenta(diseno->apuestas.filas()) : QStringLiteral("-");
+            salida << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                           .arg(TextoTipoReduccion(tipo), -8)
                           .arg(n, 7)
                           .arg(biblioteca, 10)
                           .arg(Formato::cuenta(CotaConteo(tipo, n)), 7)
-                          .arg(Formato::cuenta(VorazSistemaCompleto(tipo, n).filas()), 7);
+                          .arg(Formato::cuenta(VorazSistemaCompleto(tipo, n).filas()), 7)
+                          .arg(diseno ? TextoMetodo(*diseno) : QStringLiteral("-"));
             barra.porcentaje(100 * ++hechas / total);
         }
     }

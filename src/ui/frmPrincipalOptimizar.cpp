@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QStatusBar>
 #include <exception>
 #include <new>
 #include <optional>
@@ -35,9 +36,24 @@ QString TextoPresupuestoOptimizar() {
 
 void frmPrincipal::PintarOptimizar() {
     if (!fraOptimizar) return;
-    const bool puede = SePuedeOptimizar(sesion_);
+    const QString motivo = MotivoSinOptimizar(sesion_);
+    const bool puede = motivo.isEmpty();
     fraOptimizar->setEnabled(puede);
     accOptimizar->setEnabled(puede);
+    // Una orden apagada dice por qué: en el tooltip del marco, en la entrada del menú (línea de estado) y,
+    // con el ratón encima, en la línea de estado.
+    fraOptimizar->setToolTip(motivo);
+    lblOptimizar->setToolTip(motivo);
+    accOptimizar->setStatusTip(motivo);
+    if (fraOptimizar->underMouse()) MostrarMotivoOptimizar(true);
+}
+
+void frmPrincipal::MostrarMotivoOptimizar(bool encima) {
+    const QString motivo = fraOptimizar->toolTip();
+    if (encima && !motivo.isEmpty())
+        statusBar()->showMessage(motivo);
+    else if (!encima && statusBar()->currentMessage() == motivo)
+        statusBar()->clearMessage();
 }
 
 void frmPrincipal::Optimizar() {

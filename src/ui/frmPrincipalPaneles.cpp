@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -281,6 +282,9 @@ QGroupBox* frmPrincipal::CrearPanelOpciones() {
     txtPorcentaje->setAlignment(Qt::AlignRight);
     txtPorcentaje->setFixedWidth(txtPorcentaje->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     new FiltroTeclas(txtPorcentaje, 1);
+    // Además de cifras, solo 1..100 (vacía mientras se escribe): 150 no llega a escribirse.
+    txtPorcentaje->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("100|[1-9][0-9]?|")), txtPorcentaje));
     cmdPorcentaje = new QPushButton(QStringLiteral("%"), fraOpciones);
     cmdPorcentaje->setObjectName(QStringLiteral("cmdPorcentaje"));
     cmdPorcentaje->setToolTip(QStringLiteral("Inicializa a 100 el %"));

@@ -1,10 +1,10 @@
 // sortivex-cli biblioteca: una fila por garantía y número de números con la cuenta de la biblioteca, la
-// cota por conteo y la del voraz; y optimizar sobre un sistema entero, que parte de la biblioteca.
+// cota por conteo, la del voraz y el método; y optimizar sobre un sistema entero, que parte de la biblioteca.
 #include "EjecucionCli.h"
 #include "Entorno.h"
+#include "disenos/Biblioteca.h"
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Formato.h"
-#include "disenos/Biblioteca.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,18 +14,22 @@ class tst_cli_biblioteca : public QObject {
     EntornoPruebas entorno;
 
   private Q_SLOTS:
-    // "3 (n-2)": 34 filas, de 7 a 40 números, con la cuenta de la biblioteca que lleva el programa,
-    // cota <= biblioteca <= voraz, y el voraz de 15 números es la reducción de siempre (16).
+    // "3 (n-2)": 48 filas, de 7 a 54 números, con la cuenta de la biblioteca que lleva el programa,
+    // cota <= biblioteca <= voraz, el voraz de 15 números es la reducción de siempre (16), y el método del
+    // diseño al final.
     void listaTresAciertos() {
         const EjecucionCli e =
             EjecutarCli({QStringLiteral("biblioteca"), QStringLiteral("--aciertos"), QStringLiteral("3")});
         QCOMPARE(e.estado, 0);
         const QStringList lineas = e.salida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lineas.size(), 35);
+        QCOMPARE(lineas.size(), 49);
         QVERIFY(lineas[0].startsWith(QStringLiteral("Garantía")));
-        for (int n = 7; n <= 40; ++n) {
+        QVERIFY(lineas[0].endsWith(QStringLiteral("Método")));
+        for (int n = 7; n <= 54; ++n) {
             const QStringList campos = lineas[n - 6].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            QCOMPARE(campos.size(), 6);
+            // El método puede llevar espacios ("partes 26+24").
+            QVERIFY2(campos.size() >= 7, qPrintable(lineas[n - 6]));
+            QCOMPARE(campos.mid(6).join(QLatin1Char(' ')), TextoMetodo(*DisenoCompletoDeBiblioteca(2, n)));
             QCOMPARE(campos[0] + QLatin1Char(' ') + campos[1], QStringLiteral("3 (n-2)"));
             QCOMPARE(campos[2].toInt(), n);
             // Cifras españolas, con punto de millar.

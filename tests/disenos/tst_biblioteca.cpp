@@ -2,9 +2,9 @@
 // también aparte, por vecindades), el cargador rechaza lo que no cubre o está mal escrito, y "Optimizar"
 // parte del diseño, puesto sobre los números del jugador, cuando tiene menos apuestas.
 #include "Entorno.h"
+#include "disenos/Biblioteca.h"
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Progreso.h"
-#include "disenos/Biblioteca.h"
 #include "reduccion/OpcionesReduccion.h"
 #include "sesion/Calculo.h"
 #include "sesion/OptimizacionSesion.h"
@@ -27,7 +27,7 @@ TablaApuestas Total(int n) {
 
 // La línea "1 10 ..." de un texto hecho con el voraz.
 QByteArray TextoDiez() {
-    return LineaDiseno({1, 10, VorazSistemaCompleto(1, 10)}) + '\n';
+    return LineaDiseno({1, 10, VorazSistemaCompleto(1, 10), {}, {}}) + '\n';
 }
 
 } // namespace
@@ -56,7 +56,8 @@ class tst_biblioteca : public QObject {
 
     void lineaDeIdaYVuelta() {
         const TablaApuestas voraz = VorazSistemaCompleto(2, 12);
-        const LecturaBiblioteca l = LeerBiblioteca("# comentario\n" + LineaDiseno({2, 12, voraz}) + "\n");
+        const LecturaBiblioteca l =
+            LeerBiblioteca("# comentario\n" + LineaDiseno({2, 12, voraz, {}, {}}) + "\n");
         QCOMPARE(l.otras, QList<QByteArray>{"# comentario"});
         QCOMPARE(l.disenos.size(), std::size_t(1));
         QCOMPARE(l.disenos[0].apuestas.filas(), voraz.filas());
@@ -70,7 +71,8 @@ class tst_biblioteca : public QObject {
         // Sin su primera apuesta ya no cubre.
         TablaApuestas menos = VorazSistemaCompleto(1, 10);
         menos.datos().erase(menos.datos().begin(), menos.datos().begin() + 5);
-        QTest::newRow("un diseño al que le falta una apuesta no cubre") << LineaDiseno({1, 10, menos});
+        QTest::newRow("un diseño al que le falta una apuesta no cubre")
+            << LineaDiseno({1, 10, menos, {}, {}});
         QByteArray cuenta = bueno;
         cuenta.replace("1 10 21 ", "1 10 22 ");
         QTest::newRow("la cuenta no coincide con las apuestas") << cuenta;
@@ -93,18 +95,19 @@ class tst_biblioteca : public QObject {
         const QByteArray texto = "# comentario\nlínea que no es un diseño\n" + TextoDiez();
         const TablaApuestas mejor = *DisenoDeBiblioteca(1, 10);
         QVERIFY(mejor.filas() < 21);
-        const std::optional<QByteArray> nuevo = TextoConDiseno(texto, {1, 10, mejor});
+        const std::optional<QByteArray> nuevo = TextoConDiseno(texto, {1, 10, mejor, {}, {}});
         QVERIFY(nuevo.has_value());
         QVERIFY(nuevo->startsWith("# comentario\nlínea que no es un diseño\n"));
         QCOMPARE(DisenoVerificado(*nuevo, 1, 10)->filas(), mejor.filas());
         // Ni uno igual ni uno mayor, ni uno que no cubre.
-        QVERIFY(!TextoConDiseno(*nuevo, {1, 10, mejor}));
-        QVERIFY(!TextoConDiseno(*nuevo, {1, 10, VorazSistemaCompleto(1, 10)}));
+        QVERIFY(!TextoConDiseno(*nuevo, {1, 10, mejor, {}, {}}));
+        QVERIFY(!TextoConDiseno(*nuevo, {1, 10, VorazSistemaCompleto(1, 10), {}, {}}));
         TablaApuestas menos = mejor;
         menos.redimensionar(mejor.filas() - 1);
-        QVERIFY(!TextoConDiseno(*nuevo, {1, 10, menos}));
+        QVERIFY(!TextoConDiseno(*nuevo, {1, 10, menos, {}, {}}));
         // Otro (tipo, n) se añade sin tocar el que había.
-        const std::optional<QByteArray> otro = TextoConDiseno(*nuevo, {2, 12, VorazSistemaCompleto(2, 12)});
+        const std::optional<QByteArray> otro =
+            TextoConDiseno(*nuevo, {2, 12, VorazSistemaCompleto(2, 12), {}, {}});
         QVERIFY(otro.has_value());
         QCOMPARE(DisenoVerificado(*otro, 1, 10)->filas(), mejor.filas());
         QVERIFY(DisenoVerificado(*otro, 2, 12).has_value());
@@ -160,18 +163,37 @@ class tst_biblioteca : public QObject {
         QVERIFY(!InicioDesdeBiblioteca(condicionado, 16, condicionado, o, progreso));
     }
 
-    // Fuera de la biblioteca ("3 (n-2)" con 41 números), el sistema entero como inicio pasa por el voraz;
-    // un inicio que ya es el del voraz se queda como está.
+    // Sin diseño en la biblioteca ("3 (n-2)" con 41 números y una biblioteca vacía), el sistema entero
+    // como inicio pasa por el voraz; un inicio que ya es el del voraz se queda como está. Con el diseño de
+    // la biblioteca del programa no hace falta el voraz.
     void fueraDeLaBibliotecaPasaPorElVoraz() {
         const TablaApuestas total = Total(41);
         OpcionesOptimizacion o;
         o.tipo = 2;
         ProgresoNulo progreso;
-        const std::optional<TablaApuestas> voraz = InicioDesdeVoraz(total, 41, total, o, progreso);
+        const std::optional<TablaApuestas> voraz =
+            InicioDesdeVoraz(total, 41, total, o, progreso, QByteArray());
         QVERIFY(voraz.has_value());
         QCOMPARE(*voraz, VorazSistemaCompleto(2, 41));
         QCOMPARE(ContarCubiertas(total, 41, *voraz, 2), total.filas());
-        QVERIFY(!InicioDesdeVoraz(total, 41, *voraz, o, progreso));
+        QVERIFY(!InicioDesdeVoraz(total, 41, *voraz, o, progreso, QByteArray()));
+        QVERIFY(!InicioDesdeVoraz(total, 41, total, o, progreso));
+    }
+
+    // Un sistema completo de cualquier tamaño sale de la biblioteca sin un paso de búsqueda: el sistema
+    // entero de 54 números con "4 (n-1)" da el diseño (una receta fijando un número) comprobado.
+    void sistemaEnteroDeCincuentaYCuatro() {
+        const TablaApuestas total = Total(54);
+        OpcionesOptimizacion o;
+        o.tipo = 1;
+        o.pasos = 0;
+        o.segundos = -1;
+        SinParar obs;
+        const ResultadoOptimizacion r = OptimizarDesdeBiblioteca(total, 54, total, o, obs);
+        QVERIFY(r.mejorada);
+        QCOMPARE(r.despues, DisenoDeBiblioteca(1, 54)->filas());
+        QCOMPARE(r.cubiertasDespues, total.filas());
+        QCOMPARE(ContarCubiertas(total, 54, r.apuestas, 1), total.filas());
     }
 };
 

@@ -1,8 +1,10 @@
-// Formato de disenos/biblioteca.txt: una línea por diseño, "tipo n cuenta apuestas", con el tipo
+// Formato de disenos/biblioteca.txt: una línea por diseño, "tipo n cuenta apuestas [método]", con el tipo
 // de OpcionesOptimizacion (1 "4 (n-1)", 2 "3 (n-2)", 3 "2 (n-3)") y las apuestas seguidas, sin
 // separador: cada una es su rango colexicográfico entre las C(n,5) apuestas de las posiciones 0..n−1
 // (las posiciones p0 < ... < p4 dan Σ C(pk, k+1)), escrito en base 36 (0-9, a-z) con las cifras justas
-// para C(n,5) − 1, en orden creciente. Las líneas que empiezan por '#' son comentarios.
+// para C(n,5) − 1, en orden creciente. En lugar de las apuestas puede ir una receta ("=13+17", "=f")
+// que las construye desde los diseños de partes, que van en líneas "c3 v cuenta bloques [método]" (c2,
+// l4) escritas igual con los bloques de v números. Las líneas que empiezan por '#' son comentarios.
 #include "Biblioteca.h"
 
 #include "busqueda/CadenaOptimizacion.h"
@@ -25,18 +27,82 @@ int Tipo(int tipo) {
     return std::clamp(tipo, 1, 3);
 }
 
-// Cifras en base 36 de los rangos de n números.
-int Ancho(int n) {
-    std::int64_t maximo = std::max<std::int64_t>(Binomial(n, 5) - 1, 1);
+// Cifras en base 36 de los rangos entre 'total'.
+int AnchoDe(std::int64_t total) {
+    std::int64_t maximo = std::max<std::int64_t>(total - 1, 1);
     int ancho = 0;
     for (; maximo > 0; maximo /= 36)
         ++ancho;
     return ancho;
 }
 
+int Ancho(int n) {
+    return AnchoDe(Binomial(n, 5));
+}
+
+// Rangos crecientes en base 36; vacío (y false) si algo no cuadra.
+bool LeerRangos(const QByteArray& codigo, std::int64_t cuenta, std::int64_t total,
+                std::vector<std::int64_t>& rangos) {
+    const int ancho = AnchoDe(total);
+    // Más que el total no puede haber (y así cuenta × ancho no se desborda).
+    if (cuenta < 1 || cuenta > total || codigo.size() != cuenta * ancho) return false;
+    rangos.reserve(static_cast<std::size_t>(cuenta));
+    std::int64_t anterior = -1;
+    for (std::int64_t i = 0; i < cuenta; ++i) {
+        std::int64_t r = 0;
+        for (int k = 0; k < ancho; ++k) {
+            const char c = codigo[static_cast<qsizetype>(i * ancho + k)];
+            const int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'z' ? c - 'a' + 10 : -1;
+            if (v < 0) return false;
+            r = r * 36 + v;
+        }
+        if (r >= total || r <= anterior) return false;
+        anterior = r;
+        rangos.push_back(r);
+    }
+    return true;
+}
+
+QByteArray EscribirRangos(std::vector<std::int64_t> rangos, std::int64_t total) {
+    std::sort(rangos.begin(), rangos.end());
+    rangos.erase(std::unique(rangos.begin(), rangos.end()), rangos.end());
+    const int ancho = AnchoDe(total);
+    QByteArray codigo(static_cast<qsizetype>(rangos.size()) * ancho, '0');
+    for (std::size_t i = 0; i < rangos.size(); ++i) {
+        std::int64_t r = rangos[i];
+        for (int k = ancho - 1; k >= 0; --k, r /= 36)
+            codigo[static_cast<qsizetype>(i) * ancho + k] = Cifras[r % 36];
+    }
+    return codigo;
+}
+
+// Los tamaños de una receta de partes "=a+b+..."; vacío si no lo es.
+std::vector<int> TamanosReceta(const QByteArray& receta) {
+    std::vector<int> tamanos;
+    if (!receta.startsWith('=') || receta == "=f") return tamanos;
+    for (const QByteArray& t : receta.mid(1).split('+')) {
+        bool ok = false;
+        const int s = t.toInt(&ok);
+        if (!ok || s < 1 || s > NumerosJuego) return {};
+        tamanos.push_back(s);
+    }
+    return tamanos;
+}
+
+// Una receta bien escrita para (tipo, n): "=f" en "4 (n-1)" desde 7 números; partes que suman n, como
+// mucho dos en "3 (n-2)" y cuatro en "2 (n-3)".
+bool RecetaValida(int tipo, int n, const QByteArray& receta) {
+    if (receta == "=f") return tipo == 1 && n > MinimoBiblioteca(1);
+    const std::vector<int> t = TamanosReceta(receta);
+    int suma = 0;
+    for (const int s : t)
+        suma += s;
+    return tipo >= 2 && !t.empty() && suma == n && static_cast<int>(t.size()) <= (tipo == 2 ? 2 : 4);
+}
+
 std::optional<DisenoBiblioteca> LeerLinea(const QByteArray& linea) {
     const QList<QByteArray> campos = linea.simplified().split(' ');
-    if (campos.size() != 4) return std::nullopt;
+    if (campos.size() != 4 && campos.size() != 5) return std::nullopt;
     bool ok[3] = {};
     DisenoBiblioteca d;
     d.tipo = campos[0].toInt(&ok[0]);
@@ -44,24 +110,19 @@ std::optional<DisenoBiblioteca> LeerLinea(const QByteArray& linea) {
     const std::int64_t cuenta = campos[2].toLongLong(&ok[2]);
     if (!ok[0] || !ok[1] || !ok[2] || d.tipo < 1 || d.tipo > 3 || d.n < 5 || d.n > NumerosJuego || cuenta < 1)
         return std::nullopt;
-    const int ancho = Ancho(d.n);
+    if (campos.size() == 5) d.metodo = campos[4];
     const QByteArray& codigo = campos[3];
-    const std::int64_t total = Binomial(d.n, 5);
-    // Más apuestas que el sistema no puede haber (y así cuenta × ancho no se desborda).
-    if (cuenta > total || codigo.size() != cuenta * ancho) return std::nullopt;
+    if (codigo.startsWith('=')) {
+        // La cuenta de una receta solo informa: manda lo que construyan las partes.
+        if (!RecetaValida(d.tipo, d.n, codigo)) return std::nullopt;
+        d.receta = codigo;
+        return d;
+    }
+    std::vector<std::int64_t> rangos;
+    if (!LeerRangos(codigo, cuenta, Binomial(d.n, 5), rangos)) return std::nullopt;
     d.apuestas.reservar(cuenta);
     const Vecindario vec(d.n);
-    std::int64_t anterior = -1;
-    for (std::int64_t i = 0; i < cuenta; ++i) {
-        std::int64_t r = 0;
-        for (int k = 0; k < ancho; ++k) {
-            const char c = codigo[static_cast<qsizetype>(i * ancho + k)];
-            const int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'z' ? c - 'a' + 10 : -1;
-            if (v < 0) return std::nullopt;
-            r = r * 36 + v;
-        }
-        if (r >= total || r <= anterior) return std::nullopt;
-        anterior = r;
+    for (const std::int64_t r : rangos) {
         std::uint8_t p[5];
         vec.posiciones(static_cast<std::int32_t>(r), p);
         for (auto& x : p)
@@ -71,15 +132,158 @@ std::optional<DisenoBiblioteca> LeerLinea(const QByteArray& linea) {
     return d;
 }
 
+std::optional<DisenoParte> LeerLineaParte(const QByteArray& linea) {
+    const QList<QByteArray> campos = linea.simplified().split(' ');
+    if (campos.size() != 4 && campos.size() != 5) return std::nullopt;
+    const std::optional<ClaseParte> clase = ClaseDeMarca(campos[0]);
+    bool ok[2] = {};
+    const int v = campos[1].toInt(&ok[0]);
+    const std::int64_t cuenta = campos[2].toLongLong(&ok[1]);
+    if (!clase || !ok[0] || !ok[1] || v < MinimoParte(*clase) || v > MaximoParte(*clase)) return std::nullopt;
+    std::vector<std::int64_t> rangos;
+    const int k = TamanoBloque(*clase);
+    if (!LeerRangos(campos[3], cuenta, Binomial(v, k), rangos)) return std::nullopt;
+    DisenoParte d{*clase, v, {}, campos.size() == 5 ? campos[4] : QByteArray()};
+    for (const std::int64_t r : rangos)
+        d.bloques.push_back(MascaraDeRango(r, k));
+    return d;
+}
+
+// Las líneas del texto por lo que son: diseños por (tipo, n), partes por (clase, v), y las demás. Solo se
+// mira la cabecera; descodificar es cosa de quien pida un diseño.
+using Clave = std::pair<int, int>;
+struct Indice {
+    QList<QByteArray> otras;
+    std::map<Clave, QList<QByteArray>> disenos;
+    std::map<Clave, QList<QByteArray>> partes;
+};
+
+Indice Indexar(const QByteArray& texto) {
+    Indice ix;
+    for (QByteArray linea : texto.split('\n')) {
+        if (linea.endsWith('\r')) linea.chop(1);
+        const qsizetype a = linea.indexOf(' ');
+        const qsizetype b = a < 0 ? -1 : linea.indexOf(' ', a + 1);
+        bool ok[2] = {};
+        const QByteArray primero = linea.left(a);
+        const int x = primero.toInt(&ok[0]);
+        const int y = b < 0 ? 0 : linea.mid(a + 1, b - a - 1).toInt(&ok[1]);
+        const std::optional<ClaseParte> clase = ClaseDeMarca(primero);
+        if (linea.startsWith('#') || !ok[1])
+            ix.otras.push_back(linea);
+        else if (ok[0] && x >= 1 && x <= 3)
+            ix.disenos[{x, y}].push_back(linea);
+        else if (clase)
+            ix.partes[{static_cast<int>(*clase), y}].push_back(linea);
+        else
+            ix.otras.push_back(linea);
+    }
+    // La última línea vacía es solo el fin de la anterior.
+    if (!ix.otras.isEmpty() && ix.otras.back().isEmpty()) ix.otras.pop_back();
+    return ix;
+}
+
+// La parte (clase, v) que cubre lo suyo. Sin 'comprobar' (al construir, que comprueba lo construido)
+// basta la primera que se lea si es la única: comprobar las veinte de un "4 (n-1)" de 54 se come el segundo.
+std::optional<DisenoParte> ParteDe(const Indice& ix, ClaseParte clase, int v, bool comprobar = true) {
+    const auto it = ix.partes.find({static_cast<int>(clase), v});
+    if (it == ix.partes.end()) return std::nullopt;
+    comprobar = comprobar || it->second.size() > 1;
+    for (const QByteArray& linea : it->second) {
+        std::optional<DisenoParte> d = LeerLineaParte(linea);
+        if (d && d->clase == clase && d->v == v && (!comprobar || DescubiertosParte(*d) == 0)) return d;
+    }
+    return std::nullopt;
+}
+
+// Lo que construye una receta con las partes del índice, sin comprobar; vacío si falta algo. 'hondo'
+// evita recetas que se llaman sin fin (no las hay: "=f" baja a n − 1, pero el texto puede venir de fuera).
+TablaApuestas Construir(const Indice& ix, int tipo, int n, const QByteArray& receta, int hondo);
+
+// El primer diseño de (tipo, n) que se pueda leer o construir, sin comprobar.
+std::optional<DisenoBiblioteca> DisenoDe(const Indice& ix, int tipo, int n, int hondo) {
+    const auto it = ix.disenos.find({tipo, n});
+    if (it == ix.disenos.end() || hondo > 64) return std::nullopt;
+    for (const QByteArray& linea : it->second) {
+        std::optional<DisenoBiblioteca> d = LeerLinea(linea);
+        if (!d || d->tipo != tipo || d->n != n) continue;
+        if (!d->receta.isEmpty()) d->apuestas = Construir(ix, tipo, n, d->receta, hondo + 1);
+        if (d->apuestas.filas() > 0) return d;
+    }
+    return std::nullopt;
+}
+
+TablaApuestas Construir(const Indice& ix, int tipo, int n, const QByteArray& receta, int hondo) {
+    if (!RecetaValida(tipo, n, receta)) return TablaApuestas(5);
+    if (receta == "=f") {
+        const std::optional<DisenoBiblioteca> menor = DisenoDe(ix, 1, n - 1, hondo);
+        const std::optional<DisenoParte> cuatro = ParteDe(ix, ClaseParte::Cuatro, n - 1, false);
+        if (!menor || !cuatro) return TablaApuestas(5);
+        return FijandoUno(menor->apuestas, *cuatro);
+    }
+    const ClaseParte clase = tipo == 2 ? ClaseParte::Tres : ClaseParte::Dos;
+    std::map<int, DisenoParte> partes;
+    for (const int s : TamanosReceta(receta))
+        if (s > 5 && !partes.count(s))
+            if (std::optional<DisenoParte> d = ParteDe(ix, clase, s, false)) partes[s] = std::move(*d);
+    return PorPartes(clase, n, TamanosReceta(receta), [&](int v) -> const DisenoParte* {
+        const auto p = partes.find(v);
+        return p == partes.end() ? nullptr : &p->second;
+    });
+}
+
+std::optional<DisenoBiblioteca> DisenoVerificadoDe(const Indice& ix, int tipo, int n) {
+    const auto it = ix.disenos.find({tipo, n});
+    if (it == ix.disenos.end()) return std::nullopt;
+    for (const QByteArray& linea : it->second) {
+        std::optional<DisenoBiblioteca> d = LeerLinea(linea);
+        if (!d || d->tipo != tipo || d->n != n) continue;
+        if (!d->receta.isEmpty()) d->apuestas = Construir(ix, tipo, n, d->receta, 0);
+        if (d->apuestas.filas() > 0 && DescubiertasSistemaCompleto(d->apuestas, n, tipo) == 0) return d;
+    }
+    return std::nullopt;
+}
+
+// El texto del índice: otras, diseños por (tipo, n) y partes por (clase, v). Las recetas se escriben
+// con la cuenta de lo que construyen ahora.
+QByteArray Texto(const Indice& ix) {
+    QByteArray resultado;
+    for (const QByteArray& otra : ix.otras)
+        resultado += otra + '\n';
+    for (const auto& [clave, lineas] : ix.disenos)
+        for (const QByteArray& linea : lineas) {
+            std::optional<DisenoBiblioteca> d = LeerLinea(linea);
+            if (d && !d->receta.isEmpty()) {
+                d->apuestas = Construir(ix, d->tipo, d->n, d->receta, 0);
+                if (d->apuestas.filas() > 0) {
+                    resultado += LineaDiseno(*d) + '\n';
+                    continue;
+                }
+            }
+            resultado += linea + '\n';
+        }
+    for (const auto& [clave, lineas] : ix.partes)
+        for (const QByteArray& linea : lineas)
+            resultado += linea + '\n';
+    return resultado;
+}
+
+// Solo se cuenta lo que quedará escrito: sin filas repetidas ni que no sean de n números.
+TablaApuestas Normalizada(const DisenoBiblioteca& d) {
+    DisenoBiblioteca sin = d;
+    sin.receta.clear();
+    const std::optional<DisenoBiblioteca> l = LeerLinea(LineaDiseno(sin));
+    return l ? l->apuestas : TablaApuestas(5);
+}
+
 } // namespace
 
 int MinimoBiblioteca(int tipo) {
     return 5 + Tipo(tipo);
 }
 
-int MaximoBiblioteca(int tipo) {
-    static constexpr int maximos[] = {34, 40, 54};
-    return maximos[Tipo(tipo) - 1];
+int MaximoBiblioteca(int) {
+    return NumerosJuego;
 }
 
 bool EnBiblioteca(int tipo, int n) {
@@ -91,9 +295,13 @@ LecturaBiblioteca LeerBiblioteca(const QByteArray& texto) {
     for (QByteArray linea : texto.split('\n')) {
         if (linea.endsWith('\r')) linea.chop(1);
         std::optional<DisenoBiblioteca> d;
+        std::optional<DisenoParte> p;
         if (!linea.startsWith('#')) d = LeerLinea(linea);
+        if (!linea.startsWith('#') && !d) p = LeerLineaParte(linea);
         if (d)
             l.disenos.push_back(std::move(*d));
+        else if (p)
+            l.partes.push_back(std::move(*p));
         else
             l.otras.push_back(linea);
     }
@@ -109,54 +317,119 @@ QByteArray LineaDiseno(const DisenoBiblioteca& d) {
         std::uint8_t p[5];
         if (PosicionesDeFila(d.apuestas.fila(i), d.n, p)) rangos.push_back(vec.rango(p));
     }
-    std::sort(rangos.begin(), rangos.end());
-    rangos.erase(std::unique(rangos.begin(), rangos.end()), rangos.end());
-    const int ancho = Ancho(d.n);
-    QByteArray codigo(static_cast<qsizetype>(rangos.size()) * ancho, '0');
-    for (std::size_t i = 0; i < rangos.size(); ++i) {
-        std::int64_t r = rangos[i];
-        for (int k = ancho - 1; k >= 0; --k, r /= 36)
-            codigo[static_cast<qsizetype>(i) * ancho + k] = Cifras[r % 36];
-    }
-    return QByteArray::number(d.tipo) + ' ' + QByteArray::number(d.n) + ' ' +
-           QByteArray::number(static_cast<qint64>(rangos.size())) + ' ' + codigo;
+    const QByteArray metodo = d.metodo.isEmpty() ? QByteArray() : ' ' + d.metodo;
+    const QByteArray cabecera = QByteArray::number(d.tipo) + ' ' + QByteArray::number(d.n) + ' ';
+    if (!d.receta.isEmpty())
+        return cabecera + QByteArray::number(static_cast<qint64>(d.apuestas.filas())) + ' ' + d.receta +
+               metodo;
+    const QByteArray codigo = EscribirRangos(rangos, Binomial(d.n, 5));
+    return cabecera + QByteArray::number(static_cast<qint64>(codigo.size() / Ancho(d.n))) + ' ' + codigo +
+           metodo;
+}
+
+QByteArray LineaParte(const DisenoParte& p) {
+    std::vector<std::int64_t> rangos;
+    const int k = TamanoBloque(p.clase);
+    const std::uint64_t fuera = p.v >= 64 ? 0 : ~((std::uint64_t(1) << p.v) - 1);
+    for (const std::uint64_t b : p.bloques)
+        if (__builtin_popcountll(b) == k && !(b & fuera)) rangos.push_back(RangoMascara(b));
+    const std::int64_t total = Binomial(p.v, k);
+    const QByteArray codigo = EscribirRangos(rangos, total);
+    return MarcaParte(p.clase) + ' ' + QByteArray::number(p.v) + ' ' +
+           QByteArray::number(static_cast<qint64>(codigo.size() / AnchoDe(total))) + ' ' + codigo +
+           (p.metodo.isEmpty() ? QByteArray() : ' ' + p.metodo);
+}
+
+QString TextoMetodo(const DisenoBiblioteca& d) {
+    if (d.receta == "=f") return QStringLiteral("fijando uno");
+    if (!d.receta.isEmpty()) return QStringLiteral("partes ") + QString::fromLatin1(d.receta.mid(1));
+    static const std::map<QByteArray, QString> textos = {
+        {"busqueda", QStringLiteral("búsqueda")}, {"voraz", QStringLiteral("voraz")},
+        {"grupos", QStringLiteral("por grupos")}, {"bajado", QStringLiteral("de n+1")},
+        {"orbitas", QStringLiteral("órbitas")},   {"importado", QStringLiteral("importado")}};
+    const auto it = textos.find(d.metodo);
+    if (it != textos.end()) return it->second;
+    return d.metodo.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(d.metodo);
 }
 
 std::optional<QByteArray> TextoConDiseno(const QByteArray& texto, const DisenoBiblioteca& nuevo) {
-    if (!EnBiblioteca(nuevo.tipo, nuevo.n) || nuevo.apuestas.filas() == 0 ||
-        DescubiertasSistemaCompleto(nuevo.apuestas, nuevo.n, nuevo.tipo) != 0)
+    if (!EnBiblioteca(nuevo.tipo, nuevo.n)) return std::nullopt;
+    Indice ix = Indexar(texto);
+    DisenoBiblioteca escrito = nuevo;
+    if (nuevo.receta.isEmpty())
+        escrito.apuestas = Normalizada(nuevo);
+    else
+        escrito.apuestas = Construir(ix, nuevo.tipo, nuevo.n, nuevo.receta, 0);
+    if (escrito.apuestas.filas() == 0 ||
+        DescubiertasSistemaCompleto(escrito.apuestas, nuevo.n, nuevo.tipo) != 0)
         return std::nullopt;
-    LecturaBiblioteca l = LeerBiblioteca(texto);
-    std::map<std::pair<int, int>, DisenoBiblioteca> mejores;
-    for (DisenoBiblioteca& d : l.disenos) {
-        const auto clave = std::make_pair(d.tipo, d.n);
-        const auto it = mejores.find(clave);
-        if (DescubiertasSistemaCompleto(d.apuestas, d.n, d.tipo) != 0)
-            l.otras.push_back(LineaDiseno(d));
-        else if (it == mejores.end() || d.apuestas.filas() < it->second.apuestas.filas())
-            mejores[clave] = std::move(d);
+    const Clave clave{nuevo.tipo, nuevo.n};
+    const std::optional<DisenoBiblioteca> actual = DisenoVerificadoDe(ix, nuevo.tipo, nuevo.n);
+    if (actual && actual->apuestas.filas() <= escrito.apuestas.filas()) return std::nullopt;
+    // Las líneas de ese (tipo, n) que no cubrían se conservan; las que cubrían eran más grandes.
+    for (const QByteArray& linea : ix.disenos[clave]) {
+        std::optional<DisenoBiblioteca> d = LeerLinea(linea);
+        if (d && !d->receta.isEmpty()) d->apuestas = Construir(ix, d->tipo, d->n, d->receta, 0);
+        if (!d || d->apuestas.filas() == 0 || DescubiertasSistemaCompleto(d->apuestas, d->n, d->tipo) != 0)
+            ix.otras.push_back(linea);
     }
-    const auto clave = std::make_pair(nuevo.tipo, nuevo.n);
-    // Se cuenta lo que quedará escrito: sin filas repetidas ni que no sean de n números.
-    const LecturaBiblioteca escrito = LeerBiblioteca(LineaDiseno(nuevo));
-    if (escrito.disenos.empty()) return std::nullopt;
-    const auto it = mejores.find(clave);
-    if (it != mejores.end() && it->second.apuestas.filas() <= escrito.disenos.front().apuestas.filas())
-        return std::nullopt;
-    mejores[clave] = escrito.disenos.front();
-    QByteArray resultado;
-    for (const QByteArray& otra : l.otras)
-        resultado += otra + '\n';
-    for (const auto& [k, d] : mejores)
-        resultado += LineaDiseno(d) + '\n';
-    return resultado;
+    ix.disenos[clave] = {LineaDiseno(escrito)};
+    return Texto(ix);
+}
+
+std::optional<QByteArray> TextoConParte(const QByteArray& texto, const DisenoParte& nueva) {
+    if (nueva.v < MinimoParte(nueva.clase) || nueva.v > MaximoParte(nueva.clase)) return std::nullopt;
+    std::optional<DisenoParte> escrita = LeerLineaParte(LineaParte(nueva));
+    if (!escrita || DescubiertosParte(*escrita) != 0) return std::nullopt;
+    Indice ix = Indexar(texto);
+    const std::optional<DisenoParte> actual = ParteDe(ix, nueva.clase, nueva.v);
+    if (actual && actual->bloques.size() <= escrita->bloques.size()) return std::nullopt;
+    const Clave clave{static_cast<int>(nueva.clase), nueva.v};
+    for (const QByteArray& linea : ix.partes[clave]) {
+        const std::optional<DisenoParte> d = LeerLineaParte(linea);
+        if (!d || DescubiertosParte(*d) != 0) ix.otras.push_back(linea);
+    }
+    ix.partes[clave] = {LineaParte(*escrita)};
+    return Texto(ix);
+}
+
+std::optional<DisenoParte> ParteVerificada(const QByteArray& texto, ClaseParte clase, int v) {
+    return ParteDe(Indexar(texto), clase, v);
+}
+
+std::optional<DisenoBiblioteca> MejorConstruccion(const QByteArray& texto, int tipo, int n) {
+    if (!EnBiblioteca(tipo, n)) return std::nullopt;
+    const Indice ix = Indexar(texto);
+    QByteArray receta;
+    if (tipo == 1) {
+        receta = "=f";
+    } else {
+        const ClaseParte clase = tipo == 2 ? ClaseParte::Tres : ClaseParte::Dos;
+        std::map<int, std::int64_t> tamanos;
+        for (const auto& [clave, lineas] : ix.partes)
+            if (clave.first == static_cast<int>(clase))
+                if (const std::optional<DisenoParte> d = ParteDe(ix, clase, clave.second))
+                    tamanos[clave.second] = static_cast<std::int64_t>(d->bloques.size());
+        const std::vector<int> reparto =
+            MejorReparto(clase, n, tipo == 2 ? 2 : 4, [&](int v) -> std::int64_t {
+                const auto it = tamanos.find(v);
+                return it == tamanos.end() ? -1 : it->second;
+            });
+        if (reparto.empty()) return std::nullopt;
+        receta = "=";
+        for (std::size_t i = 0; i < reparto.size(); ++i)
+            receta += (i ? "+" : "") + QByteArray::number(reparto[i]);
+    }
+    DisenoBiblioteca d{tipo, n, Construir(ix, tipo, n, receta, 0), "construccion", receta};
+    if (d.apuestas.filas() == 0 || DescubiertasSistemaCompleto(d.apuestas, n, tipo) != 0) return std::nullopt;
+    return d;
 }
 
 std::int64_t DescubiertasSistemaCompleto(const TablaApuestas& apuestas, int n, int tipo) {
     if (n < 5 || n > NumerosJuego || tipo < 1 || tipo > 3) return Binomial(std::clamp(n, 0, 64), 5);
     const int h = 5 - tipo;
     // Subconjuntos de h de las cinco posiciones de una apuesta y la marca de cada h-tupla ascendente,
-    // en una tabla de n^h (como mucho 34^4 = 1,3 millones para "4 (n-1)").
+    // en una tabla de n^h (como mucho 54^4 = 8,5 millones de bytes para "4 (n-1)").
     std::vector<std::array<int, 4>> partes;
     for (int m = 0; m < 32; ++m) {
         if (__builtin_popcount(static_cast<unsigned>(m)) != h) continue;
@@ -231,16 +504,14 @@ TablaApuestas VorazSistemaCompleto(int tipo, int n, Progreso* progreso) {
 }
 
 std::optional<TablaApuestas> DisenoVerificado(const QByteArray& texto, int tipo, int n) {
-    // Solo se descodifica la línea pedida: la biblioteca entera son cientos de miles de apuestas.
-    const QByteArray prefijo = QByteArray::number(tipo) + ' ' + QByteArray::number(n) + ' ';
-    for (QByteArray linea : texto.split('\n')) {
-        if (!linea.startsWith(prefijo)) continue;
-        if (linea.endsWith('\r')) linea.chop(1);
-        std::optional<DisenoBiblioteca> d = LeerLinea(linea);
-        if (!d || d->tipo != tipo || d->n != n) continue;
-        if (DescubiertasSistemaCompleto(d->apuestas, n, tipo) == 0) return std::move(d->apuestas);
-    }
-    return std::nullopt;
+    std::optional<DisenoBiblioteca> d = DisenoCompletoVerificado(texto, tipo, n);
+    if (!d) return std::nullopt;
+    return std::move(d->apuestas);
+}
+
+std::optional<DisenoBiblioteca> DisenoCompletoVerificado(const QByteArray& texto, int tipo, int n) {
+    // Solo se descodifica lo pedido (y sus partes): la biblioteca entera son cientos de miles de apuestas.
+    return DisenoVerificadoDe(Indexar(texto), tipo, n);
 }
 
 QByteArray TextoBiblioteca() {
@@ -252,6 +523,11 @@ QByteArray TextoBiblioteca() {
 std::optional<TablaApuestas> DisenoDeBiblioteca(int tipo, int n) {
     if (!EnBiblioteca(tipo, n)) return std::nullopt;
     return DisenoVerificado(TextoBiblioteca(), tipo, n);
+}
+
+std::optional<DisenoBiblioteca> DisenoCompletoDeBiblioteca(int tipo, int n) {
+    if (!EnBiblioteca(tipo, n)) return std::nullopt;
+    return DisenoCompletoVerificado(TextoBiblioteca(), tipo, n);
 }
 
 namespace {
@@ -311,6 +587,24 @@ std::optional<TablaApuestas> InicioDesdeVorazSinDiseno(const TablaApuestas& cond
     return voraz;
 }
 
+// Un inicio con todas las apuestas de n números se cubre a sí mismo: contarlo por vecindades serían
+// billones de pasos con 54 números.
+bool EsSistemaEntero(const TablaApuestas& apuestas, int n) {
+    const std::int64_t total = Binomial(n, 5);
+    if (apuestas.filas() < total) return false;
+    const Vecindario vec(n);
+    std::vector<bool> esta(static_cast<std::size_t>(total), false);
+    std::int64_t distintas = 0;
+    for (std::int64_t i = 1; i <= apuestas.filas(); ++i) {
+        std::uint8_t p[5];
+        if (!PosicionesDeFila(apuestas.fila(i), n, p)) continue;
+        const auto r = static_cast<std::size_t>(vec.rango(p));
+        distintas += !esta[r];
+        esta[r] = true;
+    }
+    return distintas == total;
+}
+
 } // namespace
 
 std::optional<TablaApuestas> InicioDesdeBiblioteca(const TablaApuestas& condicionado, int n,
@@ -324,9 +618,10 @@ std::optional<TablaApuestas> InicioDesdeBiblioteca(const TablaApuestas& condicio
 
 std::optional<TablaApuestas> InicioDesdeVoraz(const TablaApuestas& condicionado, int n,
                                               const TablaApuestas& inicio, const OpcionesOptimizacion& o,
-                                              Progreso& progreso) {
-    return InicioDesdeVorazSinDiseno(condicionado, n, inicio, o, DisenoDeBiblioteca(o.tipo, n).has_value(),
-                                     progreso);
+                                              Progreso& progreso, const std::optional<QByteArray>& texto) {
+    const bool hayDiseno = texto ? EnBiblioteca(o.tipo, n) && DisenoVerificado(*texto, o.tipo, n).has_value()
+                                 : DisenoDeBiblioteca(o.tipo, n).has_value();
+    return InicioDesdeVorazSinDiseno(condicionado, n, inicio, o, hayDiseno, progreso);
 }
 
 ResultadoOptimizacion OptimizarDesdeBiblioteca(const TablaApuestas& condicionado, int n,
@@ -344,12 +639,29 @@ ResultadoOptimizacion OptimizarDesdeBiblioteca(const TablaApuestas& condicionado
     OpcionesOptimizacion resto = o;
     const double gastados = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
     if (o.segundos >= 0) resto.segundos = std::max(0.0, o.segundos - gastados);
-    ResultadoOptimizacion r = Optimizar(condicionado, n, desde ? *desde : inicio, resto, observador);
+    ResultadoOptimizacion r;
+    if (desde && o.pasos == 0) {
+        // Sin pasos la búsqueda no cambiaría nada, y solo preparar sus tablas con los diseños grandes
+        // (54 números, decenas de miles de apuestas) lleva minutos: el resultado es el inicio comprobado.
+        std::int64_t vecindad = 1;
+        for (int d = 1; d <= std::clamp(o.tipo, 1, 3); ++d)
+            vecindad += Binomial(5, d) * Binomial(n - 5, d);
+        r.apuestas = *desde;
+        r.condicionadas = r.requeridas = r.cubiertasDespues = condicionado.filas();
+        r.despues = desde->filas();
+        r.cota = std::max<std::int64_t>(1, (r.requeridas + vecindad - 1) / vecindad);
+        r.hilos = std::max(1, o.hilos);
+        r.fin = FinOptimizacion::Pasos;
+        r.cotaAlcanzada = r.despues <= r.cota;
+    } else {
+        r = Optimizar(condicionado, n, desde ? *desde : inicio, resto, observador);
+    }
     r.segundos += gastados;
     if (!desde) return r;
     // Lo que había antes es 'inicio': el nuevo inicio ya es una mejora comprobada.
     r.antes = inicio.filas();
-    r.cubiertasAntes = ContarCubiertas(condicionado, n, inicio, o.tipo);
+    r.cubiertasAntes =
+        EsSistemaEntero(inicio, n) ? condicionado.filas() : ContarCubiertas(condicionado, n, inicio, o.tipo);
     if (!r.mejorada) {
         r.apuestas = *desde;
         r.despues = desde->filas();

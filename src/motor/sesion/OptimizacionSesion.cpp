@@ -41,6 +41,17 @@ bool SePuedeOptimizar(const Sesion& s) {
            s.SistemaReducido.filas() >= s.apuestasReducidas && s.opciones.tipo > 0;
 }
 
+QString MotivoSinOptimizar(const Sesion& s) {
+    if (SePuedeOptimizar(s)) return {};
+    if (s.CalculoEnCurso) return QStringLiteral("Espere a que acabe el trabajo en marcha");
+    if (!s.reducidasDeReduccion || s.apuestasReducidas <= 0)
+        return QStringLiteral("Calcule primero una reducción: no hay apuestas reducidas que optimizar");
+    if (s.selloEntradas() != s.selloDeLaReduccion)
+        return QStringLiteral("Calcule de nuevo: los números, los filtros o las opciones han cambiado");
+    if (s.opciones.tipo <= 0) return QStringLiteral("Con '5 (n)' no hay nada que optimizar");
+    return QStringLiteral("Calcule de nuevo: las apuestas reducidas ya no son las de la reducción");
+}
+
 TablaApuestas InicioDeSesion(const Sesion& s) {
     // Las primeras apuestasReducidas filas son las apuestas distintas ("Al directo" las repite por
     // clave detrás), pasadas a forma índice.

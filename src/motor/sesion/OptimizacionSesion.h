@@ -41,6 +41,8 @@ struct TrabajoOptimizacion {
 // Hay apuestas reducidas que salieron de una reducción que se puede mejorar ("5 (n)" no tiene nada
 // que mejorar).
 bool SePuedeOptimizar(const Sesion& sesion);
+// Por qué no se puede optimizar, en palabras del jugador; vacío si se puede.
+QString MotivoSinOptimizar(const Sesion& sesion);
 
 // El trabajo de la sesión: su condicionado, las apuestas reducidas distintas, el tipo, el modo
 // "NºApuestas" (o número exacto), cuántas condicionadas exige el porcentaje y el modo de claves.

@@ -50,11 +50,16 @@ frmVentanaOptimizacion::frmVentanaOptimizacion(const QString& tipo, std::int64_t
     ponerLeyenda(QStringLiteral("Optimizando..."));
 
     connect(cmdDETENER, &ImagenBoton::pulsada, this, [this] { detener_ = true; });
-    connect(this, &frmVentanaOptimizacion::preparada, this,
-            [this](std::int64_t apuestas, std::int64_t cubiertas) {
-                pintarMejor(apuestas, cubiertas);
-                desdeMejora_.restart();
-            });
+    connect(
+        this, &frmVentanaOptimizacion::preparada, this,
+        [this, inicio](std::int64_t apuestas, std::int64_t cubiertas) {
+            pintarMejor(apuestas, cubiertas);
+            desdeMejora_.restart();
+            // Un inicio con menos apuestas ya es una mejora: su momento, no "-".
+            if (apuestas < inicio)
+                lblUltimaMejora->setText(
+                    QStringLiteral("a los %1 s").arg(QLocale().toString(reloj_.elapsed() / 1000.0, 'f', 0)));
+        });
     connect(this, &frmVentanaOptimizacion::mejorSolucion, this,
             [this](std::int64_t apuestas, std::int64_t cubiertas) {
                 pintarMejor(apuestas, cubiertas);

@@ -44,9 +44,6 @@ class frmVentanaOptimizacion : public VentanaTrabajo {
     void comprobandoSolucion();
     void terminada();
 
-  protected:
-    bool cierrePermitido() const override { return acabada_; }
-
   private:
     void pintarTiempo();
     void pintarMejor(std::int64_t apuestas, std::int64_t cubiertas);
