@@ -54,6 +54,8 @@ void frmPrincipal::CrearMenus() {
     accSalir = mnuArchivo->addAction(QStringLiteral("&Salir"));
 
     mnuDesarrollos = menuBar()->addMenu(QStringLiteral("&Desarrollos"));
+    // Un menú no dice nada de una entrada apagada en la línea de estado: su motivo va en su tooltip.
+    mnuDesarrollos->setToolTipsVisible(true);
     accCalcular =
         mnuDesarrollos->addAction(QIcon(Icono("calcular")), QStringLiteral("&Calcular Combinación"));
     accOptimizar =
