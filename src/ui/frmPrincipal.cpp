@@ -365,8 +365,13 @@ void frmPrincipal::AplicarOrigen() {
 
 // Un control apagado por el estado de la ventana dice por qué, detrás de su ayuda de siempre.
 void frmPrincipal::EncenderConMotivo(QWidget* control, bool encender, const QString& motivo) {
-    if (!control->property("ayuda").isValid()) control->setProperty("ayuda", control->toolTip());
+    if (!control->property("ayuda").isValid()) {
+        control->setProperty("ayuda", control->toolTip());
+        // Con el ratón encima, el motivo también en la línea de estado (eventFilter).
+        control->installEventFilter(this);
+    }
     const QString ayuda = control->property("ayuda").toString();
+    control->setProperty("motivo", encender ? QString() : motivo);
     control->setEnabled(encender);
     if (encender)
         control->setToolTip(ayuda);
@@ -541,6 +546,13 @@ void frmPrincipal::closeEvent(QCloseEvent* evento) {
 // ---- Ratón ----
 
 bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+    const QString motivo = objeto->property("motivo").toString();
+    if (!motivo.isEmpty() && (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave)) {
+        if (evento->type() == QEvent::Enter)
+            statusBar()->showMessage(motivo);
+        else if (statusBar()->currentMessage() == motivo)
+            statusBar()->clearMessage();
+    }
     if (evento->type() == QEvent::MouseMove && (objeto == centralWidget() || objeto == fraOpciones)) {
         panelFiltros->resaltarRotulo(-1);
     } else if ((objeto == fraCalcular || objeto == fraOptimizar) &&

@@ -40,11 +40,12 @@ void frmPrincipal::PintarOptimizar() {
     const bool puede = motivo.isEmpty();
     fraOptimizar->setEnabled(puede);
     accOptimizar->setEnabled(puede);
-    // Una orden apagada dice por qué: en el tooltip del marco, en la entrada del menú (línea de estado) y,
-    // con el ratón encima, en la línea de estado.
+    // Una orden apagada dice por qué: en el tooltip del marco y en el de su entrada del menú y, con el ratón
+    // encima del marco, en la línea de estado.
     fraOptimizar->setToolTip(motivo);
     lblOptimizar->setToolTip(motivo);
     accOptimizar->setStatusTip(motivo);
+    accOptimizar->setToolTip(motivo);
     if (fraOptimizar->underMouse()) MostrarMotivoOptimizar(true);
 }
 

@@ -28,7 +28,7 @@ class tst_descargaAcotada : public QObject {
             << "/no-esta.csv" << int(E::NoEncontrada) << false << "no está en el servidor (HTTP 404)";
         QTest::newRow("error del servidor") << "/roto.csv" << int(E::SinConexion) << false << "(HTTP 500)";
         QTest::newRow("no contesta") << "/calla.csv" << int(E::TiempoAgotado) << false << "no ha respondido";
-        QTest::newRow("demasiado grande") << "/grande.csv" << int(E::Demasiado) << false << "pasa de 1024 KB";
+        QTest::newRow("demasiado grande") << "/grande.csv" << int(E::Demasiado) << false << "pasa de 1 MB";
         QTest::newRow("una página que no son sorteos")
             << "/pagina.html" << int(E::Hecha) << false << "no es un fichero de resultados";
         QTest::newRow("una dirección que no es web")

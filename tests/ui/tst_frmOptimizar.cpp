@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusBar>
 #include <memory>
 
@@ -199,6 +200,9 @@ class PruebaOptimizar : public FixturePrincipal<> {
         QCOMPARE(ventana->fraOptimizar->toolTip(), motivo);
         QCOMPARE(ventana->lblOptimizar->toolTip(), motivo);
         QCOMPARE(ventana->accOptimizar->statusTip(), motivo);
+        // En el menú, el tooltip de la entrada.
+        QVERIFY(ventana->mnuDesarrollos->toolTipsVisible());
+        if (!motivo.isEmpty()) QCOMPARE(ventana->accOptimizar->toolTip(), motivo);
         QEvent entrada(QEvent::Enter);
         QApplication::sendEvent(ventana->fraOptimizar, &entrada);
         QCOMPARE(ventana->statusBar()->currentMessage(), motivo);

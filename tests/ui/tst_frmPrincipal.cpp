@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <memory>
 
 class PruebaPrincipal : public FixturePrincipal<> {
@@ -261,6 +262,14 @@ class PruebaPrincipal : public FixturePrincipal<> {
         QVERIFY(widget);
         QCOMPARE(widget->isEnabled(), encendido);
         QCOMPARE(widget->toolTip(), tooltip);
+        // Con el ratón encima, el motivo en la línea de estado; encendido, nada.
+        QEvent entrada(QEvent::Enter);
+        QApplication::sendEvent(widget, &entrada);
+        QCOMPARE(ventana->statusBar()->currentMessage(),
+                 encendido ? QString() : tooltip.section(QLatin1Char('\n'), -1));
+        QEvent salida(QEvent::Leave);
+        QApplication::sendEvent(widget, &salida);
+        QVERIFY(ventana->statusBar()->currentMessage().isEmpty());
     }
 
     void habilitacionDeOpciones() {

@@ -2,6 +2,7 @@
 
 #include "nucleo/Carpetas.h"
 #include "nucleo/FicheroNormal.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Version.h"
 
 #include <QFile>
@@ -42,9 +43,8 @@ ResultadoActualizacion ActualizarHistorico(const QString& ruta, const QString& d
         causa = QStringLiteral("%1 no está en el servidor (%2).").arg(direccion, descarga.detalle);
         break;
     case DescargaSorteos::Estado::Demasiado:
-        causa = QStringLiteral("lo que envía %1 pasa de %2 KB: no es un fichero de resultados.")
-                    .arg(direccion)
-                    .arg(LimitesSorteos.bytes / 1024);
+        causa = QStringLiteral("lo que envía %1 pasa de %2: no es un fichero de resultados.")
+                    .arg(direccion, Formato::tamano(LimitesSorteos.bytes));
         break;
     case DescargaSorteos::Estado::TiempoAgotado:
         causa = QStringLiteral("%1 no ha respondido en %2 segundos.")
