@@ -28,7 +28,10 @@ QString CausaRed(const QNetworkReply& respuesta) {
 DescargaAcotada::DescargaAcotada(QObject* padre) : QObject(padre) {
     tiempo_.setSingleShot(true);
     connect(&tiempo_, &QTimer::timeout, this, [this] {
-        acabar({DescargaSorteos::Estado::TiempoAgotado, {}, QStringLiteral("tiempo agotado")});
+        acabar({DescargaSorteos::Estado::TiempoAgotado,
+                {},
+                QStringLiteral("tiempo agotado"),
+                QNetworkReply::TimeoutError});
     });
 }
 
@@ -44,7 +47,10 @@ void DescargaAcotada::pedir(const QUrl& url, const LimitesDescarga& limites, AlA
     const QString esquema = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
         (esquema != QStringLiteral("http") && esquema != QStringLiteral("https"))) {
-        acabar({DescargaSorteos::Estado::DireccionNoValida, {}, url.toString()});
+        acabar({DescargaSorteos::Estado::DireccionNoValida,
+                {},
+                url.toString(),
+                QNetworkReply::ProtocolUnknownError});
         return;
     }
     QNetworkRequest peticion(url);
@@ -65,7 +71,7 @@ void DescargaAcotada::leer() {
     const QVariant anunciado = respuesta_->header(QNetworkRequest::ContentLengthHeader);
     datos_ += respuesta_->readAll();
     if (datos_.size() > limites_.bytes || (anunciado.isValid() && anunciado.toLongLong() > limites_.bytes))
-        acabar({DescargaSorteos::Estado::Demasiado, {}, {}});
+        acabar({DescargaSorteos::Estado::Demasiado, {}, {}, 0});
 }
 
 void DescargaAcotada::terminada() {
@@ -74,13 +80,18 @@ void DescargaAcotada::terminada() {
         const bool noEsta =
             http == 404 || http == 410 || respuesta_->error() == QNetworkReply::ContentNotFoundError;
         const QString detalle = http != 0 ? QStringLiteral("HTTP %1").arg(http) : CausaRed(*respuesta_);
+        // Un estado distinto de 200 sin error de la red también es un fallo: con un número que lo diga.
+        const int numero = respuesta_->error() != QNetworkReply::NoError
+                               ? int(respuesta_->error())
+                               : int(QNetworkReply::UnknownContentError);
         acabar({noEsta ? DescargaSorteos::Estado::NoEncontrada : DescargaSorteos::Estado::SinConexion,
                 {},
-                detalle});
+                detalle,
+                numero});
         return;
     }
     leer();
-    if (respuesta_) acabar({DescargaSorteos::Estado::Hecha, datos_, {}});
+    if (respuesta_) acabar({DescargaSorteos::Estado::Hecha, datos_, {}, 0});
 }
 
 void DescargaAcotada::acabar(const DescargaSorteos& descarga) {

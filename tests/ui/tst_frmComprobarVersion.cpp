@@ -120,33 +120,39 @@ class PruebaComprobarVersion : public QObject {
     void esperaSinBloquearYMuestraLaRespuesta_data() {
         QTest::addColumn<QByteArray>("datos");
         QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("demasiado");
         QTest::addColumn<QString>("estado");
         QTest::addColumn<QString>("novedades");
         QTest::addColumn<QColor>("color");
         const QColor rojo(0xC0, 0, 0);
         QTest::newRow("hay una versión nueva: rojo, su número y las novedades en dos líneas")
-            << Documento("2.0.0", "Uno&#10;Dos") << 0
+            << Documento("2.0.0", "Uno&#10;Dos") << 0 << false
             << QStringLiteral("Existe una nueva versión disponible\nNueva versión: 2.0.0\n"
                               "Consulte más información en https://www.sortivex.example")
             << QStringLiteral("Uno\nDos") << rojo;
         QTest::newRow("ya es la última: verde oscuro")
-            << Documento(SORTIVEX_VERSION, "Nada") << 0
+            << Documento(SORTIVEX_VERSION, "Nada") << 0 << false
             << QStringLiteral("Usted ya tiene la última versión.\nNo hay nueva versión disponible.")
             << QStringLiteral("Nada") << QColor(0, 0x80, 0);
         QTest::newRow("sin conexión: el número de error de la red")
-            << QByteArray() << int(QNetworkReply::HostNotFoundError)
+            << QByteArray() << int(QNetworkReply::HostNotFoundError) << false
             << QStringLiteral(
                    "No ha sido posible comprobar la versión.\nError de conexión a internet (3).\nNo se "
                    "encuentra el servidor: no hay conexión a internet o la dirección no existe.")
             << QString() << rojo;
         QTest::newRow("una página que no es XML: el código del lector")
-            << QByteArray("<html><p>Error</html>") << 0
+            << QByteArray("<html><p>Error</html>") << 0 << false
             << QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión (3).") << QString()
+            << rojo;
+        QTest::newRow("un documento cortado por pasar del tope: lo mismo que uno desmesurado")
+            << QByteArray() << 0 << true
+            << QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión (2).") << QString()
             << rojo;
     }
     void esperaSinBloquearYMuestraLaRespuesta() {
         QFETCH(QByteArray, datos);
         QFETCH(int, error);
+        QFETCH(bool, demasiado);
         QFETCH(QString, estado);
         QFETCH(QString, novedades);
         QFETCH(QColor, color);
@@ -174,7 +180,7 @@ class PruebaComprobarVersion : public QObject {
         ventana->Comprobar();
         QCOMPARE(pedidas.size(), 1);
 
-        fuente->contestar({datos, error});
+        fuente->contestar({datos, error, demasiado});
         QCOMPARE(ventana->txtEstado->toPlainText(), estado);
         QCOMPARE(ventana->txtNovedades->toPlainText(), novedades);
         QCOMPARE(ventana->colorEstado(), color);
@@ -273,8 +279,8 @@ class PruebaComprobarVersion : public QObject {
             QCOMPARE(r.error, int(QNetworkReply::TimeoutError));
         } else {
             QCOMPARE(r.error, 0);
-            QVERIFY(r.datos.size() > TamanoMaximoVersion);
-            QVERIFY(r.datos.size() < cuerpo.size());
+            QVERIFY(r.demasiado);
+            QVERIFY(r.datos.isEmpty());
         }
     }
 

@@ -13,6 +13,13 @@ QString TextoNoComprobada(const QString& causa, int codigo) {
            QString::number(codigo) + QStringLiteral(").");
 }
 
+ComprobacionVersion ErrorDocumento(int codigo) {
+    ComprobacionVersion resultado;
+    resultado.estado = EstadoVersion::ErrorDocumento;
+    resultado.texto = TextoNoComprobada(QStringLiteral("Error de conexión"), codigo);
+    return resultado;
+}
+
 // Cada salto de línea del texto pasa a CR LF; un CR LF que ya venía no se dobla.
 QString SaltosCRLF(QString texto) {
     texto.replace(Salto, QStringLiteral("\n"));
@@ -59,12 +66,8 @@ DocumentoVersion LeerDocumentoVersion(const QByteArray& datos) {
 ComprobacionVersion ComprobarDocumentoVersion(const QByteArray& datos, const QString& versionActual,
                                               const QString& direccionWeb) {
     const DocumentoVersion documento = LeerDocumentoVersion(datos);
+    if (documento.codigoError != 0) return ErrorDocumento(documento.codigoError);
     ComprobacionVersion resultado;
-    if (documento.codigoError != 0) {
-        resultado.estado = EstadoVersion::ErrorDocumento;
-        resultado.texto = TextoNoComprobada(QStringLiteral("Error de conexión"), documento.codigoError);
-        return resultado;
-    }
     resultado.novedades = documento.novedades;
     if (documento.version == versionActual) {
         resultado.estado = EstadoVersion::AlDia;
@@ -79,6 +82,10 @@ ComprobacionVersion ComprobarDocumentoVersion(const QByteArray& datos, const QSt
         resultado.texto += QStringLiteral("Nueva versión: ") + documento.version + Salto;
     resultado.texto += QStringLiteral("Consulte más información en ") + direccionWeb;
     return resultado;
+}
+
+ComprobacionVersion DocumentoVersionDemasiado() {
+    return ErrorDocumento(QXmlStreamReader::CustomError);
 }
 
 QString TextoFalloRed(int numeroError) {

@@ -32,6 +32,9 @@ struct ComprobacionVersion {
 // Estado de la comprobación con el documento recibido, la versión propia y la dirección web del programa.
 ComprobacionVersion ComprobarDocumentoVersion(const QByteArray& datos, const QString& versionActual,
                                               const QString& direccionWeb);
+// Estado de una comprobación cuyo documento pasaba del tope y se cortó sin leerlo: lo mismo que dice un
+// documento desmesurado.
+ComprobacionVersion DocumentoVersionDemasiado();
 // Estado de una comprobación que no llegó a tener documento (sin conexión, petición rechazada, sin
 // respuesta).
 ComprobacionVersion FalloConexionVersion(int numeroError);

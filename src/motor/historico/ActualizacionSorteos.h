@@ -22,6 +22,9 @@ struct DescargaSorteos {
     Estado estado = Estado::SinConexion;
     QByteArray datos;
     QString detalle; // el error de la red o el código HTTP, para el mensaje
+    // El número de QNetworkReply::NetworkError (el motor no enlaza con la red); 0 si llegó el fichero o no
+    // se llegó a pedir.
+    int numeroRed = 0;
 };
 
 // La dirección del fichero de resultados: la variable de entorno SORTIVEX_URL_SORTEOS; si no, la primera

@@ -2,18 +2,17 @@
 // dan una fuente falsa y nunca salen a internet.
 #pragma once
 
+#include "DescargaAcotada.h"
+
 #include <QByteArray>
-#include <QNetworkAccessManager>
-#include <QObject>
-#include <QTimer>
 #include <QUrl>
 #include <functional>
-
-class QNetworkReply;
 
 struct RespuestaVersion {
     QByteArray datos;
     int error = 0; // número de error de la petición; 0 si llegó el documento
+    // El documento pasaba del tope: se cortó sin leerlo entero y no hay nada que leer.
+    bool demasiado = false;
 };
 
 class FuenteVersion {
@@ -25,26 +24,14 @@ class FuenteVersion {
     virtual void pedir(const QUrl& url, AlAcabar alAcabar) = 0;
 };
 
-// GET con QNetworkAccessManager, con un tiempo máximo para toda la petición y sin leer más de lo que un
-// documento de versión puede ocupar.
-class FuenteVersionRed : public QObject, public FuenteVersion {
-    Q_OBJECT
+// La misma descarga acotada que trae los sorteos, con el tope de tamaño de un documento de versión.
+class FuenteVersionRed : public FuenteVersion {
   public:
-    explicit FuenteVersionRed(int milisegundosMaximo = 15000, QObject* padre = nullptr);
-    ~FuenteVersionRed() override;
+    explicit FuenteVersionRed(int milisegundosMaximo = 15000);
 
     void pedir(const QUrl& url, AlAcabar alAcabar) override;
 
   private:
-    void leer();
-    void terminada();
-    void agotada();
-    void acabar(const RespuestaVersion& respuesta);
-    void abandonar();
-
-    QNetworkAccessManager red_;
-    QNetworkReply* respuesta_ = nullptr;
-    QTimer tiempo_;
-    QByteArray datos_;
-    AlAcabar alAcabar_;
+    DescargaAcotada descarga_;
+    LimitesDescarga limites_;
 };

@@ -113,6 +113,8 @@ void frmComprobarVersion::Comprobar() {
     fuente_->pedir(DireccionDocumento(direccionWeb_), [this](const RespuestaVersion& respuesta) {
         if (respuesta.error != 0)
             Mostrar(FalloConexionVersion(respuesta.error));
+        else if (respuesta.demasiado)
+            Mostrar(DocumentoVersionDemasiado());
         else
             Mostrar(ComprobarDocumentoVersion(respuesta.datos, txtVersion->text(), direccionWeb_));
     });
