@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -116,24 +115,7 @@ QString frmVisorTexto::guardarEn(const QString& destino) const {
     // Se guarda tal cual se leyó: mismos bytes y mismos finales de línea.
     if (!paginado_) return EscribirFicheroSeguro(destino, datos_);
     // Por trozos, sin tenerlo entero en memoria.
-    QFile origen(ruta_);
-    if (!origen.open(QIODevice::ReadOnly)) return origen.errorString();
-    QSaveFile salida(destino);
-    if (!salida.open(QIODevice::WriteOnly)) return salida.errorString();
-    while (!origen.atEnd()) {
-        const QByteArray trozo = origen.read(1024 * 1024);
-        if (trozo.isEmpty() && origen.error() != QFileDevice::NoError) {
-            salida.cancelWriting();
-            return origen.errorString();
-        }
-        if (salida.write(trozo) != trozo.size()) {
-            const QString error = salida.errorString();
-            salida.cancelWriting();
-            return error;
-        }
-    }
-    if (!salida.commit()) return salida.errorString();
-    return {};
+    return CopiarFicheroSeguro(ruta_, destino);
 }
 
 void frmVisorTexto::guardarComo() {

@@ -6,7 +6,12 @@
 #include "nucleo/Progreso.h"
 #include "sesion/Sesion.h"
 
+#include <QFileInfo>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Anota lo que recibe cada diálogo y contesta con el filtro que el jugador "eligió".
@@ -81,6 +86,59 @@ class tst_dialogosFichero : public QObject {
         s.ficheroBase = QStringLiteral("/bases/mia.xml");
         QVERIFY(!GuardarBaseXML(s, ui));
         QCOMPARE(ui.dialogos[3].propuesto, QStringLiteral("mia.xml"));
+    }
+
+    // Escribir y copiar dejan el fichero entero; a una tubería le llega por ella y sigue siendo tubería; un
+    // origen que no se abre no toca el destino.
+    void escrituraSegura_data() {
+        QTest::addColumn<bool>("copiar");
+        QTest::addColumn<bool>("tuberia");
+        QTest::addColumn<bool>("sinOrigen");
+        QTest::newRow("escribir en un fichero") << false << false << false;
+        QTest::newRow("copiar en un fichero") << true << false << false;
+        QTest::newRow("escribir en una tubería") << false << true << false;
+        QTest::newRow("copiar en una tubería") << true << true << false;
+        QTest::newRow("copiar de un origen que no existe") << true << false << true;
+    }
+    void escrituraSegura() {
+        QFETCH(bool, copiar);
+        QFETCH(bool, tuberia);
+        QFETCH(bool, sinOrigen);
+        const QByteArray datos = "01 02 03 04 05 6\r\n";
+        const QString origen = entorno.carpeta.filePath(QStringLiteral("origen.txt"));
+        const QString destino = entorno.carpeta.filePath(QStringLiteral("destino.txt"));
+        QFile::remove(origen);
+        QFile::remove(destino);
+        if (!sinOrigen) {
+            QFile f(origen);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size());
+        }
+        int lector = -1;
+        if (tuberia) {
+            QCOMPARE(::mkfifo(QFile::encodeName(destino).constData(), 0600), 0);
+            // Sin esperar a un escritor: así la escritura no se queda esperando a un lector.
+            lector = ::open(QFile::encodeName(destino).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(lector >= 0);
+        } else {
+            QFile f(destino);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("anterior") == 8);
+        }
+        const QString error =
+            copiar ? CopiarFicheroSeguro(origen, destino) : EscribirFicheroSeguro(destino, datos);
+        QCOMPARE(error.isEmpty(), !sinOrigen);
+        QByteArray llegado;
+        if (tuberia) {
+            char trozo[256];
+            const ssize_t leidos = ::read(lector, trozo, sizeof trozo);
+            ::close(lector);
+            QVERIFY(QFileInfo::exists(destino) && !QFileInfo(destino).isFile());
+            llegado = QByteArray(trozo, leidos > 0 ? int(leidos) : 0);
+        } else {
+            QFile f(destino);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            llegado = f.readAll();
+        }
+        QCOMPARE(llegado, sinOrigen ? QByteArray("anterior") : datos);
     }
 };
 

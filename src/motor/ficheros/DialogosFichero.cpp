@@ -4,8 +4,10 @@
 #include "nucleo/Interaccion.h"
 #include "sesion/Sesion.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
+#include <utility>
 
 QString FiltrosDialogoAscii() {
     return QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|") +
@@ -63,16 +65,55 @@ QString NombreDeRuta(const QString& ruta) {
     return ruta.mid(barra + 1);
 }
 
-QString EscribirFicheroSeguro(const QString& ruta, const QByteArray& datos) {
+namespace {
+
+// Escribe en 'ruta' los trozos que da 'siguiente' hasta uno vacío; 'siguiente' deja en 'error' por qué no
+// pudo dar más. Con QSaveFile: o queda entero o queda el anterior.
+template <typename Trozos> QString EscribirPorTrozos(const QString& ruta, Trozos siguiente) {
     // Un fichero temporal renombrado sobre un dispositivo o una tubería los reemplazaría.
-    if (EsFicheroEspecial(ruta)) return EscribirDirectamente(ruta, datos);
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly)) return fichero.errorString();
-    if (fichero.write(datos) != datos.size()) {
-        const QString error = fichero.errorString();
-        fichero.cancelWriting();
+    const bool especial = EsFicheroEspecial(ruta);
+    QSaveFile seguro(ruta);
+    QFile directo(ruta);
+    QFileDevice& salida = especial ? static_cast<QFileDevice&>(directo) : seguro;
+    // Sin búfer en lo directo: cada fallo (un disco lleno) lo devuelve la propia escritura.
+    if (!salida.open(especial ? QIODevice::WriteOnly | QIODevice::Unbuffered : QIODevice::WriteOnly))
+        return salida.errorString();
+    QString error;
+    for (;;) {
+        const QByteArray trozo = siguiente(error);
+        if (!error.isEmpty() || trozo.isEmpty()) break;
+        if (salida.write(trozo) != trozo.size()) {
+            error = salida.errorString();
+            break;
+        }
+    }
+    if (especial) {
+        directo.close();
+        if (error.isEmpty() && directo.error() != QFileDevice::NoError) error = directo.errorString();
         return error;
     }
-    if (!fichero.commit()) return fichero.errorString();
+    if (!error.isEmpty()) {
+        seguro.cancelWriting();
+        return error;
+    }
+    if (!seguro.commit()) return seguro.errorString();
     return {};
+}
+
+} // namespace
+
+QString EscribirFicheroSeguro(const QString& ruta, const QByteArray& datos) {
+    bool dado = false;
+    return EscribirPorTrozos(ruta,
+                             [&](QString&) { return std::exchange(dado, true) ? QByteArray() : datos; });
+}
+
+QString CopiarFicheroSeguro(const QString& origen, const QString& destino) {
+    QFile entrada(origen);
+    if (!entrada.open(QIODevice::ReadOnly)) return entrada.errorString();
+    return EscribirPorTrozos(destino, [&](QString& error) {
+        const QByteArray trozo = entrada.read(1024 * 1024);
+        if (trozo.isEmpty() && entrada.error() != QFileDevice::NoError) error = entrada.errorString();
+        return trozo;
+    });
 }

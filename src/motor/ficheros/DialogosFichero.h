@@ -31,4 +31,7 @@ QString NombreDeRuta(const QString& ruta);
 
 // Escribe 'datos' en 'ruta' con QSaveFile: o queda el fichero entero o queda el anterior.
 // Devuelve vacío si todo fue bien, o la descripción del fallo.
+// A un dispositivo o una tubería se escribe directamente, sin fichero temporal que los reemplace.
 QString EscribirFicheroSeguro(const QString& ruta, const QByteArray& datos);
+// Lo mismo copiando 'origen' por trozos, sin tenerlo entero en memoria.
+QString CopiarFicheroSeguro(const QString& origen, const QString& destino);
