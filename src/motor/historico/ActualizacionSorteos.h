@@ -7,8 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Los topes de la comprobación de versión, con el tamaño de un fichero de resultados: todos los sorteos de
-// un siglo caben de sobra en 1 MB.
+// Los topes de una descarga (los sorteos y, con un tamaño menor, el documento de versión). Por omisión, los
+// de un fichero de resultados: todos los sorteos de un siglo caben de sobra en 1 MB.
 struct LimitesDescarga {
     int milisegundos = 15000;
     qint64 bytes = 1 << 20;
