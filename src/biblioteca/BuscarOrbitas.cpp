@@ -70,6 +70,12 @@ int main(int argc, char* argv[]) {
             hilos = std::clamp(v.toInt(), 1, 256);
         else if (a == QStringLiteral("--semilla"))
             o.semilla = v.toULongLong();
+        else if (a == QStringLiteral("--fijos"))
+            o.maxFijos = std::clamp(v.toInt(), 0, 8);
+        else if (a == QStringLiteral("--grupo"))
+            o.soloGrupos.push_back(v.toStdString());
+        else
+            aciertos = 0; // opción desconocida: se explica el uso
     }
     const int tipo = 5 - aciertos;
     if (args.size() % 2 || (aciertos != 4 && aciertos != 3) || desde < MinimoBiblioteca(tipo) ||

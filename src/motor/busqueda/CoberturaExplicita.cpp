@@ -10,7 +10,7 @@ namespace sortivex {
 
 namespace {
 
-// splitmix64: barato y con la misma secuencia en toda máquina.
+// Azar por mezcla de bits de un contador: barato y con la misma secuencia en toda máquina.
 struct Azar {
     std::uint64_t s;
     std::uint64_t operator()() {
