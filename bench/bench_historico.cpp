@@ -1,17 +1,21 @@
 // Histórico de sorteos: las apuestas contra muchos sorteos (10.000 apuestas × 2.000 sorteos y el sistema
 // total × 100 sorteos) y los filtros contra 2.000 sorteos, medidos junto al escrutador llamado sorteo a
-// sorteo.
+// sorteo; y con los 1.114 sorteos publicados, la siembra de un histórico nuevo (meta: menos de 0,1 s) y el
+// sistema total contra todos ellos (meta: menos de 1 s).
 #include "../tests/soporte/SorteosPrueba.h"
 #include "evaluacion/Escrutinio.h"
 #include "filtros/AjustesFiltros.h"
 #include "historico/EscrutinioHistorico.h"
 #include "historico/FiltrosHistorico.h"
+#include "historico/Historico.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
 #include "nucleo/Progreso.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -75,6 +79,23 @@ int main(int argc, char* argv[]) {
     }
     const Sorteos cien(dosMil.begin(), dosMil.begin() + 100);
     Medir("Escrutinio histórico del sistema total", completo, cien);
+
+    // La siembra de un jugador nuevo: leer los incluidos, bloquear, mezclar y guardar. Cada vuelta en una
+    // carpeta nueva (sin fichero), y se queda la mejor de cinco.
+    double mejor = 1e9;
+    ResultadoCambioHistorico sembrado;
+    for (int vuelta = 0; vuelta < 5; ++vuelta) {
+        QTemporaryDir carpeta;
+        const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("SORTIVEX_SORTEOS.txt"));
+        QElapsedTimer s;
+        s.start();
+        sembrado = SembrarHistorico(ruta, QStringLiteral(SORTIVEX_SORTEOS_PUBLICADOS));
+        mejor = std::min(mejor, Ms(s));
+    }
+    std::printf("Siembra del histórico con los sorteos publicados: %d sorteos en %.2f ms (meta: < 100 ms)\n",
+                sembrado.mezcla.nuevos, mejor);
+    const Sorteos publicados = LeerSorteosIncluidos(QStringLiteral(SORTIVEX_SORTEOS_PUBLICADOS)).sorteos;
+    Medir("Sistema total contra los sorteos publicados (meta del motor: < 1.000 ms)", completo, publicados);
 
     AjustesFiltros f;
     f.Altos[2] = f.Altos[3] = 1;

@@ -15,7 +15,7 @@ for ruta in ./usr/bin/sortivex ./usr/bin/sortivex-cli ./usr/share/applications/s
     ./usr/share/icons/hicolor/scalable/apps/sortivex.svg ./usr/share/icons/hicolor/256x256/apps/sortivex.png \
     ./usr/share/metainfo/example.sortivex.sortivex.metainfo.xml ./usr/share/man/man1/sortivex-cli.1.gz \
     ./usr/share/man/man1/sortivex.1.gz ./usr/share/doc/sortivex/copyright ./usr/share/doc/sortivex/changelog.gz \
-    ./usr/share/sortivex/ayudaSORTIVEX.pdf; do
+    ./usr/share/sortivex/ayudaSORTIVEX.pdf ./usr/share/sortivex/el-gordo-2005-2026.csv; do
   if ! grep -q " $ruta\$" <<<"$contenido"; then
     echo "Falta en el paquete: $ruta" >&2
     fallos=1

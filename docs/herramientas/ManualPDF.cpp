@@ -14,9 +14,12 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -447,12 +450,45 @@ void DibujarPie(QPainter& pintor, const Pagina& pagina, int numero, int total) {
     pintor.restore();
 }
 
+// Cambia cada {{NOMBRE}} del texto por su cifra del fichero JSON. Una cifra que falta no se inventa: el
+// manual no se compone y se dice cuál es.
+bool PonerCifras(QString& texto, const QString& ruta) {
+    static const QRegularExpression marca(QStringLiteral("\\{\\{([A-Z0-9_]+)\\}\\}"));
+    if (!texto.contains(marca)) return true;
+    QJsonObject cifras;
+    if (!ruta.isEmpty()) {
+        QFile fichero(ruta);
+        if (!fichero.open(QIODevice::ReadOnly)) {
+            Error() << "No se puede leer " << ruta << "\n";
+            return false;
+        }
+        cifras = QJsonDocument::fromJson(fichero.readAll()).object();
+    }
+    QStringList faltan;
+    QString resultado;
+    qsizetype desde = 0;
+    for (auto it = marca.globalMatch(texto); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QJsonValue valor = cifras.value(m.captured(1));
+        if (!valor.isString()) faltan << m.captured(1);
+        resultado += texto.mid(desde, m.capturedStart() - desde) + valor.toString();
+        desde = m.capturedEnd();
+    }
+    if (!faltan.isEmpty()) {
+        faltan.removeDuplicates();
+        Error() << "Faltan cifras del manual: " << faltan.join(QStringLiteral(", ")) << "\n";
+        return false;
+    }
+    texto = resultado + texto.mid(desde);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     PrepararSinPantalla();
     QGuiApplication app(argc, argv);
-    QString salida, carpetaImagenes, version;
+    QString salida, carpetaImagenes, version, rutaCifras;
     QStringList capitulos;
     const QStringList argumentos = app.arguments().mid(1);
     for (int i = 0; i < argumentos.size(); ++i) {
@@ -463,11 +499,15 @@ int main(int argc, char* argv[]) {
             carpetaImagenes = argumentos[++i];
         else if (a == QStringLiteral("--version") && i + 1 < argumentos.size())
             version = argumentos[++i];
+        else if (a == QStringLiteral("--cifras") && i + 1 < argumentos.size())
+            rutaCifras = argumentos[++i];
         else
             capitulos << a;
     }
     if (salida.isEmpty() || capitulos.isEmpty()) {
-        Error() << "Uso: manual-pdf --salida FICHERO.pdf --imagenes CARPETA --version TEXTO capitulo.md...\n";
+        Error() << "Uso: manual-pdf --salida FICHERO.pdf --imagenes CARPETA --version TEXTO [--cifras "
+                   "CIFRAS.json] "
+                   "capitulo.md...\n";
         return 2;
     }
 
@@ -480,6 +520,8 @@ int main(int argc, char* argv[]) {
         }
         texto += QString::fromUtf8(fichero.readAll()) + QStringLiteral("\n\n");
     }
+
+    if (!PonerCifras(texto, rutaCifras)) return 1;
 
     // El PDF se escribe a un fichero temporal y se cambia de nombre al final: nunca queda medio manual.
     const QString temporal = salida + QStringLiteral(".parcial");

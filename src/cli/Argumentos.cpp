@@ -43,7 +43,11 @@ const Opcion Opciones[] = {
 };
 
 const QStringList AccionesHistorico{QStringLiteral("importar"), QStringLiteral("filtros"),
-                                    QStringLiteral("escrutar")};
+                                    QStringLiteral("escrutar"), QStringLiteral("incluidos"),
+                                    QStringLiteral("actualizar")};
+// Las acciones que cambian el histórico sin periodo; las dos últimas no leen ningún fichero.
+const QStringList AccionesSinPeriodo{QStringLiteral("importar"), QStringLiteral("incluidos"),
+                                     QStringLiteral("actualizar")};
 
 LecturaArgumentos Mal(const QString& error) {
     LecturaArgumentos l;
@@ -222,17 +226,24 @@ LecturaArgumentos LeerArgumentos(const QStringList& argumentos) {
     if (o.tipo == Orden::Tipo::Historico) {
         // La acción es el primer argumento suelto; el fichero, el segundo.
         if (posicionales.isEmpty())
-            return Mal(QStringLiteral("falta la acción de historico (importar, filtros o escrutar)"));
+            return Mal(QStringLiteral(
+                "falta la acción de historico (importar, incluidos, actualizar, filtros o escrutar)"));
         o.accion = posicionales.takeFirst();
         if (!AccionesHistorico.contains(o.accion))
             return Mal(QStringLiteral("acción desconocida de historico: %1").arg(o.accion));
         if (vistas.contains(QStringLiteral("--desde")) && vistas.contains(QStringLiteral("--ultimos")))
             return Mal(QStringLiteral("--desde y --ultimos no van juntas: el periodo es uno"));
-        if (o.accion == QStringLiteral("importar"))
+        if (AccionesSinPeriodo.contains(o.accion))
             for (const char* otra : {"--desde", "--ultimos", "--json"})
                 if (vistas.contains(QLatin1String(otra)))
-                    return Mal(QStringLiteral("la opción %1 no es de historico importar").arg(otra));
+                    return Mal(QStringLiteral("la opción %1 no es de historico %2").arg(otra, o.accion));
         primera = QStringLiteral("historico ") + o.accion;
+        if (o.accion == QStringLiteral("incluidos") || o.accion == QStringLiteral("actualizar")) {
+            if (!posicionales.isEmpty())
+                return Mal(QStringLiteral("sobran argumentos: %1").arg(posicionales.join(' ')));
+            l.valida = true;
+            return l;
+        }
     }
     // biblioteca no lee ningún fichero.
     if (o.tipo == Orden::Tipo::Biblioteca) {
@@ -276,6 +287,7 @@ QString TextoUso() {
         "                          [--pasos N] [--hilos N] [--sin-mejora S] [--salida FICHERO]\n"
         "     sortivex-cli biblioteca [--aciertos 4|3|2]\n"
         "     sortivex-cli historico importar F [--sorteos F]\n"
+        "     sortivex-cli historico incluidos | actualizar [--sorteos F]\n"
         "     sortivex-cli historico filtros BASE.xml [PERIODO] [--json] [--sorteos F]\n"
         "     sortivex-cli historico escrutar APUESTAS.txt [PERIODO] [--json]\n"
         "                          [--sorteos F]  (PERIODO: --desde FECHA | --ultimos N)\n"
@@ -313,8 +325,8 @@ QString TextoAyuda() {
                "garantía\n"
                "                          con menos apuestas (con \"NºApuestas\", más condicionadas "
                "cubiertas).\n"
-               "                          La línea JSON lleva \"optimizacion\": antes, despues, segundos y\n"
-               "                          cubiertas.\n"
+               "                          La línea JSON lleva \"optimizacion\": antes, despues, cota (nadie\n"
+               "                          baja de ella), segundos y cubiertas.\n"
                "    --optimizar-pasos N   Optimiza como mucho N pasos; sin --optimizar, sin límite de "
                "tiempo,\n"
                "                          para repetir el mismo resultado (con los mismos --hilos).\n"
@@ -374,7 +386,18 @@ QString TextoAyuda() {
                "la\n"
                "                          vez se espera unos segundos; un histórico que no se puede leer no "
                "se\n"
-               "                          toca (estado 1).\n"
+               "                          toca (estado 1). Sin histórico aún, cualquier orden de "
+               "historico lo\n"
+               "                          empieza con los sorteos publicados que trae el programa.\n"
+               "  historico incluidos     Añade al histórico los sorteos publicados que trae el programa\n"
+               "                          (share/sortivex/el-gordo-2005-2026.csv) y lo dice como importar.\n"
+               "  historico actualizar    Descarga el fichero de resultados (de SORTIVEX_URL_SORTEOS, de la\n"
+               "                          primera línea de config_sorteos.txt en la carpeta de datos o de "
+               "la\n"
+               "                          web del programa seguida de /sorteos/el-gordo.csv; 15 s y 1 MB "
+               "como\n"
+               "                          mucho) y añade los sorteos nuevos; si no llega un fichero de\n"
+               "                          resultados, no cambia nada y dice por qué (estado 1).\n"
                "  historico filtros BASE.xml  Cuántos sorteos del periodo deja pasar cada filtro encendido "
                "de la\n"
                "                          base, y todos juntos, con el bloque del resumen de filtros.\n"
@@ -418,5 +441,7 @@ QString TextoAyuda() {
                "  SORTIVEX_CARPETA        Carpeta de datos, la del histórico de sorteos "
                "SORTIVEX_SORTEOS.txt (por\n"
                "                          defecto ~/.local/share/sortivex).\n"
-               "  SORTIVEX_URL_WEB        Dirección web del programa, en vez de la fijada al compilar.\n");
+               "  SORTIVEX_URL_WEB        Dirección web del programa, en vez de la fijada al compilar.\n"
+               "  SORTIVEX_URL_SORTEOS    Dirección del fichero de resultados de historico actualizar.\n"
+               "  SORTIVEX_SORTEOS_INCLUIDOS  Fichero de los sorteos incluidos, en vez del instalado.\n");
 }

@@ -52,6 +52,8 @@ QString TextoFin(FinOptimizacion fin) {
         return QStringLiteral("sin_mejora");
     case FinOptimizacion::Detenida:
         return QStringLiteral("detenida");
+    case FinOptimizacion::SinMemoria:
+        return QStringLiteral("sin_memoria");
     case FinOptimizacion::Presupuesto:
         break;
     }
@@ -79,10 +81,11 @@ ResultadoOptimizacion OptimizarConsola(Sesion& sesion, const PresupuestoOptimiza
 
 QString JsonOptimizacion(const ResultadoOptimizacion& r) {
     return QStringLiteral(
-               "\"optimizacion\": {\"antes\": %1, \"despues\": %2, \"segundos\": %3, \"cubiertas\": "
-               "%4, \"anadidas\": %5, \"hilos\": %6, \"pasos\": %7, \"fin\": \"%8\"}")
+               "\"optimizacion\": {\"antes\": %1, \"despues\": %2, \"cota\": %3, \"segundos\": %4, "
+               "\"cubiertas\": %5, \"anadidas\": %6, \"hilos\": %7, \"pasos\": %8, \"fin\": \"%9\"}")
         .arg(r.antes)
         .arg(r.despues)
+        .arg(r.cota)
         .arg(QString::number(r.segundos, 'f', 3))
         .arg(r.cubiertasDespues)
         .arg(r.anadidas)
@@ -137,5 +140,10 @@ int OrdenOptimizar(const Orden& orden, BarraConsola& barra) {
                              .arg(trabajo->n())
                              .arg(orden.aciertos)
                              .arg(JsonOptimizacion(r)));
+    // Sin memoria para buscar se escriben las apuestas leídas, pero no es un éxito.
+    if (r.fin == FinOptimizacion::SinMemoria) {
+        interaccion.error(TextoSinMemoriaOptimizar());
+        return 1;
+    }
     return 0;
 }

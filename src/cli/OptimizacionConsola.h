@@ -17,9 +17,10 @@ PresupuestoOptimizacion PresupuestoDeLaOrden(const Orden& orden);
 ResultadoOptimizacion OptimizarConsola(Sesion& sesion, const PresupuestoOptimizacion& presupuesto,
                                        BarraConsola& barra);
 
-// El objeto que se añade a la línea JSON: "optimizacion": {"antes": A, "despues": D, "segundos": S,
+// El objeto que se añade a la línea JSON: "optimizacion": {"antes": A, "despues": D, "cota": K (la cota
+// por conteo: ninguna reducción del mismo problema baja de ella; 0 con "NºApuestas"), "segundos": S,
 // "cubiertas": C, "anadidas": A, "hilos": H, "pasos": P, "fin": "presupuesto"|"pasos"|"cota"|
-// "sin_mejora"|"detenida"}.
+// "sin_mejora"|"detenida"|"sin_memoria"}.
 QString JsonOptimizacion(const ResultadoOptimizacion& resultado);
 
 int OrdenOptimizar(const Orden& orden, BarraConsola& barra);

@@ -3,9 +3,11 @@
 #include "Argumentos.h"
 #include "CalculoConsola.h"
 #include "Consola.h"
+#include "DescargaAcotada.h"
 #include "SalidaSegura.h"
 #include "ficheros/LecturaApuestas.h"
 #include "filtros/AjustesFiltros.h"
+#include "historico/ActualizacionSorteos.h"
 #include "historico/EscrutinioHistorico.h"
 #include "historico/FiltrosHistorico.h"
 #include "historico/Historico.h"
@@ -19,6 +21,11 @@ QString RutaSorteos(const Orden& o) {
     return o.sorteos.isEmpty() ? RutaHistorico() : o.sorteos;
 }
 
+// El histórico propio que aún no existe empieza con los sorteos incluidos; un --sorteos no se toca.
+void Sembrar(const Orden& o) {
+    if (o.sorteos.isEmpty()) SembrarHistorico(RutaHistorico(), RutaSorteosIncluidos());
+}
+
 // Texto a la salida estándar; 1 con el mensaje de escritura si no llega entero (disco lleno).
 int Imprimir(const QString& texto, BarraConsola& barra) {
     QString error;
@@ -30,6 +37,7 @@ int Imprimir(const QString& texto, BarraConsola& barra) {
 
 // Los sorteos del periodo; false (con el mensaje ya escrito) si no hay ninguno.
 bool SorteosPeriodo(const Orden& l, BarraConsola& barra, Sorteos& sorteos) {
+    Sembrar(l);
     const QString ruta = RutaSorteos(l);
     // Un --sorteos que no existe es un error; el histórico propio que aún no existe está vacío.
     const LecturaSorteos lectura =
@@ -53,13 +61,8 @@ bool SorteosPeriodo(const Orden& l, BarraConsola& barra, Sorteos& sorteos) {
     return true;
 }
 
-int Importar(const Orden& l, BarraConsola& barra) {
-    const LecturaSorteos llegados = LeerFicheroSorteos(l.fichero);
-    if (!llegados.correcto) {
-        EscribirError(barra,
-                      QStringLiteral("No se puede leer el fichero %1 (%2)").arg(l.fichero, llegados.error));
-        return 1;
-    }
+// Mezcla lo llegado en el histórico y lo cuenta como una importación.
+int Mezclar(const Orden& l, const LecturaSorteos& llegados, BarraConsola& barra) {
     const ResultadoCambioHistorico r = CambiarHistorico(RutaSorteos(l), {llegados.sorteos, {}});
     if (!r.correcto) {
         EscribirError(barra, r.error);
@@ -69,6 +72,38 @@ int Importar(const Orden& l, BarraConsola& barra) {
     if (const QString otras = TextoOtrasLineas(r.historico); !otras.isEmpty())
         texto += otras + QStringLiteral("\r\n");
     return Imprimir(texto, barra);
+}
+
+int Importar(const Orden& l, BarraConsola& barra) {
+    const LecturaSorteos llegados = LeerFicheroSorteos(l.fichero);
+    if (!llegados.correcto) {
+        EscribirError(barra,
+                      QStringLiteral("No se puede leer el fichero %1 (%2)").arg(l.fichero, llegados.error));
+        return 1;
+    }
+    Sembrar(l);
+    return Mezclar(l, llegados, barra);
+}
+
+int Incluidos(const Orden& l, BarraConsola& barra) {
+    const LecturaSorteos llegados = LeerSorteosIncluidos(RutaSorteosIncluidos());
+    if (!llegados.correcto) {
+        EscribirError(barra, llegados.error);
+        return 1;
+    }
+    return Mezclar(l, llegados, barra);
+}
+
+int Actualizar(const Orden& l, BarraConsola& barra) {
+    Sembrar(l);
+    const QString direccion = DireccionSorteos();
+    const DescargaSorteos descarga = DescargarEsperando(QUrl(direccion), LimitesSorteos);
+    const ResultadoActualizacion r = ActualizarHistorico(RutaSorteos(l), direccion, descarga);
+    if (!r.correcto) {
+        EscribirError(barra, r.texto);
+        return 1;
+    }
+    return Imprimir(r.texto + QStringLiteral("\r\n"), barra);
 }
 
 int Filtros(const Orden& l, BarraConsola& barra) {
@@ -113,6 +148,8 @@ int Escrutar(const Orden& l, BarraConsola& barra) {
 
 int OrdenHistorico(const Orden& orden, BarraConsola& barra) {
     if (orden.accion == QStringLiteral("importar")) return Importar(orden, barra);
+    if (orden.accion == QStringLiteral("incluidos")) return Incluidos(orden, barra);
+    if (orden.accion == QStringLiteral("actualizar")) return Actualizar(orden, barra);
     if (orden.accion == QStringLiteral("filtros")) return Filtros(orden, barra);
     return Escrutar(orden, barra);
 }

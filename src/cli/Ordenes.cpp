@@ -107,5 +107,10 @@ int OrdenCalcular(const Orden& orden, BarraConsola& barra) {
     if (orden.hayOptimizacion)
         json.insert(json.size() - 1, QStringLiteral(", ") + JsonOptimizacion(optimizacion));
     EscribirError(barra, json);
+    // Sin memoria para optimizar queda escrita la reducción de "Calcular", pero no es un éxito.
+    if (orden.hayOptimizacion && optimizacion.fin == FinOptimizacion::SinMemoria) {
+        interaccion.error(TextoSinMemoriaOptimizar());
+        return 1;
+    }
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <new>
 
 namespace {
 // La ayuda y la versión también fallan si no llegan a la salida estándar.
@@ -21,6 +22,7 @@ int EscribirTexto(const QString& texto) {
     QTextStream(stderr) << Mensaje(28) << " (No se puede escribir en la salida estándar: " << error << ")\n";
     return 1;
 }
+int EjecutarOrden(const Orden& orden);
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -39,6 +41,17 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "sortivex-cli: " << choque << "\n" << TextoUso();
         return 2;
     }
+    // Sin memoria en una orden: un error claro y estado 1, no un aborto.
+    try {
+        return EjecutarOrden(orden);
+    } catch (const std::bad_alloc&) {
+        QTextStream(stderr) << "ERROR: NO HAY MEMORIA SUFICIENTE\n";
+        return 1;
+    }
+}
+
+namespace {
+int EjecutarOrden(const Orden& orden) {
     BarraConsola barra;
     switch (orden.tipo) {
     case Orden::Tipo::Ayuda:
@@ -60,3 +73,4 @@ int main(int argc, char* argv[]) {
     }
     return 2;
 }
+} // namespace

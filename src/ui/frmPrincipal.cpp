@@ -233,9 +233,7 @@ void frmPrincipal::PintarOpciones() {
     chkActivarCiclos->setChecked(o.ciclos);
     chkAleatorio->setChecked(o.aleatorio);
     optTipo[o.modoNumeroApuestas ? 0 : 1]->setChecked(true);
-    txtNUApuestas->setEnabled(o.modoNumeroApuestas);
-    txtPorcentaje->setEnabled(!o.modoNumeroApuestas);
-    chkApuestasExactas->setEnabled(o.modoNumeroApuestas);
+    EncenderModoApuestas(o.modoNumeroApuestas);
     chkApuestasExactas->setChecked(o.modoNumeroApuestas && o.apuestasExactas);
     LeerOpciones();
 }
@@ -322,7 +320,9 @@ void frmPrincipal::CambiarOrigen(int item) {
     if (!guardaOrigen_) return;
     const OrigenBase nuevo = item == 0 ? OrigenBase::DesdeCero : OrigenBase::DesdeFichero;
     if (nuevo == sesion_.origen) return;
-    if (!sesion_.ficheroAscii.isEmpty() && !interaccion_.pregunta(Mensaje(16))) {
+    // Nada de lo que marcó o calculó el jugador se borra sin preguntar.
+    const QString pregunta = sesion_.ficheroAscii.isEmpty() ? PreguntaCambioOrigen(sesion_) : Mensaje(16);
+    if (!pregunta.isEmpty() && !interaccion_.pregunta(pregunta)) {
         guardaOrigen_ = false;
         {
             const QSignalBlocker b0(optBase[0]), b1(optBase[1]);
@@ -347,17 +347,44 @@ void frmPrincipal::AplicarOrigen() {
     lblFichero->setVisible(!desdeCero);
     txtFicheroASCII->setVisible(!desdeCero);
     cmdDesdeFichero->setVisible(!desdeCero);
-    cmdAlazar->setEnabled(desdeCero);
-    cboNumeros->setEnabled(desdeCero);
+    const QString motivoNumeros =
+        QStringLiteral("Con la base desde fichero los números vienen del fichero importado");
+    EncenderConMotivo(cmdAlazar, desdeCero, motivoNumeros);
+    EncenderConMotivo(cboNumeros, desdeCero, motivoNumeros);
     rejilla->mostrarImagenes(desdeCero);
     rejilla->habilitarCeldas(desdeCero);
     columnaClaves->habilitarCeldas(desdeCero);
-    cboTipoReduccionCLAVE->setEnabled(desdeCero);
+    EncenderConMotivo(cboTipoReduccionCLAVE, desdeCero,
+                      QStringLiteral("Con la base desde fichero las claves van siempre en secuencia"));
     // El título de la opción no elegida se ve apagado, pero sigue siendo pulsable.
     optBase[0]->setEnabled(true);
     optBase[1]->setEnabled(true);
     optBase[0]->setStyleSheet(desdeCero ? QString() : QStringLiteral("color: gray;"));
     optBase[1]->setStyleSheet(desdeCero ? QStringLiteral("color: gray;") : QString());
+}
+
+// Un control apagado por el estado de la ventana dice por qué, detrás de su ayuda de siempre.
+void frmPrincipal::EncenderConMotivo(QWidget* control, bool encender, const QString& motivo) {
+    if (!control->property("ayuda").isValid()) {
+        control->setProperty("ayuda", control->toolTip());
+        // Con el ratón encima, el motivo también en la línea de estado (eventFilter).
+        control->installEventFilter(this);
+    }
+    const QString ayuda = control->property("ayuda").toString();
+    control->setProperty("motivo", encender ? QString() : motivo);
+    control->setEnabled(encender);
+    if (encender)
+        control->setToolTip(ayuda);
+    else
+        control->setToolTip(ayuda.isEmpty() ? motivo : ayuda + QLatin1Char('\n') + motivo);
+}
+
+void frmPrincipal::EncenderModoApuestas(bool numeroApuestas) {
+    const QString motivoNumero = QStringLiteral("Elija \"NºApuestas\" para reducir a un número de apuestas");
+    EncenderConMotivo(txtNUApuestas, numeroApuestas, motivoNumero);
+    EncenderConMotivo(chkApuestasExactas, numeroApuestas, motivoNumero);
+    EncenderConMotivo(txtPorcentaje, !numeroApuestas,
+                      QStringLiteral("Elija \"Porcentaje\" para reducir a un porcentaje"));
 }
 
 // ---- Opciones de reducción ----
@@ -390,9 +417,7 @@ void frmPrincipal::CambiarTipoReduccion() {
 
 void frmPrincipal::CambiarTipoNumeroApuestas(int item) {
     const bool numeroApuestas = item == 0;
-    txtNUApuestas->setEnabled(numeroApuestas);
-    chkApuestasExactas->setEnabled(numeroApuestas);
-    txtPorcentaje->setEnabled(!numeroApuestas);
+    EncenderModoApuestas(numeroApuestas);
     if (!numeroApuestas) chkApuestasExactas->setChecked(false);
     OpcionCambiada();
 }
@@ -433,8 +458,9 @@ void frmPrincipal::HabilitarOrdenes(bool habilitar) {
         for (QAction* accion : menu->actions())
             accion->setEnabled(habilitar);
     }
-    for (ImagenBoton* imagen : {imgCalcular, imgGarantias, imgEscrutador, imgAnalisis, imgSistemasPropios,
-                                imgImprimir, imgAyuda, cmdAbrirBASE, cmdGuardarBASE, imgINICombinacion})
+    for (ImagenBoton* imagen :
+         {imgCalcular, imgGarantias, imgEscrutador, imgAnalisis, imgSistemasPropios, imgImprimir,
+          imgHistorico, imgAyuda, cmdAbrirBASE, cmdGuardarBASE, imgINICombinacion})
         imagen->setEnabled(habilitar);
     panelFiltros->habilitar(habilitar);
     cmdGeneradorApuestas->setEnabled(habilitar);
@@ -471,9 +497,10 @@ void frmPrincipal::Calcular() {
         panelEspera->arrancarColores();
         QCoreApplication::processEvents();
     };
+    // Tras filtrar, la reducción sigue con su ventana modal: la principal sigue apagada, que se vea que
+    // espera.
     etapas.alFiltrar = [this](Sesion&) {
         PintarContadores();
-        HabilitarOrdenes(true);
         panelEspera->ocultar();
     };
     etapas.alMejorCuenta = [this](Sesion&) { PintarContadores(); };
@@ -483,9 +510,11 @@ void frmPrincipal::Calcular() {
 
     const ResultadoCalculo resultado = ::Calcular(sesion_, progreso, etapas);
 
-    // Pase lo que pase, la ventana queda usable y con las cuentas de la sesión.
+    // Pase lo que pase, la ventana queda usable y con las cuentas de la sesión. La reducción corrige las
+    // opciones (un porcentaje vacío pasa a "100"): el panel enseña las usadas, que son las que se guardan.
     panelEspera->ocultar();
     HabilitarOrdenes(true);
+    PintarOpciones();
     PintarContadores();
     if (resultado.estado != ResultadoCalculo::Estado::Hecho) {
         interaccion_.mostrar(resultado.tipo, resultado.mensaje);
@@ -517,6 +546,13 @@ void frmPrincipal::closeEvent(QCloseEvent* evento) {
 // ---- Ratón ----
 
 bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+    const QString motivo = objeto->property("motivo").toString();
+    if (!motivo.isEmpty() && (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave)) {
+        if (evento->type() == QEvent::Enter)
+            statusBar()->showMessage(motivo);
+        else if (statusBar()->currentMessage() == motivo)
+            statusBar()->clearMessage();
+    }
     if (evento->type() == QEvent::MouseMove && (objeto == centralWidget() || objeto == fraOpciones)) {
         panelFiltros->resaltarRotulo(-1);
     } else if ((objeto == fraCalcular || objeto == fraOptimizar) &&
@@ -525,6 +561,7 @@ bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
         marco->setProperty("encima", evento->type() == QEvent::Enter && marco->isEnabled());
         marco->style()->unpolish(marco);
         marco->style()->polish(marco);
+        if (objeto == fraOptimizar) MostrarMotivoOptimizar(evento->type() == QEvent::Enter);
     } else if (objeto == cmdAlazar && evento->type() == QEvent::MouseButtonPress) {
         auto* raton = static_cast<QMouseEvent*>(evento);
         // Alt y ninguna otra tecla modificadora (la del teclado numérico no cuenta).

@@ -230,6 +230,12 @@ class frmPrincipal : public QMainWindow {
     void AplicarOrigen();
     // "Optimizar" encendido solo si las reducidas vienen de una reducción con las entradas de ahora.
     void PintarOptimizar();
+    // Con "Optimizar" apagado y el ratón encima, su motivo en la línea de estado (y fuera, se quita).
+    void MostrarMotivoOptimizar(bool encima);
+    // Enciende o apaga un control; apagado, su tooltip dice el motivo detrás de su ayuda.
+    void EncenderConMotivo(QWidget* control, bool encender, const QString& motivo);
+    // "NºApuestas" (true) o "Porcentaje": cada caja encendida con su modo, y la otra dice por qué no.
+    void EncenderModoApuestas(bool numeroApuestas);
     void FiltrosCambiados();
     // Comprobación de las órdenes que necesitan apuestas reducidas (Mensaje(2)).
     bool HayReducidas();

@@ -38,8 +38,9 @@ void frmPrincipal::EmpezarTrabajo() {
 
 void frmPrincipal::AcabarTrabajo() {
     panelEspera->ocultar();
-    HabilitarOrdenes(true);
+    // Antes de volver a encender las órdenes: "Optimizar" mira si hay un trabajo en curso.
     sesion_.CalculoEnCurso = false;
+    HabilitarOrdenes(true);
 }
 
 void frmPrincipal::NuevaBase() {

@@ -13,7 +13,10 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QStatusBar>
 #include <exception>
+#include <new>
+#include <optional>
 
 namespace {
 
@@ -33,9 +36,25 @@ QString TextoPresupuestoOptimizar() {
 
 void frmPrincipal::PintarOptimizar() {
     if (!fraOptimizar) return;
-    const bool puede = SePuedeOptimizar(sesion_);
+    const QString motivo = MotivoSinOptimizar(sesion_);
+    const bool puede = motivo.isEmpty();
     fraOptimizar->setEnabled(puede);
     accOptimizar->setEnabled(puede);
+    // Una orden apagada dice por qué: en el tooltip del marco y en el de su entrada del menú y, con el ratón
+    // encima del marco, en la línea de estado.
+    fraOptimizar->setToolTip(motivo);
+    lblOptimizar->setToolTip(motivo);
+    accOptimizar->setStatusTip(motivo);
+    accOptimizar->setToolTip(motivo);
+    if (fraOptimizar->underMouse()) MostrarMotivoOptimizar(true);
+}
+
+void frmPrincipal::MostrarMotivoOptimizar(bool encima) {
+    const QString motivo = fraOptimizar->toolTip();
+    if (encima && !motivo.isEmpty())
+        statusBar()->showMessage(motivo);
+    else if (!encima && statusBar()->currentMessage() == motivo)
+        statusBar()->clearMessage();
 }
 
 void frmPrincipal::Optimizar() {
@@ -51,20 +70,30 @@ void frmPrincipal::Optimizar() {
     presupuesto.hilos = HilosVentana();
     presupuesto.sinMejora = pedido->sinMejora > 0 ? pedido->sinMejora : -1;
     // Una copia: la búsqueda no mira la sesión mientras corre.
-    const TrabajoOptimizacion trabajo = TrabajoDeSesion(sesion_, presupuesto);
+    std::optional<TrabajoOptimizacion> trabajo;
+    try {
+        trabajo.emplace(TrabajoDeSesion(sesion_, presupuesto));
+    } catch (const std::bad_alloc&) {
+        interaccion_.error(TextoSinMemoriaOptimizar());
+        return;
+    }
     frmVentanaOptimizacion ventana(TextoTipoReduccion(sesion_.opciones.tipo), sesion_.apuestasReducidas,
-                                   trabajo.condicionado.filas(), presupuesto.segundos, this);
+                                   trabajo->condicionado.filas(), presupuesto.segundos, this);
     HabilitarOrdenes(false);
     sesion_.CalculoEnCurso = true;
     ResultadoOptimizacion resultado;
     QString fallo;
     try {
-        resultado = ventana.ejecutar(trabajo);
+        resultado = ventana.ejecutar(*trabajo);
+        // Las apuestas nuevas se hacen antes de tocar la sesión: sin memoria, quedan las del jugador.
+        AplicarResultado(sesion_, *trabajo, resultado);
+    } catch (const std::bad_alloc&) {
+        fallo = TextoSinMemoriaOptimizar();
     } catch (const std::exception& e) {
         fallo = QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what());
     }
+    if (fallo.isEmpty() && resultado.fin == FinOptimizacion::SinMemoria) fallo = TextoSinMemoriaOptimizar();
     sesion_.CalculoEnCurso = false;
-    if (fallo.isEmpty()) AplicarResultado(sesion_, trabajo, resultado);
     HabilitarOrdenes(true);
     PintarContadores();
     if (!fallo.isEmpty())

@@ -78,6 +78,7 @@ void frmPrincipal::Analisis() {
     frmAnalisis ventana(sesion_, interaccion_, this);
     ventana.historico = historico;
     ventana.publicApuestasAnalizar = static_cast<std::int32_t>(sesion_.totalReducidas());
+    connect(&ventana, &frmAnalisis::marcasCambiadas, this, &frmPrincipal::MarcasCambiadas);
     ventana.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "frmPrincipal.h"
 #include "nucleo/Version.h"
 #include "reduccion/OpcionesReduccion.h"
+#include "widgets/Celda.h"
 #include "widgets/ColumnaClaves.h"
 #include "widgets/Contador.h"
 #include "widgets/EtiquetaPulsable.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -52,6 +54,8 @@ void frmPrincipal::CrearMenus() {
     accSalir = mnuArchivo->addAction(QStringLiteral("&Salir"));
 
     mnuDesarrollos = menuBar()->addMenu(QStringLiteral("&Desarrollos"));
+    // Un menú no dice nada de una entrada apagada en la línea de estado: su motivo va en su tooltip.
+    mnuDesarrollos->setToolTipsVisible(true);
     accCalcular =
         mnuDesarrollos->addAction(QIcon(Icono("calcular")), QStringLiteral("&Calcular Combinación"));
     accOptimizar =
@@ -217,6 +221,11 @@ QGroupBox* frmPrincipal::CrearPanelNumeros() {
     auto* rejillas = new QHBoxLayout;
     rejilla = new RejillaNumeros(fraNumeros);
     columnaClaves = new ColumnaClaves(fraNumeros);
+    // Apagadas (durante un trabajo, o con la base desde fichero) las celdas sin marcar se ven apagadas.
+    for (Celda* celda : rejilla->lblNumero)
+        celda->atenuarApagada(true);
+    for (Celda* celda : columnaClaves->lblClave)
+        celda->atenuarApagada(true);
     rejillas->addWidget(rejilla, 0, Qt::AlignTop);
     rejillas->addSpacing(10);
     rejillas->addWidget(columnaClaves, 0, Qt::AlignTop);
@@ -281,6 +290,9 @@ QGroupBox* frmPrincipal::CrearPanelOpciones() {
     txtPorcentaje->setAlignment(Qt::AlignRight);
     txtPorcentaje->setFixedWidth(txtPorcentaje->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     new FiltroTeclas(txtPorcentaje, 1);
+    // Además de cifras, solo 1..100 (vacía mientras se escribe): 150 no llega a escribirse.
+    txtPorcentaje->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("100|[1-9][0-9]?|")), txtPorcentaje));
     cmdPorcentaje = new QPushButton(QStringLiteral("%"), fraOpciones);
     cmdPorcentaje->setObjectName(QStringLiteral("cmdPorcentaje"));
     cmdPorcentaje->setToolTip(QStringLiteral("Inicializa a 100 el %"));

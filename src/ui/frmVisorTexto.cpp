@@ -4,6 +4,7 @@
 #include "ficheros/DialogosFichero.h"
 #include "nucleo/Mensaje.h"
 #include "widgets/AvisoPasajero.h"
+#include "widgets/VistaPaginada.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,11 +18,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
 #include <QVBoxLayout>
 
-frmVisorTexto::frmVisorTexto(QWidget* padre) : QDialog(padre), editor_(new QPlainTextEdit(this)) {
+frmVisorTexto::frmVisorTexto(QWidget* padre)
+    : QDialog(padre), editor_(new QPlainTextEdit(this)), vista_(new VistaPaginada(this)) {
     setWindowTitle(QStringLiteral("SORTIVEX"));
     editor_->setReadOnly(true);
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -34,6 +37,9 @@ frmVisorTexto::frmVisorTexto(QWidget* padre) : QDialog(padre), editor_(new QPlai
         letra.setFixedPitch(true);
     }
     editor_->setFont(letra);
+    vista_->setFont(letra);
+    vista_->setObjectName(QStringLiteral("vistaPaginada"));
+    vista_->hide();
     editor_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* botones = new QDialogButtonBox(this);
@@ -44,19 +50,42 @@ frmVisorTexto::frmVisorTexto(QWidget* padre) : QDialog(padre), editor_(new QPlai
     copiar->setObjectName(QStringLiteral("cmdCopiar"));
     guardar->setObjectName(QStringLiteral("cmdGuardarComo"));
     cerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    copiar_ = copiar;
     connect(copiar, &QPushButton::clicked, this, &frmVisorTexto::copiar);
     connect(guardar, &QPushButton::clicked, this, &frmVisorTexto::guardarComo);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(editor_);
+    disposicion->addWidget(vista_);
     disposicion->addWidget(botones);
     resize(760, 560);
 }
 
 bool frmVisorTexto::cargar(const QString& ruta) {
+    const QFileInfo info(ruta);
+    if (info.isDir()) return false;
+    if (info.size() > BytesEnMemoria) {
+        // Cargado entero, un fichero de millones de líneas tardaría segundos y ocuparía gigas.
+        if (!vista_->abrir(ruta)) return false;
+        paginado_ = true;
+        datos_.clear();
+        editor_->clear();
+        editor_->hide();
+        vista_->show();
+        copiar_->setEnabled(false);
+        copiar_->setToolTip(QStringLiteral("Es demasiado grande para copiarlo: use \"Guardar como ...\""));
+        ruta_ = ruta;
+        setWindowTitle(QStringLiteral("SORTIVEX - ") + NombreDeRuta(ruta));
+        return true;
+    }
     QFile fichero(ruta);
-    if (QFileInfo(ruta).isDir() || !fichero.open(QIODevice::ReadOnly)) return false;
+    if (!fichero.open(QIODevice::ReadOnly)) return false;
+    paginado_ = false;
+    vista_->hide();
+    editor_->show();
+    copiar_->setEnabled(true);
+    copiar_->setToolTip(QString());
     datos_ = fichero.readAll();
     ruta_ = ruta;
     // Texto en UTF-8; los ficheros antiguos de un byte se leen como Latin-1.
@@ -71,7 +100,9 @@ bool frmVisorTexto::cargar(const QString& ruta) {
 }
 
 QString frmVisorTexto::texto() const {
-    return editor_->toPlainText();
+    if (!paginado_) return editor_->toPlainText();
+    vista_->indexarTodo();
+    return vista_->leerLineas(0, vista_->lineas()).join(QLatin1Char('\n'));
 }
 
 void frmVisorTexto::copiar() {
@@ -83,7 +114,26 @@ void frmVisorTexto::copiar() {
 
 QString frmVisorTexto::guardarEn(const QString& destino) const {
     // Se guarda tal cual se leyó: mismos bytes y mismos finales de línea.
-    return EscribirFicheroSeguro(destino, datos_);
+    if (!paginado_) return EscribirFicheroSeguro(destino, datos_);
+    // Por trozos, sin tenerlo entero en memoria.
+    QFile origen(ruta_);
+    if (!origen.open(QIODevice::ReadOnly)) return origen.errorString();
+    QSaveFile salida(destino);
+    if (!salida.open(QIODevice::WriteOnly)) return salida.errorString();
+    while (!origen.atEnd()) {
+        const QByteArray trozo = origen.read(1024 * 1024);
+        if (trozo.isEmpty() && origen.error() != QFileDevice::NoError) {
+            salida.cancelWriting();
+            return origen.errorString();
+        }
+        if (salida.write(trozo) != trozo.size()) {
+            const QString error = salida.errorString();
+            salida.cancelWriting();
+            return error;
+        }
+    }
+    if (!salida.commit()) return salida.errorString();
+    return {};
 }
 
 void frmVisorTexto::guardarComo() {

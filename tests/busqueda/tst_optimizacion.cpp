@@ -2,6 +2,7 @@
 // que al empezar, parar enseguida devuelve el inicio, el modo "NºApuestas" no cubre menos, la misma
 // semilla da lo mismo y el enganche con la sesión deja contadores, claves y base sin guardar.
 #include "Entorno.h"
+#include "busqueda/CadenaOptimizacion.h"
 #include "busqueda/Optimizacion.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
@@ -11,7 +12,11 @@
 #include "sesion/Sesion.h"
 
 #include <QTest>
+#include <limits>
+#include <new>
 #include <set>
+#include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -88,6 +93,16 @@ class CuentaCesiones : public ObservadorOptimizacion {
 
   private:
     int parada_;
+};
+
+// Pide parar en cuanto empieza la comprobación del final.
+class ParaAlComprobar : public ObservadorOptimizacion {
+  public:
+    bool ceder() override { return comprobando_; }
+    void comprobando() override { comprobando_ = true; }
+
+  private:
+    bool comprobando_ = false;
 };
 
 class Mejores : public ObservadorOptimizacion {
@@ -267,29 +282,36 @@ class tst_optimizacion : public QObject {
     // Parar en cualquier punto (preparando las vecindades, con el voraz que cambia el sistema entero por
     // algo menor, buscando, quitando) acaba ahí mismo y deja el inicio o una cobertura comprobada.
     // Con 22 números "4 (n-1)" se parte de cientos de apuestas y los hilos proponen para una sola cadena.
+    // El mayor número de pasos por hilo, por dos hilos, no se desborda: sigue sin límite hasta parar.
     void pararEnCualquierEtapa_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("tipo");
         QTest::addColumn<int>("parada");
         QTest::addColumn<int>("hilos");
+        QTest::addColumn<qint64>("pasos");
         for (const int parada : {1, 2, 3, 6, 20, 200})
             for (const int hilos : {1, 2})
                 QTest::addRow("16 números \"3 (n-2)\", en la cesión %d con %d hilos", parada, hilos)
-                    << 16 << 2 << parada << hilos;
+                    << 16 << 2 << parada << hilos << qint64(-1);
         for (const int parada : {1, 3, 20, 200})
             QTest::addRow("22 números \"4 (n-1)\", en la cesión %d con dos hilos", parada)
-                << 22 << 1 << parada << 2;
+                << 22 << 1 << parada << 2 << qint64(-1);
+        for (const int n : {16, 22})
+            QTest::addRow("%d números, en la cesión 200 con dos hilos y el mayor número de pasos", n)
+                << n << (n == 16 ? 2 : 1) << 200 << 2 << std::numeric_limits<qint64>::max();
     }
     void pararEnCualquierEtapa() {
         QFETCH(int, n);
         QFETCH(int, tipo);
         QFETCH(int, parada);
         QFETCH(int, hilos);
+        QFETCH(qint64, pasos);
         const TablaApuestas sistema = Sistema(n, false);
         OpcionesOptimizacion o;
         o.tipo = tipo;
         o.hilos = hilos;
         o.segundos = 3600;
+        o.pasos = pasos;
         CuentaCesiones obs(parada);
         const ResultadoOptimizacion r = Optimizar(sistema, n, sistema, o, obs);
         QCOMPARE(obs.veces, parada);
@@ -301,6 +323,22 @@ class tst_optimizacion : public QObject {
             QVERIFY(r.despues < r.antes);
             QCOMPARE(Cubiertas(sistema, r.apuestas, 5 - tipo), sistema.filas());
         }
+    }
+
+    // La búsqueda acaba sola y el jugador pulsa parar mientras se comprueba la mejor: la mejora se queda.
+    void pararAlComprobar() {
+        const TablaApuestas sistema = Sistema(11, false);
+        const TablaApuestas inicio = Reducir(sistema, 11, 1, true);
+        OpcionesOptimizacion o;
+        o.tipo = 1;
+        o.segundos = -1;
+        o.pasos = 20000;
+        ParaAlComprobar obs;
+        const ResultadoOptimizacion r = Optimizar(sistema, 11, inicio, o, obs);
+        QVERIFY(r.mejorada);
+        QVERIFY(r.despues < r.antes);
+        QCOMPARE(r.fin, FinOptimizacion::Pasos);
+        QCOMPARE(Cubiertas(sistema, r.apuestas, 4), sistema.filas());
     }
 
     // "NºApuestas": las mismas apuestas y nunca menos cubiertas, contadas aparte.
@@ -331,6 +369,37 @@ class tst_optimizacion : public QObject {
         QCOMPARE(r.apuestas.filas(), std::int64_t(N));
         QCOMPARE(Cubiertas(sistema, r.apuestas, 5 - tipo), r.cubiertasDespues);
         QVERIFY(r.cubiertasDespues > antes);
+    }
+
+    // Las vecindades guardadas se cuentan antes de reservar: un condicionado filtrado guarda justo sus
+    // candidatas vecinas y cabe en ese límite aunque su cota (candidatas por vecindad entera) no quepa;
+    // con una entrada menos de límite se enumeran en cada paso.
+    void listasContadas_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("filtrado");
+        QTest::newRow("12 números filtrados \"4 (n-1)\"") << 12 << 1 << true;
+        QTest::newRow("13 números filtrados \"3 (n-2)\"") << 13 << 2 << true;
+        QTest::newRow("11 números \"4 (n-1)\"") << 11 << 1 << false;
+    }
+    void listasContadas() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        QFETCH(bool, filtrado);
+        const TablaApuestas sistema = Sistema(n, filtrado);
+        std::int64_t entradas = 0;
+        for (std::int64_t i = 1; i <= sistema.filas(); ++i)
+            for (std::int64_t j = 1; j <= sistema.filas(); ++j)
+                entradas += Comunes(sistema.fila(i), sistema.fila(j)) >= 5 - tipo;
+        const PararOptimizacion nunca = [] { return false; };
+        for (const std::int64_t limite : {entradas - 1, entradas}) {
+            TablasOptimizacion t(n, tipo);
+            QVERIFY(t.marcarCandidatas(sistema, nunca));
+            QCOMPARE(static_cast<std::int64_t>(t.candidatas().size()) * t.vecindadMaxima() > entradas, filtrado);
+            QVERIFY(t.prepararListas(limite, nunca));
+            QCOMPARE(t.conListas(), limite == entradas);
+            QCOMPARE(t.entradasGuardadas(), t.conListas() ? entradas : 0);
+        }
     }
 
     // La misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas, con las vecindades
@@ -380,6 +449,163 @@ class tst_optimizacion : public QObject {
             else
                 QCOMPARE(r.apuestas, primera);
         }
+    }
+
+    // Un hilo que no se puede crear o que lanza no cuelga nada. Si el sistema solo deja crear 'creables'
+    // ayudantes, sigue con ellos y da lo mismo que pidiendo esos hilos; las cadenas sueltas son ocho
+    // como mucho, por muchos hilos que se pidan. Si un hilo (0 = el que llama)
+    // lanza en su tercera tanda, con un presupuesto de una hora, los demás paran: la falta de memoria
+    // deja el inicio y lo dice; cualquier otra excepción llega al que llama.
+    void fallosDeHilos_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("hilos");
+        QTest::addColumn<int>("creables");
+        QTest::addColumn<int>("lanza");
+        QTest::addColumn<bool>("sinMemoria");
+        QTest::addColumn<int>("usados");
+        QTest::newRow("en rondas, cuatro pedidos y un ayudante creado") << 22 << 1 << 4 << 1 << -1 << false << 2;
+        QTest::newRow("cadenas sueltas, tres pedidos y ningún ayudante") << 16 << 2 << 3 << 0 << -1 << false << 1;
+        QTest::newRow("cadenas sueltas, doce pedidos") << 16 << 2 << 12 << -1 << -1 << false << 8;
+        QTest::newRow("en rondas, sin memoria en un ayudante") << 22 << 1 << 3 << -1 << 2 << true << 0;
+        QTest::newRow("en rondas, sin memoria en el que llama") << 22 << 1 << 3 << -1 << 0 << true << 0;
+        QTest::newRow("en rondas, otra excepción en un ayudante") << 22 << 1 << 2 << -1 << 1 << false << 0;
+        QTest::newRow("cadenas sueltas, sin memoria en un ayudante") << 16 << 2 << 3 << -1 << 1 << true << 0;
+        QTest::newRow("cadenas sueltas, otra excepción en el que llama") << 16 << 2 << 2 << -1 << 0 << false << 0;
+    }
+    void fallosDeHilos() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        QFETCH(int, hilos);
+        QFETCH(int, creables);
+        QFETCH(int, lanza);
+        QFETCH(bool, sinMemoria);
+        QFETCH(int, usados);
+        const TablaApuestas sistema = Sistema(n, false);
+        const TablaApuestas inicio = Reducir(sistema, n, tipo, true);
+        OpcionesOptimizacion o;
+        o.tipo = tipo;
+        o.hilos = hilos;
+        std::vector<int> tandas(static_cast<std::size_t>(hilos), 0); // cada hilo cuenta las suyas
+        o.fallosDePrueba = [&](PuntoDeFallo punto, int hilo) {
+            if (punto == PuntoDeFallo::CrearHilo && creables >= 0 && hilo > creables)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            if (punto == PuntoDeFallo::Tanda && hilo == lanza && ++tandas[static_cast<std::size_t>(hilo)] == 3) {
+                if (sinMemoria) throw std::bad_alloc();
+                throw std::runtime_error("fallo de prueba");
+            }
+        };
+        ObservadorOptimizacion obs;
+        if (lanza < 0) {
+            o.segundos = -1;
+            o.pasos = 5000;
+            const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
+            QCOMPARE(r.hilos, usados);
+            QCOMPARE(r.pasos, o.pasos * usados);
+            o.fallosDePrueba = nullptr;
+            o.hilos = usados;
+            QCOMPARE(r.apuestas, Optimizar(sistema, n, inicio, o, obs).apuestas);
+            return;
+        }
+        o.segundos = 3600;
+        if (!sinMemoria) {
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, Optimizar(sistema, n, inicio, o, obs));
+            return;
+        }
+        const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
+        QCOMPARE(r.fin, FinOptimizacion::SinMemoria);
+        QVERIFY(!r.mejorada);
+        QCOMPARE(r.apuestas, inicio);
+        QCOMPARE(r.cubiertasDespues, sistema.filas());
+    }
+
+    // El resumen del final: cuántas se añadieron a un inicio que no cumplía, la cota por conteo del
+    // problema (sistema completo, filtrado o con porcentaje) y por qué paró.
+    void resumen_data() {
+        QTest::addColumn<qint64>("antes");
+        QTest::addColumn<qint64>("despues");
+        QTest::addColumn<qint64>("anadidas");
+        QTest::addColumn<int>("numeros");
+        QTest::addColumn<qint64>("condicionadas");
+        QTest::addColumn<qint64>("requeridas");
+        QTest::addColumn<int>("fin");
+        QTest::addColumn<QString>("texto");
+        const auto pasos = static_cast<int>(FinOptimizacion::Pasos);
+        QTest::newRow("inicio completado") << qint64(39) << qint64(45) << qint64(6) << 15 << qint64(3003)
+                                           << qint64(3003) << pasos
+                                           << "39 → 45 apuestas: se añadieron 6 para cumplir la garantía.\n45 "
+                                              "apuestas; ninguna reducción de estos 15 números puede bajar de 59.\n"
+                                              "Hechos todos los pasos.";
+        QTest::newRow("inicio completado y luego menos")
+            << qint64(39) << qint64(35) << qint64(6) << 15 << qint64(3003) << qint64(3003)
+            << static_cast<int>(FinOptimizacion::Detenida)
+            << "39 → 35 apuestas (6,00 Euros menos por sorteo): se añadieron 6 para cumplir la garantía y la "
+               "búsqueda quitó 10.\n35 apuestas; ninguna reducción de estos 15 números puede bajar de 59.\n"
+               "Detenida a petición.";
+        QTest::newRow("filtrado, sin mejora")
+            << qint64(108) << qint64(108) << qint64(0) << 15 << qint64(2002) << qint64(2002)
+            << static_cast<int>(FinOptimizacion::Presupuesto)
+            << "No se ha encontrado nada mejor.\n108 apuestas; ninguna reducción de estas 2.002 condicionadas "
+               "puede bajar de 40.\nSe ha acabado el tiempo de búsqueda.";
+        QTest::newRow("con porcentaje") << qint64(30) << qint64(28) << qint64(0) << 15 << qint64(3003)
+                                        << qint64(2400) << pasos
+                                        << "30 → 28 apuestas (3,00 Euros menos por sorteo).\n28 apuestas; ninguna "
+                                           "reducción que cubra 2.400 de estas 3.003 condicionadas puede bajar de "
+                                           "48.\nHechos todos los pasos.";
+        QTest::newRow("sin memoria") << qint64(30) << qint64(30) << qint64(0) << 15 << qint64(3003) << qint64(3003)
+                                     << static_cast<int>(FinOptimizacion::SinMemoria)
+                                     << TextoSinMemoriaOptimizar();
+    }
+    void resumen() {
+        QFETCH(qint64, antes);
+        QFETCH(qint64, despues);
+        QFETCH(qint64, anadidas);
+        QFETCH(int, numeros);
+        QFETCH(qint64, condicionadas);
+        QFETCH(qint64, requeridas);
+        QFETCH(int, fin);
+        QFETCH(QString, texto);
+        ResultadoOptimizacion r;
+        r.antes = antes;
+        r.despues = despues;
+        r.anadidas = anadidas;
+        r.mejorada = despues != antes;
+        r.numeros = numeros;
+        r.condicionadas = condicionadas;
+        r.requeridas = requeridas;
+        r.cota = CotaConteo(1, numeros, requeridas);
+        r.fin = static_cast<FinOptimizacion>(fin);
+        QCOMPARE(TextoResumenOptimizacion(r, 60), texto);
+    }
+
+    // El modo de claves de un fichero: "Al directo" solo si cada apuesta venía con cada clave (A y B,
+    // claves 1 y 2); las mismas filas con otras parejas se reparten en secuencia.
+    void clavesDeFichero_data() {
+        QTest::addColumn<QString>("filas");
+        QTest::addColumn<bool>("alDirecto");
+        QTest::newRow("cada apuesta con cada clave") << "A1 B1 A2 B2" << true;
+        QTest::newRow("repetidas, una clave por apuesta") << "A1 A1 B2 B2" << false;
+        QTest::newRow("una clave por apuesta") << "A1 B2" << false;
+        QTest::newRow("a una apuesta le falta una clave") << "A1 A2 B1" << false;
+        QTest::newRow("una sola clave") << "A1 B1" << false;
+    }
+    void clavesDeFichero() {
+        QFETCH(QString, filas);
+        QFETCH(bool, alDirecto);
+        const std::uint8_t a[5] = {1, 2, 3, 4, 5}, b[5] = {1, 2, 3, 4, 6};
+        TablaApuestas apuestas(6);
+        std::vector<std::uint8_t> claves;
+        for (const QString& f : filas.split(QLatin1Char(' '))) {
+            std::uint8_t fila[6];
+            std::copy(f[0] == QLatin1Char('A') ? a : b, (f[0] == QLatin1Char('A') ? a : b) + 5, fila);
+            fila[5] = static_cast<std::uint8_t>(f.mid(1).toInt());
+            apuestas.anadirFila(fila);
+            if (std::find(claves.begin(), claves.end(), fila[5]) == claves.end()) claves.push_back(fila[5]);
+        }
+        const std::optional<TrabajoOptimizacion> t =
+            TrabajoDeApuestas(apuestas, {1, 2, 3, 4, 5, 6}, claves, 4, PresupuestoOptimizacion{});
+        QVERIFY(t);
+        QCOMPARE(t->tipoClave, alDirecto ? TipoClave::AlDirecto : TipoClave::Secuencial);
     }
 
     // Sobre la sesión: tras "Calcular", optimizar deja las apuestas nuevas con sus claves y la base

@@ -1,6 +1,7 @@
 // sortivex-cli historico: importar, filtros y escrutar sobre históricos sintéticos escritos por la prueba.
 #include "EjecucionCli.h"
 #include "Entorno.h"
+#include "ServidorLocal.h"
 #include "SorteosPrueba.h"
 #include "evaluacion/Escrutinio.h"
 #include "nucleo/Progreso.h"
@@ -185,6 +186,8 @@ class tst_cliHistorico : public QObject {
         QTest::newRow("sin valor") << QStringList{"filtros", "b.xml", "--ultimos"} << 2;
         QTest::newRow("sobra un fichero") << QStringList{"importar", "a.txt", "b.txt"} << 2;
         QTest::newRow("periodo al importar") << QStringList{"importar", "a.txt", "--ultimos", "5"} << 2;
+        QTest::newRow("un fichero a incluidos") << QStringList{"incluidos", "a.txt"} << 2;
+        QTest::newRow("json al actualizar") << QStringList{"actualizar", "--json"} << 2;
     }
     void malHechas() {
         QFETCH(QStringList, argumentos);
@@ -218,6 +221,99 @@ class tst_cliHistorico : public QObject {
         const Ejecucion e = Ejecutar({QStringLiteral("filtros"), QStringLiteral("--help")});
         QCOMPARE(e.estado, 0);
         QVERIFY(e.salida.contains(QStringLiteral("historico filtros BASE.xml [PERIODO] [--json]")));
+    }
+
+    // Un jugador nuevo ve los 1.114 sorteos publicados sin importar nada; si luego vacía el histórico, sigue
+    // vacío.
+    void jugadorNuevo() {
+        QFile::remove(RutaHistorico());
+        QVERIFY(Escribir(ruta("apuestas.txt"), "01 02 03 04 05 06\r\n"));
+        QProcess proceso;
+        QProcessEnvironment entornoCli = QProcessEnvironment::systemEnvironment();
+        entornoCli.insert(QStringLiteral("SORTIVEX_SORTEOS_INCLUIDOS"),
+                          QStringLiteral(SORTIVEX_SORTEOS_PUBLICADOS));
+        proceso.setProcessEnvironment(entornoCli);
+        const QStringList escrutar{QStringLiteral("historico"), QStringLiteral("escrutar"),
+                                   ruta("apuestas.txt"), QStringLiteral("--json")};
+        Ejecucion e = EjecutarCli(proceso, escrutar);
+        QCOMPARE(e.estado, 0);
+        QCOMPARE(QJsonDocument::fromJson(e.salida.toUtf8()).object().value(QStringLiteral("sorteos")).toInt(),
+                 1114);
+        QCOMPARE(CargarHistorico(RutaHistorico()).sorteos.size(), std::size_t{1114});
+
+        QVERIFY(Escribir(RutaHistorico(), {}));
+        e = EjecutarCli(proceso, escrutar);
+        QCOMPARE(e.estado, 1);
+        QVERIFY2(e.errores.contains(QStringLiteral("No hay sorteos en el histórico")), qPrintable(e.errores));
+        QCOMPARE(QFileInfo(RutaHistorico()).size(), qint64{0});
+        QFile::remove(RutaHistorico());
+    }
+
+    // Los sorteos incluidos sobre un histórico con una nota, un sorteo a mano y otro resultado del último día
+    // publicado: todo se queda y el conflicto se dice.
+    void incluidosConservaLoDelJugador() {
+        const QByteArray propio = "01/01/2030 01 02 03 04 05 6\r\n16/08/2026 01 02 03 04 05 0\r\n# nota\r\n";
+        QVERIFY(Escribir(RutaHistorico(), propio));
+        QProcess proceso;
+        QProcessEnvironment entornoCli = QProcessEnvironment::systemEnvironment();
+        entornoCli.insert(QStringLiteral("SORTIVEX_SORTEOS_INCLUIDOS"),
+                          QStringLiteral(SORTIVEX_SORTEOS_PUBLICADOS));
+        proceso.setProcessEnvironment(entornoCli);
+        const Ejecucion e = EjecutarCli(proceso, {QStringLiteral("historico"), QStringLiteral("incluidos")});
+        QCOMPARE(e.estado, 0);
+        QVERIFY2(e.salida.contains(QStringLiteral(" sorteos nuevos, 0 repetidos, 1 en conflicto, 0 líneas no "
+                                                  "válidas\r\nEn conflicto: 16/08/2026 07 08 11 31 35 1 (en "
+                                                  "el histórico: 16/08/2026 01 02 03 04 05 0)\r\n")),
+                 qPrintable(e.salida));
+        const LecturaSorteos h = CargarHistorico(RutaHistorico());
+        QCOMPARE(h.sorteos.size(), std::size_t{1115});
+        QCOMPARE(TextoSorteo(h.sorteos[0]), QStringLiteral("01/01/2030 01 02 03 04 05 6"));
+        QCOMPARE(TextoSorteo(h.sorteos[1]), QStringLiteral("16/08/2026 01 02 03 04 05 0"));
+        QCOMPARE(h.otrasLineas, QByteArrayList{"# nota"});
+        QFile::remove(RutaHistorico());
+
+        // Sin sorteos incluidos: error claro y estado 1.
+        const Ejecucion sin = Ejecutar({QStringLiteral("incluidos")});
+        QCOMPARE(sin.estado, 1);
+        QVERIFY2(sin.errores.contains(QStringLiteral("No se encuentran los sorteos incluidos")),
+                 qPrintable(sin.errores));
+        QVERIFY(!QFile::exists(RutaHistorico()));
+    }
+
+    // historico actualizar contra un servidor local: solo entran los sorteos nuevos; si el fichero no está,
+    // estado 1, el porqué y el histórico igual.
+    void actualizar() {
+        ServidorLocal servidor(
+            {{"/sorteos/el-gordo.csv",
+              {200, "2024-01-21,10,20,30,40,50,1\r\n2024-01-14,1,2,3,4,54,0\r\n", false}}});
+        QVERIFY(servidor.escucha());
+        const QByteArray antes = "14/01/2024 01 02 03 04 54 0\r\n";
+        QVERIFY(Escribir(RutaHistorico(), antes));
+        QProcess proceso;
+        QProcessEnvironment entornoCli = QProcessEnvironment::systemEnvironment();
+        entornoCli.insert(QStringLiteral("SORTIVEX_URL_SORTEOS"), servidor.url("/sorteos/el-gordo.csv"));
+        proceso.setProcessEnvironment(entornoCli);
+        const QStringList actualizar{QStringLiteral("historico"), QStringLiteral("actualizar")};
+        Ejecucion e = EjecutarCli(proceso, actualizar);
+        QCOMPARE(e.estado, 0);
+        QCOMPARE(e.salida,
+                 QStringLiteral("Sorteos de %1: 1 sorteo nuevo, 1 repetido, 0 líneas no válidas\r\n")
+                     .arg(servidor.url("/sorteos/el-gordo.csv")));
+        QCOMPARE(CargarHistorico(RutaHistorico()).sorteos.size(), std::size_t{2});
+
+        QVERIFY(Escribir(RutaHistorico(), antes));
+        entornoCli.insert(QStringLiteral("SORTIVEX_URL_SORTEOS"), servidor.url("/otro.csv"));
+        proceso.setProcessEnvironment(entornoCli);
+        e = EjecutarCli(proceso, actualizar);
+        QCOMPARE(e.estado, 1);
+        QVERIFY2(
+            e.errores.contains(QStringLiteral("no está en el servidor (HTTP 404). No se ha cambiado nada.")),
+            qPrintable(e.errores));
+        QFile f(RutaHistorico());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), antes);
+        f.close();
+        QFile::remove(RutaHistorico());
     }
 
     // Sin histórico no hay nada que escrutar: error, no una tabla vacía.

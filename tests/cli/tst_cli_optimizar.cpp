@@ -128,7 +128,8 @@ class tst_cli_optimizar : public QObject {
     }
 
     // Tres apuestas de 13 números cubren 110 de 1.287: el voraz las completa antes de buscar y el JSON
-    // dice cuántas añadió. Con los mismos --hilos y --pasos sale lo mismo.
+    // dice cuántas añadió y la cota por conteo (1.287 entre 41). Con los mismos --hilos y --pasos sale
+    // lo mismo.
     void completaUnInicioQueNoCumple() {
         const QString fichero = entorno.carpeta.filePath(QStringLiteral("tres.txt"));
         QFile f(fichero);
@@ -142,6 +143,7 @@ class tst_cli_optimizar : public QObject {
         const QJsonObject o = e.json().value("optimizacion").toObject();
         QCOMPARE(o.value("antes").toInteger(), 3);
         QVERIFY(o.value("anadidas").toInteger() > 0);
+        QCOMPARE(o.value("cota").toInteger(), 32);
         QCOMPARE(o.value("hilos").toInteger(), 2);
         QCOMPARE(o.value("pasos").toInteger(), 6000);
         QCOMPARE(o.value("fin").toString(), QStringLiteral("pasos"));
@@ -150,6 +152,21 @@ class tst_cli_optimizar : public QObject {
         QCOMPARE(static_cast<std::int64_t>(apuestas.size()), o.value("despues").toInteger());
         QCOMPARE(SinCubrir({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, apuestas), 0);
         QCOMPARE(Ejecutar(argumentos).salida, e.salida);
+    }
+
+    // El mayor --pasos con dos hilos no se desborda: busca hasta el tiempo dado, no cero pasos.
+    void pasosSinDesbordar() {
+        const QString fichero = entorno.carpeta.filePath(QStringLiteral("tres.txt"));
+        QFile f(fichero);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("01 02 03 04 05 01\r\n06 07 08 09 10 01\r\n01 03 11 12 13 01\r\n");
+        f.close();
+        const Ejecucion e = Ejecutar({"optimizar", fichero, "--aciertos", "4", "--numeros", "1-13", "--pasos",
+                                      "9223372036854775807", "--hilos", "2", "--segundos", "1"});
+        QCOMPARE(e.estado, 0);
+        const QJsonObject o = e.json().value("optimizacion").toObject();
+        QCOMPARE(o.value("fin").toString(), QStringLiteral("presupuesto"));
+        QVERIFY(o.value("pasos").toInteger() > 0);
     }
 
     void ayuda() {

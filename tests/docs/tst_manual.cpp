@@ -25,11 +25,13 @@ class PruebaManual : public QObject {
     }
     // Compone 'capitulo' con la herramienta del manual; devuelve su estado y deja en 'errores' lo que dijo.
     static int componer(const QString& capitulo, const QString& salida, const QString& imagenes,
-                        QString* errores = nullptr) {
+                        QString* errores = nullptr, const QString& cifras = {}) {
         QProcess herramienta;
-        herramienta.start(QStringLiteral(SORTIVEX_MANUAL_HERRAMIENTA),
-                          {QStringLiteral("--salida"), salida, QStringLiteral("--imagenes"), imagenes,
-                           QStringLiteral("--version"), QStringLiteral("9.9"), capitulo});
+        QStringList argumentos{QStringLiteral("--salida"),   salida,
+                               QStringLiteral("--imagenes"), imagenes,
+                               QStringLiteral("--version"),  QStringLiteral("9.9")};
+        if (!cifras.isEmpty()) argumentos << QStringLiteral("--cifras") << cifras;
+        herramienta.start(QStringLiteral(SORTIVEX_MANUAL_HERRAMIENTA), argumentos << capitulo);
         herramienta.waitForFinished(60000);
         if (errores) *errores = QString::fromUtf8(herramienta.readAllStandardError());
         return herramienta.exitStatus() == QProcess::NormalExit ? herramienta.exitCode() : -1;
@@ -125,6 +127,26 @@ class PruebaManual : public QObject {
             QVERIFY2(errores.contains(QString::fromLatin1(linea)), qPrintable(errores));
             QVERIFY2(!errores.contains(QStringLiteral("corta")), qPrintable(errores));
         }
+    }
+
+    // Las cifras de los ejemplos ({{NOMBRE}}) salen del fichero que calcula la compilación; si falta una,
+    // el manual no se compone y se dice cuál.
+    void lasCifrasNoSeEscribenAMano() {
+        QTemporaryDir carpeta;
+        const QDir dir(carpeta.path());
+        const QString capitulo = dir.filePath(QStringLiteral("010-prueba.md"));
+        const QString salida = dir.filePath(QStringLiteral("manual.pdf"));
+        const QString cifras = dir.filePath(QStringLiteral("cifras.json"));
+        QVERIFY(escribir(capitulo, "# Prueba\n\nHay {{SORTEOS}} sorteos y {{OTRA}}.\n"));
+        QVERIFY(escribir(cifras, R"({"SORTEOS": "1.114"})"));
+        QString errores;
+        QCOMPARE(componer(capitulo, salida, carpeta.path(), &errores, cifras), 1);
+        QVERIFY2(errores.contains(QStringLiteral("OTRA")) && !errores.contains(QStringLiteral("SORTEOS")),
+                 qPrintable(errores));
+        QVERIFY(!QFile::exists(salida));
+        QVERIFY(escribir(cifras, R"({"SORTEOS": "1.114", "OTRA": "otra cifra"})"));
+        QCOMPARE(componer(capitulo, salida, carpeta.path(), &errores, cifras), 0);
+        QVERIFY(leer(salida).startsWith("%PDF-"));
     }
 
     void cadaCapituloTieneSuNumeroYUnSoloTitulo() {

@@ -349,6 +349,33 @@ class tst_baseXML : public QObject {
         QCOMPARE(s.opciones.numeroApuestas, QStringLiteral("1"));
     }
 
+    // La caja solo admite 1..100: fuera de eso el fichero se abre con el valor acotado y un aviso que
+    // nombra el campo.
+    void porcentajeFueraDeRango_data() {
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<QString>("abierto");
+        QTest::addColumn<bool>("aviso");
+        QTest::newRow("150 se abre con 100") << QStringLiteral("150") << QStringLiteral("100") << true;
+        QTest::newRow("0 se abre con 1") << QStringLiteral("0") << QStringLiteral("1") << true;
+        QTest::newRow("100 se abre tal cual") << QStringLiteral("100") << QStringLiteral("100") << false;
+        QTest::newRow("1 se abre tal cual") << QStringLiteral("1") << QStringLiteral("1") << false;
+    }
+    void porcentajeFueraDeRango() {
+        QFETCH(QString, escrito);
+        QFETCH(QString, abierto);
+        QFETCH(bool, aviso);
+        const QByteArray datos = "<XML><BASE><Reduccion><Porcentaje valor='" + escrito.toLatin1() +
+                                 "' /></Reduccion></BASE></XML>";
+        Sesion s;
+        InteraccionFalsa ui;
+        CargarBaseXML(s, escribir("porcentaje.xml", datos), ui);
+        QCOMPARE(s.opciones.porcentaje, abierto);
+        QCOMPARE(ui.mostrados.size(), aviso ? 1 : 0);
+        if (aviso)
+            QVERIFY2(ui.ultimo().contains(QStringLiteral("REDUCCION : \"Porcentaje\" ") + escrito),
+                     qPrintable(ui.ultimo()));
+    }
+
     // Una ruta con los caracteres que el XML reserva vuelve tal cual.
     void rutaConCaracteresReservados() {
         Sesion s;

@@ -80,9 +80,12 @@ class tst_guardarApuestas : public QObject {
         QVERIFY(r.correcto);
         QCOMPARE(r.TablaLectura, s.SistemaReducido);
 
-        // La vista del Bloc de Notas muestra el mismo texto.
+        // La vista del Bloc de Notas muestra el mismo texto; la barra llega a 100 con el visor abierto.
         ui.limpiar();
+        progreso.porcentajes.clear();
         QCOMPARE(VerApuestasEnBlocDeNotas(s, ui, progreso), ResultadoOrden::Hecho);
+        QCOMPARE(progreso.porcentajes.count(100), 1);
+        QCOMPARE(progreso.porcentajes.last(), 100);
         const QString vista = Carpetas::fichero(NombreFicheroVistaApuestas());
         QCOMPARE(ui.documentosAbiertos, QStringList{vista});
         QCOMPARE(Leer(vista), Leer(ruta));
@@ -97,7 +100,9 @@ class tst_guardarApuestas : public QObject {
             ResultadoOrden::Error);
         QVERIFY(ui.ultimo().startsWith(Mensaje(7) + QStringLiteral(" (")));
         ui.abrirDocumentoResponde = false;
-        QCOMPARE(VerApuestasEnBlocDeNotas(s, ui, progreso), ResultadoOrden::Error);
+        ProgresoAnotado sinVisor;
+        QCOMPARE(VerApuestasEnBlocDeNotas(s, ui, sinVisor), ResultadoOrden::Error);
+        QVERIFY(!sinVisor.porcentajes.contains(100)); // escrito, pero el visor no está
         QVERIFY(ui.ultimo().startsWith(Mensaje(8) + QStringLiteral(" (")));
         // Cancelar el diálogo no escribe nada.
         ui.limpiar();

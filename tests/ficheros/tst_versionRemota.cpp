@@ -139,12 +139,31 @@ class PruebaVersionRemota : public QObject {
         QCOMPARE(resultado.novedades, novedades);
     }
 
+    // El número del error y, debajo, lo que pasó en palabras.
+    void falloDeConexion_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("palabras");
+        QTest::newRow("sin conexión o servidor desconocido")
+            << 3
+            << QStringLiteral(
+                   "No se encuentra el servidor: no hay conexión a internet o la dirección no existe.");
+        QTest::newRow("conexión rechazada") << 1 << QStringLiteral("El servidor rechazó la conexión.");
+        QTest::newRow("sin respuesta a tiempo") << 4 << QStringLiteral("El servidor no respondió a tiempo.");
+        QTest::newRow("sin el documento (404)")
+            << 203 << QStringLiteral("El servidor no tiene el documento de versión.");
+        QTest::newRow("error del servidor (500)") << 401 << QStringLiteral("El servidor tuvo un error.");
+        QTest::newRow("otro fallo") << 99 << QStringLiteral("Falló la red.");
+    }
     void falloDeConexion() {
-        const ComprobacionVersion resultado = FalloConexionVersion(3);
+        QFETCH(int, error);
+        QFETCH(QString, palabras);
+        const ComprobacionVersion resultado = FalloConexionVersion(error);
         QCOMPARE(resultado.estado, EstadoVersion::ErrorConexion);
-        QCOMPARE(
-            resultado.texto,
-            QStringLiteral("No ha sido posible comprobar la versión.\r\nError de conexión a internet (3)."));
+        QCOMPARE(resultado.texto,
+                 QStringLiteral("No ha sido posible comprobar la versión.\r\nError de conexión a "
+                                "internet (%1).\r\n")
+                         .arg(error) +
+                     palabras);
         QVERIFY(resultado.novedades.isEmpty());
     }
 };

@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
+#include <numeric>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Sorteos)
@@ -20,6 +22,13 @@ namespace {
 
 Sorteo S(QDate fecha, std::array<std::uint8_t, 6> c) {
     return Sorteo{fecha, c};
+}
+
+// El texto como lo guarda un editor en UTF-16: con marca de orden de bytes o sin ella.
+QByteArray Utf16(const QByteArray& texto, QStringConverter::Encoding codificacion, bool conMarca) {
+    QStringEncoder codificador(codificacion,
+                               conMarca ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return codificador.encode(QString::fromUtf8(texto));
 }
 
 } // namespace
@@ -57,6 +66,11 @@ class tst_historico : public QObject {
                           "31/02/2024 5 12 23 34 45 6\n5 12 23 34 45\n5 12 23 34 45 6 7\n"
                           "07/01/2024 05 12 23 34 45 6\nx 5 12 23 34 45 6\n")
             << Sorteos{a} << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9};
+        const QByteArray dos = "07/01/2024 5 12 23 34 45 6\r\nnota\r\n14/01/2024 1 2 3 4 54 0\r\n";
+        QTest::newRow("UTF-16 con marca, como lo guarda un editor")
+            << Utf16(dos, QStringConverter::Utf16LE, true) << Sorteos{a, b} << std::vector<int>{2};
+        QTest::newRow("UTF-16 big endian sin marca")
+            << Utf16(dos, QStringConverter::Utf16BE, false) << Sorteos{a, b} << std::vector<int>{2};
     }
     // Cada forma de línea: los sorteos leídos y los números de las líneas que no valen.
     void lector() {
@@ -68,6 +82,21 @@ class tst_historico : public QObject {
         QCOMPARE(r.sorteos, sorteos);
         QCOMPARE(r.lineasMalas, malas);
         QCOMPARE(r.lineasNoValidas, static_cast<int>(malas.size()));
+    }
+
+    // Bytes nulos que no son UTF-16: el fichero no es texto y no se lee (el histórico queda en solo lectura).
+    void bytesNulos_data() {
+        QTest::addColumn<QByteArray>("texto");
+        QTest::newRow("un nulo suelto") << QByteArray("07/01/2024 5 12 23 34 45 6\r\n\0x\r\n", 31);
+        QTest::newRow("UTF-16 cortado a medio carácter")
+            << Utf16("5 12 23 34 45 6\r\n", QStringConverter::Utf16LE, true).chopped(1);
+    }
+    void bytesNulos() {
+        QFETCH(QByteArray, texto);
+        const LecturaSorteos r = LeerSorteos(texto);
+        QVERIFY(!r.correcto);
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY(r.sorteos.empty());
     }
 
     // Solo se anotan las primeras líneas malas, pero se cuentan todas.
@@ -158,6 +187,16 @@ class tst_historico : public QObject {
         QTest::newRow("el mismo sorteo con y sin fecha en el fichero se guarda una vez")
             << a + "05 12 23 34 45 6\r\n"
             << b << QByteArray() << "" << true << b + a << "1 0 0 0 0";
+        const QByteArray otroDelDia = "07/01/2024 01 02 03 04 05 6\r\n";
+        QTest::newRow("con dos resultados de un día, el segundo otra vez es un repetido y no un conflicto")
+            << a + otroDelDia << otroDelDia << QByteArray() << "" << true << a + otroDelDia << "0 1 0 0 0";
+        QTest::newRow("un histórico en UTF-16 se lee y se guarda en UTF-8 con sus otras líneas")
+            << Utf16(a + "# nota\r\n", QStringConverter::Utf16LE, true) << b << QByteArray() << "" << true
+            << b + a + "# nota\r\n"
+            << "1 0 0 0 1";
+        QTest::newRow("un histórico con bytes nulos no se escribe")
+            << QByteArray("07/01/2024 05 12 23 34 45 6\r\n\0\r\n", 32) << b << QByteArray() << "" << false
+            << QByteArray() << "";
         QTest::newRow("quitar un sorteo deja los demás y las otras líneas")
             << a + b + "nota\r\n"
             << QByteArray() << b << "" << true << a + "nota\r\n"
@@ -222,6 +261,66 @@ class tst_historico : public QObject {
                      .arg(r.quitados)
                      .arg(r.historico.otrasLineas.size()),
                  cuentas);
+    }
+
+    // Los sorteos incluidos empiezan el histórico una sola vez: cuando aún no hay fichero.
+    void sembrar_data() {
+        QTest::addColumn<QByteArray>("antes"); // "<nada>": sin fichero
+        QTest::addColumn<bool>("hayIncluidos");
+        QTest::addColumn<QByteArray>("despues"); // "<nada>": sigue sin fichero
+        QTest::addColumn<int>("nuevos");
+        const QByteArray sembrado = "14/01/2024 01 02 03 04 54 0\r\n07/01/2024 05 12 23 34 45 6\r\n";
+        QTest::newRow("sin histórico, empieza con los incluidos")
+            << QByteArray("<nada>") << true << sembrado << 2;
+        QTest::newRow("un histórico vaciado por el jugador sigue vacío")
+            << QByteArray() << true << QByteArray() << 0;
+        QTest::newRow("un histórico con sorteos no se toca")
+            << QByteArray("21/01/2024 10 20 30 40 50 1\r\n") << true
+            << QByteArray("21/01/2024 10 20 30 40 50 1\r\n") << 0;
+        QTest::newRow("sin sorteos incluidos no se crea el fichero")
+            << QByteArray("<nada>") << false << QByteArray("<nada>") << 0;
+    }
+    void sembrar() {
+        QFETCH(QByteArray, antes);
+        QFETCH(bool, hayIncluidos);
+        QFETCH(QByteArray, despues);
+        QFETCH(int, nuevos);
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("SORTIVEX_SORTEOS.txt"));
+        const QString incluidos = carpeta.filePath(QStringLiteral("incluidos.csv"));
+        auto escribir = [](const QString& r, const QByteArray& t) {
+            QFile f(r);
+            return f.open(QIODevice::WriteOnly) && f.write(t) == t.size();
+        };
+        if (antes != "<nada>") QVERIFY(escribir(ruta, antes));
+        if (hayIncluidos)
+            QVERIFY(escribir(incluidos, "fecha,n1,n2,n3,n4,n5,numero_clave\r\n2024-01-14,1,2,3,54,4,0\r\n"
+                                        "2024-01-07,5,12,23,34,45,6\r\n"));
+        const ResultadoCambioHistorico r = SembrarHistorico(ruta, incluidos);
+        QVERIFY(r.correcto);
+        QCOMPARE(r.mezcla.nuevos, nuevos);
+        QVERIFY(!QFile::exists(RutaBloqueoHistorico(ruta)));
+        if (despues == "<nada>") {
+            QVERIFY(!QFile::exists(ruta));
+            return;
+        }
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), despues);
+        // La segunda vez ya hay fichero: nada.
+        QCOMPARE(SembrarHistorico(ruta, incluidos).mezcla.nuevos, 0);
+    }
+
+    // Los sorteos incluidos: la cabecera no cuenta como línea mala, y si faltan se dice cuáles.
+    void leerIncluidos() {
+        const LecturaSorteos r = LeerSorteosIncluidos(QStringLiteral(SORTIVEX_SORTEOS_PUBLICADOS));
+        QVERIFY(r.correcto);
+        QCOMPARE(r.sorteos.size(), std::size_t{1114});
+        QCOMPARE(r.lineasNoValidas, 0);
+        QVERIFY(r.otrasLineas.isEmpty());
+        const LecturaSorteos falta = LeerSorteosIncluidos(entorno.carpeta.filePath(QStringLiteral("no.csv")));
+        QVERIFY(!falta.correcto);
+        QVERIFY(falta.error.contains(QStringLiteral("no.csv")));
     }
 
     // Lo guardado se vuelve a leer igual, y un fallo al guardar deja el fichero anterior.
@@ -328,6 +427,41 @@ class tst_historico : public QObject {
         QVERIFY2(texto.contains(QStringLiteral("9             2     66,67 %          1\r\n")),
                  qPrintable(texto));
         QCOMPARE(AnalizarHistorico({}).ausenciaNumero[1], -1);
+    }
+
+    // Los números de cada regla de "Marcar en la rejilla", con sus empates (gana el menor).
+    void numerosPorRegla_data() {
+        QTest::addColumn<int>("regla");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<std::vector<int>>("numeros");
+        QTest::newRow("los más salidos, empate de una vez resuelto por el menor")
+            << int(ReglaMarcado::MasSalidos) << 5 << std::vector<int>{1, 2, 3, 4, 10};
+        QTest::newRow("los menos salidos: los que no salieron, de menor a mayor")
+            << int(ReglaMarcado::MenosSalidos) << 5 << std::vector<int>{6, 7, 8, 9, 11};
+        QTest::newRow("los que más llevan sin salir: primero los que no salieron en el periodo")
+            << int(ReglaMarcado::MasSinSalir) << 3 << std::vector<int>{7, 9, 50};
+        QTest::newRow("y detrás los de ausencia mayor")
+            << int(ReglaMarcado::MasSinSalir) << 4 << std::vector<int>{3, 7, 9, 50};
+        QTest::newRow("todos") << int(ReglaMarcado::MasSalidos) << 54 << [] {
+            std::vector<int> v(54);
+            std::iota(v.begin(), v.end(), 1);
+            return v;
+        }();
+    }
+    void numerosPorRegla() {
+        QFETCH(int, regla);
+        QFETCH(int, k);
+        QFETCH(std::vector<int>, numeros);
+        AnalisisHistorico a = AnalizarHistorico({S(QDate(2024, 1, 21), {1, 2, 3, 4, 5, 0}),
+                                                 S(QDate(2024, 1, 14), {1, 10, 20, 30, 40, 9}),
+                                                 S(QDate(2024, 1, 7), {2, 10, 21, 31, 54, 9})});
+        if (static_cast<ReglaMarcado>(regla) == ReglaMarcado::MasSinSalir) {
+            a.ausenciaNumero.fill(0);
+            a.ausenciaNumero[3] = 2;
+            a.ausenciaNumero[7] = a.ausenciaNumero[9] = 5;
+            a.ausenciaNumero[50] = -1;
+        }
+        QCOMPARE(NumerosPorRegla(a, static_cast<ReglaMarcado>(regla), k), numeros);
     }
 
     void fechas_data() {

@@ -77,6 +77,8 @@ class PruebaInstalacion : public QObject {
             << QStringLiteral("share/man/man1/sortivex-cli.1.gz") << false;
         QTest::newRow("la página de manual del programa")
             << QStringLiteral("share/man/man1/sortivex.1.gz") << false;
+        QTest::newRow("los sorteos incluidos")
+            << QStringLiteral("share/sortivex/el-gordo-2005-2026.csv") << false;
         QTest::newRow("el copyright del paquete") << QStringLiteral("share/doc/sortivex/copyright") << false;
         QTest::newRow("el registro de cambios") << QStringLiteral("share/doc/sortivex/changelog.gz") << false;
     }
@@ -132,6 +134,25 @@ class PruebaInstalacion : public QObject {
             Ejecutar(QDir(usr).filePath(QStringLiteral("bin/sortivex-cli")), {QStringLiteral("--version")});
         QCOMPARE(salida.estado, 0);
         QVERIFY2(salida.texto.contains(QStringLiteral(SORTIVEX_VERSION)), qPrintable(salida.texto));
+    }
+
+    // El sortivex-cli instalado encuentra los sorteos incluidos en ../share/sortivex: un jugador sin
+    // histórico empieza con los 1.114.
+    void losSorteosIncluidosSeEncuentranInstalados() {
+        QTemporaryDir datos;
+        auto entorno = QProcessEnvironment::systemEnvironment();
+        entorno.remove(QStringLiteral("SORTIVEX_SORTEOS_INCLUIDOS"));
+        entorno.insert(QStringLiteral("SORTIVEX_CARPETA"), datos.path());
+        QFile apuestas(datos.filePath(QStringLiteral("apuestas.txt")));
+        QVERIFY(apuestas.open(QIODevice::WriteOnly));
+        apuestas.write("01 02 03 04 05 06\r\n");
+        apuestas.close();
+        const Salida salida = Ejecutar(QDir(usr).filePath(QStringLiteral("bin/sortivex-cli")),
+                                       {QStringLiteral("historico"), QStringLiteral("escrutar"),
+                                        apuestas.fileName(), QStringLiteral("--json")},
+                                       entorno);
+        QCOMPARE(salida.estado, 0);
+        QVERIFY2(salida.texto.contains(QStringLiteral("\"sorteos\": 1114")), qPrintable(salida.texto));
     }
 };
 

@@ -50,13 +50,17 @@ class VigilanteModales : public QObject {
             abierta_.start();
         }
         if (!modal) return;
-        // Una ventana que rechaza el cierre desde el marco no enseña en él un botón de cerrar.
-        if (auto* ventana = qobject_cast<VentanaModal*>(modal); ventana && ventana->cierreDesactivado() &&
-                                                                BotonCerrarALaVista(*ventana) &&
-                                                                !conBotonCerrar_.contains(ventana)) {
-            conBotonCerrar_ << ventana;
-            inesperadas << QString::fromLatin1(ventana->metaObject()->className()) +
-                               QStringLiteral(" rechaza el cierre y enseña el botón de cerrar");
+        // Toda ventana secundaria pide un marco sin botón de cerrar o sabe cerrarse desde él; y como muchos
+        // gestores de ventanas lo dibujan igual, el marco y Escape hacen lo que su "&Volver".
+        if (auto* ventana = qobject_cast<VentanaModal*>(modal); ventana && !revisadas_.contains(ventana)) {
+            revisadas_ << ventana;
+            const QString clase = QString::fromLatin1(ventana->metaObject()->className());
+            if (ventana->cierreDesactivado() && BotonCerrarALaVista(*ventana))
+                inesperadas << clase +
+                                   QStringLiteral(" pide que no se pueda cerrar y enseña el botón de cerrar");
+            if (ventana->cierreDesactivado() && !ventana->cierraComoVolver())
+                inesperadas << clase + QStringLiteral(
+                                           " no hace nada con el botón de cerrar del marco ni con Escape");
         }
         if (permitidas.contains(modal->objectName())) {
             if (alVerPermitida) alVerPermitida(modal);
@@ -79,7 +83,7 @@ class VigilanteModales : public QObject {
             modal->close();
     }
     QTimer temporizador_;
-    QList<QWidget*> conBotonCerrar_;
+    QList<QWidget*> revisadas_;
     QWidget* ultima_ = nullptr;
     QElapsedTimer abierta_;
 };

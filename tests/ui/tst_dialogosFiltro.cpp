@@ -361,7 +361,7 @@ class PruebaDialogosFiltro : public QObject {
         QVERIFY(!dialogo.isVisible());
     }
 
-    void gruposRelacionadosSoloSeCierranConVolverYCompactan() {
+    void gruposRelacionadosSeCierranComoVolverYCompactan() {
         frmFiltroGRURELACIONADOS dialogo(sesion, interaccion);
         dialogo.show();
         QCOMPARE(dialogo.windowTitle(), QStringLiteral("GRUPOS RELACIONADOS (Max. 40)"));
@@ -378,13 +378,13 @@ class PruebaDialogosFiltro : public QObject {
         QTest::mouseClick(dialogo.cmdModificar[2], Qt::LeftButton);
         QCOMPARE(dialogo.txtAciertos[2]->text(), QStringLiteral("1"));
 
-        // El marco y Escape no hacen nada, ni siquiera comprobar.
-        QVERIFY(!dialogo.close());
+        // Escape no cierra (como en los demás filtros); el botón de cerrar del marco, si el gestor de
+        // ventanas lo dibuja, hace lo que "&Volver".
         QTest::keyClick(&dialogo, Qt::Key_Escape);
         QVERIFY(dialogo.isVisible());
         QVERIFY(interaccion.mostrados.isEmpty());
 
-        QTest::mouseClick(dialogo.cmdVolver, Qt::LeftButton);
+        QVERIFY(dialogo.close());
         QVERIFY(!dialogo.isVisible());
         const AjustesFiltros& a = sesion.ajustesFiltros;
         QVERIFY(a.NumerosSubgrupo[0] == Numeros({3}));

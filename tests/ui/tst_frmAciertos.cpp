@@ -53,14 +53,16 @@ class PruebaAciertos : public QObject {
         QCOMPARE(selector.AciertosSeleccionados[2], 0);
     }
 
-    void soloSeCierraConVolver() {
+    void seCierraComoConVolver() {
         frmAciertos selector;
         selector.show();
-        QVERIFY(!selector.close());
-        QTest::keyClick(&selector, Qt::Key_Escape);
-        QVERIFY(selector.isVisible());
         QTest::mouseClick(selector.cmdVolver, Qt::LeftButton);
         QVERIFY(!selector.isVisible());
+        selector.show();
+        QTest::keyClick(&selector, Qt::Key_Escape);
+        QVERIFY(!selector.isVisible());
+        selector.show();
+        QVERIFY(selector.close());
     }
 
     void editarDevuelveLoElegido() {

@@ -122,10 +122,8 @@ class PruebaAnalisisVentana : public QObject {
         QCOMPARE(ventana.cmdSwitch->text(), QStringLiteral("%"));
         comprobarCeldas(ventana, c, false);
 
-        // Un cierre desde el marco no pasa; "&Volver" sí.
+        // El marco cierra como "&Volver".
         ventana.close();
-        QVERIFY(ventana.isVisible());
-        QTest::mouseClick(ventana.cmdVolver, Qt::LeftButton);
         QVERIFY(!ventana.isVisible());
     }
 

@@ -135,7 +135,9 @@ class PruebaComprobarVersion : public QObject {
             << QStringLiteral("Nada") << QColor(0, 0x80, 0);
         QTest::newRow("sin conexión: el número de error de la red")
             << QByteArray() << int(QNetworkReply::HostNotFoundError)
-            << QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión a internet (3).")
+            << QStringLiteral(
+                   "No ha sido posible comprobar la versión.\nError de conexión a internet (3).\nNo se "
+                   "encuentra el servidor: no hay conexión a internet o la dirección no existe.")
             << QString() << rojo;
         QTest::newRow("una página que no es XML: el código del lector")
             << QByteArray("<html><p>Error</html>") << 0
@@ -188,7 +190,8 @@ class PruebaComprobarVersion : public QObject {
         QTest::mouseClick(ventana->cmdComprobar, Qt::LeftButton);
         QCOMPARE(
             SaltosDeCuadro(ventana->txtEstado->toPlainText()),
-            QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión a internet (1)."));
+            QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión a internet (1).\nEl "
+                           "servidor rechazó la conexión."));
         QVERIFY(ventana->cmdComprobar->isEnabled());
         QVERIFY(ventana->lblComprobando->isHidden());
     }
@@ -208,8 +211,8 @@ class PruebaComprobarVersion : public QObject {
             if (w != ventana || volvio) return;
             QTest::mouseClick(ventana->cmdComprobar, Qt::LeftButton);
             QVERIFY(ventana->cierreDesactivado());
-            QVERIFY(!ventana->close());
-            QTest::mouseClick(ventana->cmdVolver, Qt::LeftButton);
+            // Con la petición en marcha, el marco vuelve como "&Volver" y la abandona.
+            QVERIFY(ventana->close());
             volvio = true;
         };
         ventana->exec();
@@ -300,10 +303,7 @@ class PruebaComprobarVersion : public QObject {
         ventana.show();
         QTest::mouseClick(ventana.cmdComprobar, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !ventana.comprobando(); }, 10000));
-        QCOMPARE(
-            ventana.txtEstado->toPlainText(),
-            QStringLiteral("No ha sido posible comprobar la versión.\nError de conexión a internet (%1).")
-                .arg(error));
+        QCOMPARE(ventana.txtEstado->toPlainText(), SaltosDeCuadro(FalloConexionVersion(error).texto));
         QVERIFY(ventana.txtNovedades->toPlainText().isEmpty());
         QCOMPARE(ventana.colorEstado(), QColor(0xC0, 0, 0));
     }

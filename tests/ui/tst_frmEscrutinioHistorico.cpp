@@ -48,7 +48,7 @@ class tst_frmEscrutinioHistorico : public QObject {
         QTest::mouseClick(escrutador.cmdHistorico, Qt::LeftButton);
         QVERIFY(interaccion->ultimo().startsWith(QStringLiteral("No hay sorteos en el histórico")));
 
-        QVERIFY(historico.cambiarSorteos(SorteosAlAzar(300, 4), *interaccion));
+        QVERIFY(historico.cambiar({SorteosAlAzar(300, 4), {}}, *interaccion));
         historico.cambiarPeriodo({PeriodoHistorico::Tipo::Ultimos, 104, {}});
         QString visto;
         int sorteos = 0;

@@ -215,7 +215,14 @@ class PruebaGarantias : public QObject {
                                                sesion->SistemaReducido.filas()));
     }
 
+    // La imagen de parar, o el botón de cerrar del marco mientras calcula (con "&Volver" apagado).
+    void laParadaDejaSuTexto_data() {
+        QTest::addColumn<bool>("marco");
+        QTest::newRow("con la imagen de parar") << false;
+        QTest::newRow("con el botón de cerrar del marco") << true;
+    }
     void laParadaDejaSuTexto() {
+        QFETCH(bool, marco);
         frmGarantiasTOTAL ventana(*sesion, *interaccion);
         ventana.show();
         bool panelVisto = false, volverApagado = false;
@@ -224,7 +231,10 @@ class PruebaGarantias : public QObject {
             panelVisto = ventana.picVentanaGarantias->isVisible() && ventana.calculando();
             volverApagado = !ventana.cmdVolver->isEnabled();
             CapturarSiSePide(ventana, "garantias-calculando.png");
-            QTest::mouseClick(ventana.cmdStop, Qt::LeftButton);
+            if (marco)
+                ventana.close();
+            else
+                QTest::mouseClick(ventana.cmdStop, Qt::LeftButton);
         });
         QTest::mouseClick(ventana.cmdCalcularGarantias, Qt::LeftButton);
         QVERIFY(panelVisto);
@@ -233,6 +243,7 @@ class PruebaGarantias : public QObject {
         QVERIFY(ventana.lblApu[5]->text().isEmpty());
         QVERIFY(ventana.picVentanaGarantias->isHidden());
         QVERIFY(ventana.cmdVolver->isEnabled());
+        QVERIFY(ventana.isVisible()); // parar no es volver
         // Sin resultados no hay informe ni apuestas que guardar.
         QTest::mouseClick(ventana.cmdGuardar, Qt::LeftButton);
         QCOMPARE(interaccion->ultimo(), Mensaje(61));

@@ -199,8 +199,7 @@ class PruebaGeneradorVentana : public QObject {
         QTest::keyClicks(ventana.txtApuestas, QStringLiteral("1a2-3"));
         QCOMPARE(ventana.txtApuestas->text(), QStringLiteral("123"));
         ventana.close();
-        QVERIFY(ventana.isVisible());
-        ventana.cerrar();
+        QVERIFY(!ventana.isVisible());
     }
 };
 

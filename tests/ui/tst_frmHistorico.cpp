@@ -2,6 +2,7 @@
 // panel de filtros de la principal.
 #include "FixtureVentanas.h"
 #include "InteraccionFalsa.h"
+#include "ServidorLocal.h"
 #include "SorteosPrueba.h"
 #include "filtros/PanelFiltros.h"
 #include "frmPrincipal.h"
@@ -70,11 +71,13 @@ class tst_frmHistorico : public QObject {
                  sorteos[0].fecha.toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(CargarHistorico(RutaHistorico()).sorteos, sorteos);
 
-        // A mano: un sexto número no se marca; sin clave no se añade.
+        // A mano: un sexto número no se marca (y se dice); sin clave no se añade.
         interaccion->limpiar();
         ventana.txtFecha->setDate(QDate(2027, 1, 7));
         for (const int n : {3, 14, 25, 36, 47, 50})
             QTest::mouseClick(ventana.rejilla->lblNumero[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
+        QCOMPARE(interaccion->ultimo(), QStringLiteral("Ya hay cinco números marcados"));
+        QVERIFY(ventana.rejilla->imgINIFila[0]->isHidden()); // aquí no hay filas que marcar
         QTest::mouseClick(ventana.cmdAnadir, Qt::LeftButton);
         QCOMPARE(interaccion->ultimo(), QStringLiteral("Marque cinco números y un número clave"));
         QTest::mouseClick(ventana.columnaClaves->lblClave[7], Qt::LeftButton);
@@ -158,7 +161,9 @@ class tst_frmHistorico : public QObject {
         QVERIFY(!ventana.cmdImportar->isEnabled());
         QVERIFY(!ventana.cmdBorrar->isEnabled());
         CapturarSiSePide(ventana, "frmHistoricoSoloLectura.png");
-        QVERIFY(!historico.cambiarSorteos(SorteosAlAzar(3, 1), *interaccion));
+        QVERIFY(!ventana.cmdIncluidos->isEnabled());
+        QVERIFY(!ventana.cmdActualizar->isEnabled());
+        QVERIFY(!historico.cambiar({SorteosAlAzar(3, 1), {}}, *interaccion));
         QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
         QCOMPARE(QFileInfo(RutaHistorico()).size(), qint64{(8 << 20) + 1});
         QCOMPARE(QFileInfo(RutaHistorico()).lastModified(), antes);
@@ -171,6 +176,76 @@ class tst_frmHistorico : public QObject {
         QVERIFY(otra.lblSoloLectura->isHidden());
         QVERIFY(otra.cmdImportar->isEnabled());
         QCOMPARE(historico.sorteos().size(), std::size_t{1});
+    }
+
+    // Un jugador nuevo abre el histórico y ya tiene los sorteos publicados; los que borre vuelven con
+    // "Añadir los sorteos incluidos" sin repetir los demás.
+    void sorteosIncluidos() {
+        qputenv("SORTIVEX_SORTEOS_INCLUIDOS", SORTIVEX_SORTEOS_PUBLICADOS);
+        EstadoHistorico historico;
+        historico.cargar();
+        qputenv("SORTIVEX_SORTEOS_INCLUIDOS",
+                entorno.carpeta.filePath(QStringLiteral("no.csv")).toLocal8Bit());
+        frmHistorico ventana(historico, *interaccion);
+        ventana.show();
+        QCOMPARE(ventana.tblSorteos->rowCount(), 1114);
+        QCOMPARE(ventana.tblSorteos->item(0, 0)->text(), QStringLiteral("16/08/2026"));
+        QVERIFY(historico.cambiar({{}, {historico.sorteos()[0]}}, *interaccion));
+        QCOMPARE(ventana.tblSorteos->rowCount(), 1113);
+
+        // Sin el fichero de los incluidos: el error dice cuál falta y no cambia nada.
+        QTest::mouseClick(ventana.cmdIncluidos, Qt::LeftButton);
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
+        QVERIFY(interaccion->ultimo().contains(QStringLiteral("no.csv")));
+        QCOMPARE(ventana.tblSorteos->rowCount(), 1113);
+
+        qputenv("SORTIVEX_SORTEOS_INCLUIDOS", SORTIVEX_SORTEOS_PUBLICADOS);
+        QTest::mouseClick(ventana.cmdIncluidos, Qt::LeftButton);
+        qputenv("SORTIVEX_SORTEOS_INCLUIDOS",
+                entorno.carpeta.filePath(QStringLiteral("no.csv")).toLocal8Bit());
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Informacion);
+        QVERIFY2(interaccion->ultimo().startsWith(QStringLiteral("1 sorteo nuevo, ")),
+                 qPrintable(interaccion->ultimo()));
+        QVERIFY(interaccion->ultimo().endsWith(QStringLiteral(" repetidos, 0 líneas no válidas")));
+        QCOMPARE(ventana.tblSorteos->rowCount(), 1114);
+    }
+
+    // "Actualizar sorteos" no espera: la ventana sigue viva hasta que llega la respuesta, que añade los
+    // nuevos; un fichero que no está deja el histórico igual y lo dice.
+    void actualizarSorteos() {
+        ServidorLocal servidor(
+            {{"/sorteos/el-gordo.csv",
+              {200, "2024-01-21,10,20,30,40,50,1\r\n2024-01-14,1,2,3,4,54,0\r\n", false}}});
+        QVERIFY(servidor.escucha());
+        QFile f(RutaHistorico());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("14/01/2024 01 02 03 04 54 0\r\n");
+        f.close();
+        EstadoHistorico historico;
+        historico.cargar();
+        frmHistorico ventana(historico, *interaccion);
+        ventana.show();
+        qputenv("SORTIVEX_URL_SORTEOS", servidor.url("/sorteos/el-gordo.csv").toLatin1());
+        QTest::mouseClick(ventana.cmdActualizar, Qt::LeftButton);
+        QVERIFY(!ventana.cmdActualizar->isEnabled());
+        QVERIFY(!ventana.lblActualizando->isHidden());
+        QTRY_VERIFY(!interaccion->mostrados.isEmpty());
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Informacion);
+        QVERIFY2(
+            interaccion->ultimo().endsWith(QStringLiteral("1 sorteo nuevo, 1 repetido, 0 líneas no válidas")),
+            qPrintable(interaccion->ultimo()));
+        QCOMPARE(ventana.tblSorteos->rowCount(), 2);
+        QVERIFY(ventana.cmdActualizar->isEnabled());
+        QVERIFY(ventana.lblActualizando->isHidden());
+
+        interaccion->limpiar();
+        qputenv("SORTIVEX_URL_SORTEOS", servidor.url("/no-esta.csv").toLatin1());
+        QTest::mouseClick(ventana.cmdActualizar, Qt::LeftButton);
+        QTRY_VERIFY(!interaccion->mostrados.isEmpty());
+        qunsetenv("SORTIVEX_URL_SORTEOS");
+        QCOMPARE(interaccion->mostrados.last().tipo, TipoMensaje::Error);
+        QVERIFY(interaccion->ultimo().contains(QStringLiteral("HTTP 404")));
+        QCOMPARE(ventana.tblSorteos->rowCount(), 2);
     }
 
     // Las líneas que no son sorteos se cuentan en la ventana y siguen en el fichero tras añadir uno.
@@ -240,7 +315,8 @@ class tst_frmHistorico : public QObject {
         QCOMPARE(fecha->date(), QDate(2021, 2, 1));
     }
 
-    // Las dos ventanas del histórico rechazan el cierre del marco y no enseñan en él un botón de cerrar.
+    // La ventana del histórico pide un marco sin botón de cerrar; donde se dibuja igual, cierra como
+    // "&Volver".
     void sinBotonDeCerrar() {
         EstadoHistorico historico;
         historico.cargar();
@@ -249,14 +325,12 @@ class tst_frmHistorico : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         QVERIFY(ventana.windowFlags().testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!BotonCerrarALaVista(ventana));
-        QVERIFY(!ventana.close());
-        QVERIFY(ventana.isVisible());
         ventana.DesactivarCerrar(false);
         QVERIFY(BotonCerrarALaVista(ventana));
         ventana.DesactivarCerrar(true);
         QVERIFY(ventana.isVisible());
         QVERIFY(!BotonCerrarALaVista(ventana));
-        QTest::mouseClick(ventana.cmdVolver, Qt::LeftButton);
+        QVERIFY(ventana.close());
         QVERIFY(!ventana.isVisible());
     }
 
@@ -275,7 +349,7 @@ class tst_frmHistorico : public QObject {
         QVERIFY(panel.lblHistorico[FiltroParesImpares]->toolTip().contains(QStringLiteral("Sin histórico")));
 
         const Sorteos sorteos = SorteosAlAzar(200, 6);
-        QVERIFY(principal.historico->cambiarSorteos(sorteos, *interaccion));
+        QVERIFY(principal.historico->cambiar({sorteos, {}}, *interaccion));
         QCOMPARE(panel.lblHistorico[FiltroParesImpares]->text(), QStringLiteral("-")); // apagado
         panel.chkFiltros[FiltroParesImpares]->click();
         panel.chkFiltros[FiltroSumas]->click();

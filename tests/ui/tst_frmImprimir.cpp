@@ -573,8 +573,6 @@ class PruebaImprimirVentana : public QObject {
         v->txtAlturaREVERSOBOLETOS->setText(QStringLiteral("500"));
         v->txtAnchuraREVERSOBOLETOS->setText(QStringLiteral("-"));
         v->cboOrientacion->setCurrentIndex(1);
-        v->close();
-        QVERIFY(v->isVisible());
         QTest::mouseClick(v->cmdVolver, Qt::LeftButton);
         QVERIFY(!v->isVisible());
         QCOMPARE(v->txtAnchuraREVERSOBOLETOS->text(), QStringLiteral("1000"));

@@ -1,11 +1,11 @@
 // "Optimizar" en la ventana principal: apagado hasta que hay una reducción, el presupuesto que se pide
 // y se recuerda, la ventana "Optimizando..." con su imagen de parar, los contadores y las apuestas que
 // quedan, y "Calcular" que vuelve a dar la reducción de siempre.
-#include "FixtureVentanas.h"
-#include "InteraccionFalsa.h"
+#include "FixturePrincipal.h"
 #include "RejillaPrincipal.h"
 #include "filtros/PanelFiltros.h"
 #include "frmPrincipal.h"
+#include "nucleo/Carpetas.h"
 #include "proceso/frmVentanaOptimizacion.h"
 #include "sesion/Sesion.h"
 #include "widgets/Contador.h"
@@ -15,18 +15,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
 #include <memory>
 
-class PruebaOptimizar : public QObject {
+class PruebaOptimizar : public FixturePrincipal<> {
     Q_OBJECT
-    EntornoPruebas entorno;
-    VigilanteModales vigilante;
-    std::unique_ptr<Sesion> sesion;
-    std::unique_ptr<InteraccionFalsa> interaccion;
-    std::unique_ptr<frmPrincipal> ventana;
     QStringList vistos; // título y "Al empezar :" de la ventana de optimización
 
     // Once números, claves 2 y 7 "Al directo", "4 (n-1)" sin ciclos; devuelve las reducidas.
@@ -45,12 +43,7 @@ class PruebaOptimizar : public QObject {
 
   private Q_SLOTS:
     void init() {
-        sesion = std::make_unique<Sesion>();
-        interaccion = std::make_unique<InteraccionFalsa>();
-        ventana = std::make_unique<frmPrincipal>(*sesion, *interaccion);
-        ventana->show();
-        vigilante.permitidas = {QStringLiteral("frmVentanaProceso"),
-                                QStringLiteral("frmVentanaOptimizacion")};
+        abrirVentana({QStringLiteral("frmVentanaProceso"), QStringLiteral("frmVentanaOptimizacion")});
         vistos.clear();
         vigilante.alVerPermitida = [this](QWidget* modal) {
             if (auto* v = qobject_cast<frmVentanaOptimizacion*>(modal); v && vistos.isEmpty()) {
@@ -59,12 +52,7 @@ class PruebaOptimizar : public QObject {
             }
         };
     }
-    void cleanup() {
-        sesion->BaseGuardada = true;
-        sesion->CalculoEnCurso = false;
-        ventana.reset();
-        QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
-    }
+    void cleanup() { cerrarVentana(); }
 
     // Con un presupuesto de 1 s: menos apuestas con las dos claves, base sin guardar y el presupuesto
     // recordado para la vez siguiente; "Calcular" vuelve a dar la reducción de siempre.
@@ -107,12 +95,24 @@ class PruebaOptimizar : public QObject {
         QCOMPARE(sesion->apuestasReducidas, antes);
     }
 
-    // La imagen de parar acaba enseguida y deja una solución que no es peor que la de partida.
+    // La imagen de parar (o el botón de cerrar del marco, o Escape, que hacen lo mismo) acaba enseguida y
+    // deja una solución que no es peor que la de partida.
+    void pararEnseguida_data() {
+        QTest::addColumn<int>("como");
+        QTest::newRow("con la imagen de parar") << 0;
+        QTest::newRow("con el botón de cerrar del marco") << 1;
+        QTest::newRow("con Escape") << 2;
+    }
     void pararEnseguida() {
+        QFETCH(int, como);
         const std::int64_t antes = calcularOnceNumeros();
-        vigilante.alVerPermitida = [](QWidget* modal) {
-            if (auto* v = qobject_cast<frmVentanaOptimizacion*>(modal))
-                QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
+        vigilante.alVerPermitida = [como](QWidget* modal) {
+            auto* v = qobject_cast<frmVentanaOptimizacion*>(modal);
+            if (!v || v->detenida()) return;
+            if (como == 0) QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
+            if (como == 1) v->close();
+            if (como == 2) QTest::keyClick(v, Qt::Key_Escape);
+            QVERIFY(v->detenida());
         };
         QTest::mouseClick(ventana->imgIconoOptimizar, Qt::LeftButton);
         QCOMPARE(sesion->segundosOptimizar, 60);
@@ -171,6 +171,104 @@ class PruebaOptimizar : public QObject {
         QVERIFY(ventana->fraOptimizar->isEnabled());
         PulsarNumero(*ventana, 20);
         QVERIFY(!ventana->fraOptimizar->isEnabled());
+    }
+
+    // "Optimizar" apagado dice por qué: en su tooltip, en la línea de estado de su entrada del menú y en la
+    // línea de estado con el ratón encima.
+    void optimizarApagadoDicePorQue_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("sin calcular")
+            << 0 << QStringLiteral("Calcule primero una reducción: no hay apuestas reducidas que optimizar");
+        QTest::newRow("con las opciones cambiadas")
+            << 1 << QStringLiteral("Calcule de nuevo: los números, los filtros o las opciones han cambiado");
+        QTest::newRow("con 5 (n)") << 2 << QStringLiteral("Con '5 (n)' no hay nada que optimizar");
+        QTest::newRow("encendido no dice nada") << 3 << QString();
+    }
+    void optimizarApagadoDicePorQue() {
+        QFETCH(int, caso);
+        QFETCH(QString, motivo);
+        if (caso == 2) ventana->txtPorcentaje->setText(QStringLiteral("90"));
+        if (caso > 0) calcularOnceNumeros();
+        if (caso == 1) ventana->txtPorcentaje->setText(QStringLiteral("90"));
+        if (caso == 2) {
+            ventana->cboTipoReduccion->setCurrentIndex(0);
+            Q_EMIT ventana->cboTipoReduccion->activated(0);
+            QTest::mouseClick(ventana->lblCalcular, Qt::LeftButton);
+        }
+        QCOMPARE(ventana->accOptimizar->isEnabled(), motivo.isEmpty());
+        QCOMPARE(ventana->fraOptimizar->toolTip(), motivo);
+        QCOMPARE(ventana->lblOptimizar->toolTip(), motivo);
+        QCOMPARE(ventana->accOptimizar->statusTip(), motivo);
+        // En el menú, el tooltip de la entrada.
+        QVERIFY(ventana->mnuDesarrollos->toolTipsVisible());
+        if (!motivo.isEmpty()) QCOMPARE(ventana->accOptimizar->toolTip(), motivo);
+        QEvent entrada(QEvent::Enter);
+        QApplication::sendEvent(ventana->fraOptimizar, &entrada);
+        QCOMPARE(ventana->statusBar()->currentMessage(), motivo);
+        QEvent salida(QEvent::Leave);
+        QApplication::sendEvent(ventana->fraOptimizar, &salida);
+        QVERIFY(ventana->statusBar()->currentMessage().isEmpty());
+    }
+
+    // La caja del porcentaje solo deja escribir 1..100.
+    void porcentajeDeUnoACien_data() {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("150 se queda en 15") << QStringLiteral("150") << QStringLiteral("15");
+        QTest::newRow("101 se queda en 10") << QStringLiteral("101") << QStringLiteral("10");
+        QTest::newRow("0 no se escribe") << QStringLiteral("0") << QString();
+        QTest::newRow("100 sí") << QStringLiteral("100") << QStringLiteral("100");
+        QTest::newRow("1 sí") << QStringLiteral("1") << QStringLiteral("1");
+    }
+    void porcentajeDeUnoACien() {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, queda);
+        ventana->txtPorcentaje->clear();
+        QTest::keyClicks(ventana->txtPorcentaje, tecleado);
+        QCOMPARE(ventana->txtPorcentaje->text(), queda);
+        QCOMPARE(sesion->opciones.porcentaje, queda);
+    }
+
+    // "Calcular" corrige un porcentaje vacío a "100" y el panel lo enseña: guardar la base guarda lo que
+    // se usó y "Optimizar" sigue encendido.
+    void trasCalcularElPanelEnsenaLasOpcionesUsadas() {
+        ventana->txtPorcentaje->clear();
+        QTest::keyClick(ventana->txtPorcentaje, Qt::Key_Backspace);
+        calcularOnceNumeros();
+        QCOMPARE(ventana->txtPorcentaje->text(), QStringLiteral("100"));
+        QVERIFY(ventana->accOptimizar->isEnabled());
+        const QString ruta = Carpetas::fichero(QStringLiteral("base.xml"));
+        interaccion->rutas = {ruta};
+        ventana->accGuardarBase->trigger();
+        QVERIFY(sesion->BaseGuardada);
+        QVERIFY(ventana->accOptimizar->isEnabled());
+        QFile fichero(ruta);
+        QVERIFY(fichero.open(QIODevice::ReadOnly));
+        QVERIFY(fichero.readAll().contains("<Porcentaje valor='100'"));
+    }
+
+    // Ver o guardar las apuestas no cambia nada de lo que decide el cálculo: "Optimizar" sigue encendido.
+    void verOGuardarLasApuestasNoApaganOptimizar_data() {
+        QTest::addColumn<bool>("ver");
+        QTest::newRow("ver las apuestas") << true;
+        QTest::newRow("guardar las apuestas en ASCII") << false;
+    }
+    void verOGuardarLasApuestasNoApaganOptimizar() {
+        QFETCH(bool, ver);
+        calcularOnceNumeros();
+        const SelloEntradas sello = sesion->selloEntradas();
+        if (ver) {
+            Q_EMIT ventana->cmdVerenBlocdeNotas->pulsada();
+            QCOMPARE(interaccion->documentosAbiertos.size(), 1);
+        } else {
+            interaccion->rutas = {Carpetas::fichero(QStringLiteral("apuestas.txt"))};
+            ventana->accGuardarAscii->trigger();
+            QCOMPARE(interaccion->ficherosEscritos.size(), 1);
+        }
+        QVERIFY(sesion->selloEntradas() == sello);
+        QVERIFY(ventana->fraOptimizar->isEnabled());
+        QVERIFY(ventana->accOptimizar->isEnabled());
     }
 
     // Encender un filtro cambia el sistema condicionado: "Optimizar" se apaga y, apagado otra vez el

@@ -1,7 +1,6 @@
 // Ventana principal: rejilla, "Azar", origen de la base, opciones de reducción, cálculo desde clics,
 // ventana de reducción y cierre. Todo con la Interaccion falsa.
-#include "FixtureVentanas.h"
-#include "InteraccionFalsa.h"
+#include "FixturePrincipal.h"
 #include "RejillaPrincipal.h"
 #include "filtros/DialogoFiltro.h"
 #include "filtros/PanelFiltros.h"
@@ -36,41 +35,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <memory>
 
-class PruebaPrincipal : public QObject {
+class PruebaPrincipal : public FixturePrincipal<> {
     Q_OBJECT
-    EntornoPruebas entorno;
-    VigilanteModales vigilante;
-    std::unique_ptr<Sesion> sesion;
-    std::unique_ptr<InteraccionFalsa> interaccion;
-    std::unique_ptr<frmPrincipal> ventana;
-
-    // Clic sobre la casilla (el centro de una casilla ancha cae fuera de su zona sensible).
-    static void pulsarCasilla(QCheckBox* casilla) {
-        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
-    }
-    void elegirCombo(QComboBox* combo, const QString& texto) {
-        combo->setCurrentIndex(combo->findText(texto));
-        Q_EMIT combo->activated(combo->currentIndex());
-    }
 
   private Q_SLOTS:
-    void init() {
-        sesion = std::make_unique<Sesion>();
-        interaccion = std::make_unique<InteraccionFalsa>();
-        ventana = std::make_unique<frmPrincipal>(*sesion, *interaccion);
-        ventana->show();
-        vigilante.permitidas = {QStringLiteral("frmVentanaProceso")};
-        vigilante.alVerPermitida = nullptr;
-    }
-    void cleanup() {
-        sesion->BaseGuardada = true; // que el cierre del final no pregunte
-        sesion->CalculoEnCurso = false;
-        ventana.reset();
-        QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
-        QVERIFY2(interaccion->respuestas.isEmpty(), "quedaron respuestas sin preguntar");
-    }
+    void init() { abrirVentana({QStringLiteral("frmVentanaProceso")}); }
+    void cleanup() { cerrarVentana(); }
 
     void arranque() {
         QCOMPARE(ventana->windowTitle(), QStringLiteral("SORTIVEX ") + VersionPrograma());
@@ -146,8 +119,9 @@ class PruebaPrincipal : public QObject {
     void cambioDeOrigenSinFichero() {
         PulsarNumero(*ventana, 7);
         PulsarClave(*ventana, 2);
+        interaccion->respuestas = {true};
         QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
-        QVERIFY(interaccion->mostrados.isEmpty());
+        QCOMPARE(interaccion->mostrados.size(), 1);
         QCOMPARE(sesion->origen, OrigenBase::DesdeFichero);
         QCOMPARE(NumerosMarcados(*sesion, *ventana), QList<int>{});
         QCOMPARE(sesion->clavesMarcadas(), 0);
@@ -167,6 +141,63 @@ class PruebaPrincipal : public QObject {
         QVERIFY(ventana->cmdAlazar->isEnabled());
         QCOMPARE(ventana->cboTipoReduccionCLAVE->currentText(), QStringLiteral("Al directo"));
         QVERIFY(ventana->cboTipoReduccionCLAVE->isEnabled());
+    }
+
+    // Pasar a "Desde fichero" borra marcas y cálculo: si hay algo que perder se pregunta, y con No no
+    // cambia nada; sin nada marcado se pasa sin preguntar.
+    void cambioDeOrigenConAlgoQuePerder_data() {
+        QTest::addColumn<int>("numeros");
+        QTest::addColumn<bool>("clave");
+        QTest::addColumn<bool>("calculo");
+        QTest::addColumn<QString>("pregunta");
+        QTest::newRow("sin nada marcado no pregunta") << 0 << false << false << QString();
+        QTest::newRow("con números marcados pregunta")
+            << 7 << false << false
+            << QStringLiteral("HAY NUMEROS MARCADOS QUE SE BORRARAN, ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
+        QTest::newRow("con solo una clave marcada pregunta")
+            << 0 << true << false
+            << QStringLiteral(
+                   "HAY NUMEROS CLAVE MARCADOS QUE SE BORRARAN, ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
+        QTest::newRow("con un cálculo pregunta por las dos cosas")
+            << 7 << true << true
+            << QStringLiteral("HAY NUMEROS MARCADOS Y UN CALCULO HECHO QUE SE BORRARAN, ¿ DESEA CONTINUAR DE "
+                              "TODAS FORMAS ?");
+    }
+    void cambioDeOrigenConAlgoQuePerder() {
+        QFETCH(int, numeros);
+        QFETCH(bool, clave);
+        QFETCH(bool, calculo);
+        QFETCH(QString, pregunta);
+        for (int n = 1; n <= numeros; ++n)
+            PulsarNumero(*ventana, n);
+        if (clave) PulsarClave(*ventana, 3);
+        if (calculo) {
+            elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
+            pulsarCasilla(ventana->chkActivarCiclos);
+            QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+            QVERIFY(sesion->apuestasReducidas > 0);
+        }
+        const SelloEntradas sello = sesion->selloEntradas();
+        const std::int64_t reducidas = sesion->apuestasReducidas;
+        const QString condicionadas = ventana->txtApuestasCondicionadas->text();
+        if (!pregunta.isEmpty()) interaccion->respuestas = {false};
+        QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
+        if (pregunta.isEmpty()) {
+            QVERIFY(interaccion->mostrados.isEmpty());
+            QCOMPARE(sesion->origen, OrigenBase::DesdeFichero);
+            return;
+        }
+        QCOMPARE(interaccion->ultimo(), pregunta);
+        QCOMPARE(interaccion->mostrados.size(), 1);
+        QCOMPARE(interaccion->mostrados.first().tipo, TipoMensaje::Pregunta);
+        // Con No, todo como estaba.
+        QCOMPARE(sesion->origen, OrigenBase::DesdeCero);
+        QVERIFY(ventana->optBase[0]->isChecked());
+        QVERIFY(!ventana->optBase[1]->isChecked());
+        QVERIFY(sesion->selloEntradas() == sello);
+        QCOMPARE(sesion->apuestasReducidas, reducidas);
+        QCOMPARE(ventana->txtApuestasCondicionadas->text(), condicionadas);
+        QCOMPARE(NumerosMarcados(*sesion, *ventana).size(), numeros);
     }
 
     void cambioDeOrigenConFichero_data() {
@@ -190,6 +221,55 @@ class PruebaPrincipal : public QObject {
         QCOMPARE(sesion->ficheroAscii.isEmpty(), respuesta);
         QCOMPARE(ventana->txtFicheroASCII->text().isEmpty(), respuesta);
         QCOMPARE(sesion->SistemaImportado.filas(), respuesta ? 0 : 3);
+    }
+
+    // Un control apagado por el estado dice por qué en su tooltip, detrás de su ayuda; encendido, solo
+    // la ayuda.
+    void apagadosDicenPorQue_data() {
+        QTest::addColumn<bool>("desdeFichero");
+        QTest::addColumn<bool>("numeroApuestas");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("encendido");
+        QTest::addColumn<QString>("tooltip");
+        const QString numeros =
+            QStringLiteral("Con la base desde fichero los números vienen del fichero importado");
+        const QString exacto = QStringLiteral("Genera número exacto de apuestas al reducir");
+        QTest::newRow("desde fichero, Azar") << true << false << QStringLiteral("cmdAlazar") << false
+                                             << QStringLiteral("Genera X números al azar\n") + numeros;
+        QTest::newRow("desde fichero, el tipo de clave")
+            << true << false << QStringLiteral("cboTipoReduccionCLAVE") << false
+            << QStringLiteral("Con la base desde fichero las claves van siempre en secuencia");
+        QTest::newRow("desde cero, Azar sin motivo") << false << false << QStringLiteral("cmdAlazar") << true
+                                                     << QStringLiteral("Genera X números al azar");
+        QTest::newRow("con Porcentaje, el número exacto")
+            << false << false << QStringLiteral("chkApuestasExactas") << false
+            << exacto + QStringLiteral("\nElija \"NºApuestas\" para reducir a un número de apuestas");
+        QTest::newRow("con NºApuestas, el porcentaje")
+            << false << true << QStringLiteral("txtPorcentaje") << false
+            << QStringLiteral("Elija \"Porcentaje\" para reducir a un porcentaje");
+        QTest::newRow("con NºApuestas, el número exacto sin motivo")
+            << false << true << QStringLiteral("chkApuestasExactas") << true << exacto;
+    }
+    void apagadosDicenPorQue() {
+        QFETCH(bool, desdeFichero);
+        QFETCH(bool, numeroApuestas);
+        QFETCH(QString, control);
+        QFETCH(bool, encendido);
+        QFETCH(QString, tooltip);
+        if (desdeFichero) QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
+        if (numeroApuestas) QTest::mouseClick(ventana->optTipo[0], Qt::LeftButton);
+        auto* widget = ventana->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->isEnabled(), encendido);
+        QCOMPARE(widget->toolTip(), tooltip);
+        // Con el ratón encima, el motivo en la línea de estado; encendido, nada.
+        QEvent entrada(QEvent::Enter);
+        QApplication::sendEvent(widget, &entrada);
+        QCOMPARE(ventana->statusBar()->currentMessage(),
+                 encendido ? QString() : tooltip.section(QLatin1Char('\n'), -1));
+        QEvent salida(QEvent::Leave);
+        QApplication::sendEvent(widget, &salida);
+        QVERIFY(ventana->statusBar()->currentMessage().isEmpty());
     }
 
     void habilitacionDeOpciones() {
@@ -423,17 +503,52 @@ class PruebaPrincipal : public QObject {
         QCOMPARE(ventana->txtTOTALReducidasAUX->text(), QStringLiteral("10"));
     }
 
+    // Mientras la ventana "Reduciendo..." trabaja, la principal no atiende: todas sus imágenes y entradas
+    // de menú se ven apagadas.
+    void duranteLaReduccionTodoSeVeApagado() {
+        for (int n = 1; n <= 8; ++n)
+            PulsarNumero(*ventana, n);
+        PulsarClave(*ventana, 5);
+        elegirCombo(ventana->cboTipoReduccion, QStringLiteral("4 (n-1)"));
+        QStringList encendidas;
+        bool visto = false;
+        vigilante.alVerPermitida = [&](QWidget* modal) {
+            if (visto || !qobject_cast<frmVentanaProceso*>(modal)) return;
+            visto = true;
+            CapturarSiSePide(*ventana, "principal-reduciendo.png");
+            for (ImagenBoton* imagen : ventana->findChildren<ImagenBoton*>())
+                if (imagen->window() == ventana.get() && imagen->isVisible() && imagen->isEnabled())
+                    encendidas << imagen->objectName();
+            for (QAction* accion : ventana->findChildren<QAction*>())
+                if (!accion->isSeparator() && accion->isEnabled() && !accion->text().isEmpty())
+                    encendidas << accion->text();
+        };
+        ventana->reductor = [](Sesion& s, ObservadorReduccion& progreso, frmVentanaProceso&) {
+            // Se deja ver la ventana al vigilante antes de acabar.
+            for (int i = 0; i < 20 && !progreso.ceder(); ++i)
+                QTest::qWait(10);
+            s.SistemaReducido = TablaApuestas(6, 1);
+            s.apuestasReducidas = 1;
+        };
+        QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
+        QVERIFY(visto);
+        QVERIFY2(encendidas.isEmpty(), qPrintable(encendidas.join(QStringLiteral(", "))));
+        QVERIFY(ventana->imgHistorico->isEnabled());
+        QVERIFY(ventana->imgImprimir->isEnabled());
+    }
+
     void paradaAntesDelPrimerCiclo() {
         for (int n = 1; n <= 10; ++n)
             PulsarNumero(*ventana, n);
         PulsarClave(*ventana, 5);
         elegirCombo(ventana->cboTipoReduccion, QStringLiteral("3 (n-2)"));
-        bool cierreRechazado = false;
+        // El botón de cerrar del marco hace lo que la imagen de parar.
+        bool paradaDesdeElMarco = false;
         vigilante.alVerPermitida = [&](QWidget* modal) {
             auto* proceso = qobject_cast<frmVentanaProceso*>(modal);
             if (!proceso || proceso->Detener()) return;
-            cierreRechazado = !proceso->close() && proceso->isVisible();
-            QTest::mouseClick(proceso->cmdDETENER, Qt::LeftButton);
+            proceso->close();
+            paradaDesdeElMarco = proceso->Detener();
         };
         ventana->reductor = [](Sesion&, ObservadorReduccion& progreso, frmVentanaProceso&) {
             // Un ciclo que no acaba nunca: solo la imagen de parar lo termina.
@@ -441,7 +556,7 @@ class PruebaPrincipal : public QObject {
                 QTest::qWait(1);
         };
         QTest::mouseClick(ventana->imgCalcular, Qt::LeftButton);
-        QVERIFY(cierreRechazado);
+        QVERIFY(paradaDesdeElMarco);
         QCOMPARE(ventana->txtApuestasReducidas->text(), QStringLiteral("0"));
         QCOMPARE(ventana->txtApuestasCondicionadas->text(), QStringLiteral("252"));
         QCOMPARE(sesion->SistemaReducido.filas(), 0);

@@ -1,7 +1,6 @@
 // Órdenes de ficheros de la ventana principal: importar un fichero ASCII, guardar y abrir la base XML,
 // guardar las apuestas en ASCII, verlas en el editor e informes. Interaccion falsa y ficheros temporales.
-#include "FixtureVentanas.h"
-#include "InteraccionFalsa.h"
+#include "FixturePrincipal.h"
 #include "RejillaPrincipal.h"
 #include "ficheros/GuardarApuestas.h"
 #include "ficheros/ImportarAscii.h"
@@ -77,14 +76,9 @@ class InteraccionEspia : public InteraccionFalsa {
 
 } // namespace
 
-class PruebaPrincipalFicheros : public QObject {
+class PruebaPrincipalFicheros : public FixturePrincipal<InteraccionEspia> {
     Q_OBJECT
-    EntornoPruebas entorno;
-    VigilanteModales vigilante;
     QTemporaryDir carpeta;
-    std::unique_ptr<Sesion> sesion;
-    std::unique_ptr<InteraccionEspia> interaccion;
-    std::unique_ptr<frmPrincipal> ventana;
 
     QString escribir(const QString& nombre, const QByteArray& datos) {
         const QString ruta = carpeta.filePath(nombre);
@@ -92,13 +86,6 @@ class PruebaPrincipalFicheros : public QObject {
         if (!fichero.open(QIODevice::WriteOnly)) return {};
         fichero.write(datos);
         return ruta;
-    }
-    static void pulsarCasilla(QCheckBox* casilla) {
-        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
-    }
-    static void elegirCombo(QComboBox* combo, const QString& texto) {
-        combo->setCurrentIndex(combo->findText(texto));
-        Q_EMIT combo->activated(combo->currentIndex());
     }
     // La ventana quedó libre: órdenes encendidas, sin panel y sin trabajo en curso.
     void comprobarLibre() {
@@ -124,19 +111,12 @@ class PruebaPrincipalFicheros : public QObject {
 
   private Q_SLOTS:
     void init() {
-        sesion = std::make_unique<Sesion>();
-        interaccion = std::make_unique<InteraccionEspia>();
-        ventana = std::make_unique<frmPrincipal>(*sesion, *interaccion);
+        abrirVentana();
         interaccion->ventana = ventana.get();
-        ventana->show();
     }
     void cleanup() {
         interaccion->ventana = nullptr;
-        sesion->BaseGuardada = true;
-        sesion->CalculoEnCurso = false;
-        ventana.reset();
-        QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
-        QVERIFY2(interaccion->respuestas.isEmpty(), "quedaron respuestas sin preguntar");
+        cerrarVentana();
     }
 
     void importarAscii_data() {
@@ -334,10 +314,12 @@ class PruebaPrincipalFicheros : public QObject {
         interaccion->rutas = {base};
         ventana->accGuardarBase->trigger();
         // Con la base de fichero, abrirla deja lo importado y pone la clave "Secuencial".
+        interaccion->respuestas = {true}; // las marcas se borran: se pregunta
         QTest::mouseClick(ventana->optBase[1], Qt::LeftButton);
         interaccion->rutas = {escribir(QStringLiteral("importadas.txt"), "01 02 03 04 05 06\r\n")};
         QTest::mouseClick(ventana->cmdDesdeFichero, Qt::LeftButton);
         interaccion->rutas = {base};
+        interaccion->limpiar();
         ventana->accAbrirBase->trigger();
         QVERIFY2(interaccion->mostrados.isEmpty(), qPrintable(interaccion->ultimo()));
         QCOMPARE(NumerosMarcados(*sesion, *ventana), (QList<int>{1, 2, 3, 4, 5}));

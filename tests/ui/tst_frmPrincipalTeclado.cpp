@@ -1,8 +1,7 @@
 // La ventana principal con el teclado: las teclas de las órdenes (en el menú y en el tooltip de sus
 // imágenes), las letras de acceso de los menús, la rejilla marcada con flechas y espacio, y los nombres
 // que oye quien usa un lector de pantalla.
-#include "FixtureVentanas.h"
-#include "InteraccionFalsa.h"
+#include "FixturePrincipal.h"
 #include "RejillaPrincipal.h"
 #include "frmPrincipal.h"
 #include "nucleo/Mensaje.h"
@@ -22,13 +21,8 @@
 #include <QSignalSpy>
 #include <memory>
 
-class PruebaPrincipalTeclado : public QObject {
+class PruebaPrincipalTeclado : public FixturePrincipal<> {
     Q_OBJECT
-    EntornoPruebas entorno;
-    VigilanteModales vigilante;
-    std::unique_ptr<Sesion> sesion;
-    std::unique_ptr<InteraccionFalsa> interaccion;
-    std::unique_ptr<frmPrincipal> ventana;
 
     QAction* accion(const QString& nombre) const {
         const std::pair<const char*, QAction*> acciones[] = {
@@ -48,19 +42,11 @@ class PruebaPrincipalTeclado : public QObject {
 
   private Q_SLOTS:
     void init() {
-        sesion = std::make_unique<Sesion>();
-        interaccion = std::make_unique<InteraccionFalsa>();
-        ventana = std::make_unique<frmPrincipal>(*sesion, *interaccion);
-        ventana->show();
+        abrirVentana();
         ventana->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
-        vigilante.permitidas.clear();
     }
-    void cleanup() {
-        sesion->BaseGuardada = true;
-        ventana.reset();
-        QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
-    }
+    void cleanup() { cerrarVentana(); }
 
     void atajos_data() {
         QTest::addColumn<QString>("orden");

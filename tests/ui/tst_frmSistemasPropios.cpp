@@ -91,10 +91,10 @@ class PruebaSistemasPropios : public QObject {
         QVERIFY2(vigilante.inesperadas.isEmpty(), qPrintable(vigilante.inesperadas.join(QLatin1Char('\n'))));
     }
 
-    void seAbreDesdeLaPrincipalYSoloVolverLaCierra() {
+    void seAbreDesdeLaPrincipalYElMarcoLaCierraComoVolver() {
         frmPrincipal principal(*sesion, *interaccion);
         principal.show();
-        bool vista = false, resisteCierre = false;
+        bool vista = false, cerradaDesdeElMarco = false;
         QString titulo, numeros, combo;
         vigilante.alVerPermitida = [&](QWidget* w) {
             auto* ventana = qobject_cast<frmSistemasPropios*>(w);
@@ -103,16 +103,16 @@ class PruebaSistemasPropios : public QObject {
             titulo = ventana->windowTitle();
             numeros = ventana->cboNumeros->currentText();
             combo = ventana->rejillaDestino->cboOrden[0]->currentText();
+            // El botón de cerrar del marco hace lo que "&Volver".
             ventana->close();
-            resisteCierre = ventana->isVisible();
-            QTest::mouseClick(ventana->cmdVolver, Qt::LeftButton);
+            cerradaDesdeElMarco = !ventana->isVisible();
         };
         principal.imgSistemasPropios->pulsada();
         QVERIFY(vista);
         QCOMPARE(titulo, QStringLiteral("SISTEMAS PROPIOS"));
         QCOMPARE(numeros, QStringLiteral("5"));
         QCOMPARE(combo, QStringLiteral("------"));
-        QVERIFY(resisteCierre);
+        QVERIFY(cerradaDesdeElMarco);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 

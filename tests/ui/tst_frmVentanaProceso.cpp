@@ -1,5 +1,6 @@
-// Ventana de proceso de la reducción: lo que muestra, la parada y el cierre rechazado.
+// Ventana de proceso de la reducción: lo que muestra, la parada desde la imagen, el marco o Escape.
 #include "FixtureVentanas.h"
+#include "proceso/frmVentanaOptimizacion.h"
 #include "proceso/frmVentanaProceso.h"
 #include "widgets/ImagenBoton.h"
 
@@ -80,18 +81,56 @@ class PruebaVentanaProceso : public QObject {
         QCOMPARE(frmVentanaProceso::TextoTiempo(segundos), texto);
     }
 
+    // El botón de cerrar del marco y Escape paran como la imagen; la ventana se cierra sola al acabar.
+    void trabajaModalYSeCierraSola_data() {
+        QTest::addColumn<int>("como");
+        QTest::newRow("parada con la imagen") << 0;
+        QTest::newRow("parada con el botón de cerrar del marco") << 1;
+        QTest::newRow("parada con Escape") << 2;
+    }
     void trabajaModalYSeCierraSola() {
+        QFETCH(int, como);
         frmVentanaProceso ventana;
-        bool modal = false, rechazado = false;
+        bool modal = false, sigueAbierta = false;
         ventana.ejecutar([&](frmVentanaProceso& v) {
             modal = QApplication::activeModalWidget() == &v;
-            rechazado = !v.close() && v.isVisible();
-            QTest::mouseClick(v.cmdDETENER, Qt::LeftButton);
+            if (como == 0) QTest::mouseClick(v.cmdDETENER, Qt::LeftButton);
+            if (como == 1) v.close();
+            if (como == 2) QTest::keyClick(&v, Qt::Key_Escape);
+            sigueAbierta = v.isVisible();
             QVERIFY(v.Detener());
         });
         QVERIFY(modal);
-        QVERIFY(rechazado);
+        QVERIFY(sigueAbierta); // hasta que el trabajo acaba
         QVERIFY(!ventana.isVisible());
+    }
+
+    // Ajustando, sin imagen de parar, el marco no la cierra: el ajuste acaba solo.
+    void ajustandoElMarcoNoPara() {
+        frmVentanaProceso ventana;
+        bool detenida = true;
+        ventana.ejecutar([&](frmVentanaProceso& v) {
+            v.AjustandoApuestas();
+            v.close();
+            detenida = v.Detener() || !v.isVisible();
+        });
+        QVERIFY(!detenida);
+    }
+
+    // "Optimizando...": un inicio preparado con menos apuestas ya es la última mejora; con las mismas, no.
+    void ultimaMejoraCuentaElInicio_data() {
+        QTest::addColumn<qint64>("inicio");
+        QTest::addColumn<QString>("ultima");
+        QTest::newRow("el inicio bajó de 100 a 90") << qint64(90) << QStringLiteral("a los 0 s");
+        QTest::newRow("el inicio sigue en 100") << qint64(100) << QStringLiteral("-");
+    }
+    void ultimaMejoraCuentaElInicio() {
+        QFETCH(qint64, inicio);
+        QFETCH(QString, ultima);
+        frmVentanaOptimizacion ventana(QStringLiteral("4 (n-1)"), 100, 1000, 60);
+        Q_EMIT ventana.preparada(inicio, 1000);
+        QCOMPARE(ventana.lblApuestasVP->text(), QString::number(inicio));
+        QCOMPARE(ventana.lblUltimaMejora->text(), ultima);
     }
 
     void unFalloDelTrabajoLlegaAlQueLlama() {

@@ -2,6 +2,7 @@
 #include "FixtureVentanas.h"
 #include "frmVisorTexto.h"
 #include "widgets/AvisoPasajero.h"
+#include "widgets/VistaPaginada.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 class tst_frmVisorTexto : public QObject {
@@ -82,6 +84,59 @@ class tst_frmVisorTexto : public QObject {
         auto* aviso = visor.findChild<AvisoPasajero*>();
         QVERIFY(aviso && aviso->isVisible());
         QCOMPARE(aviso->toolTip(), AvisoPasajero::TextoGuardado(copia));
+    }
+
+    // La vista por páginas parte las líneas como el lector de apuestas: "\r\n", "\n" o "\r" suelto.
+    void vistaPaginadaParteLasLineas_data() {
+        QTest::addColumn<QByteArray>("datos");
+        QTest::addColumn<QStringList>("lineas");
+        QTest::newRow("CR LF") << QByteArray("uno\r\ndos\r\n") << QStringList{"uno", "dos"};
+        QTest::newRow("LF y CR sueltos")
+            << QByteArray("uno\ndos\rtres\n") << QStringList{"uno", "dos", "tres"};
+        QTest::newRow("líneas vacías") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
+        QTest::newRow("la última sin final") << QByteArray("uno\r\ndos") << QStringList{"uno", "dos"};
+        QTest::newRow("vacío") << QByteArray() << QStringList{};
+        QTest::newRow("un byte por carácter") << QByteArray("N\xfamero\r\n") << QStringList{"Número"};
+    }
+    void vistaPaginadaParteLasLineas() {
+        QFETCH(QByteArray, datos);
+        QFETCH(QStringList, lineas);
+        VistaPaginada vista;
+        QVERIFY(vista.abrir(escribir("lineas.txt", datos)));
+        QVERIFY(vista.indiceCompleto());
+        QCOMPARE(vista.lineas(), lineas.size());
+        QCOMPARE(vista.leerLineas(0, 100), lineas);
+        if (lineas.size() > 1) QCOMPARE(vista.leerLineas(1, 1), QStringList{lineas[1]});
+    }
+
+    // Un fichero grande no se carga entero: páginas leídas del disco, sin copiar (se dice por qué) y
+    // "Guardar como" con los mismos bytes.
+    void ficheroGrandePorPaginas() {
+        QByteArray datos;
+        const int lineas = 300000; // 2,7 MB
+        for (int i = 0; i < lineas; ++i)
+            datos += QByteArray::number(1000000 + i) + "\r\n";
+        QVERIFY(datos.size() > frmVisorTexto::BytesEnMemoria);
+        frmVisorTexto visor;
+        QVERIFY(visor.cargar(escribir("grande.txt", datos)));
+        QVERIFY(visor.paginado());
+        VistaPaginada* vista = visor.vista();
+        vista->indexarTodo();
+        QCOMPARE(vista->lineas(), lineas);
+        // Por el medio de un tramo del índice, y la última.
+        QCOMPARE(vista->leerLineas(123456, 2), (QStringList{"1123456", "1123457"}));
+        QCOMPARE(vista->leerLineas(lineas - 1, 5), QStringList{"1299999"});
+        visor.show();
+        vista->verticalScrollBar()->setValue(1000);
+        QCOMPARE(vista->primeraVisible(), 1000);
+        auto* copiar = visor.findChild<QPushButton*>(QStringLiteral("cmdCopiar"));
+        QVERIFY(!copiar->isEnabled());
+        QVERIFY(copiar->toolTip().contains(QStringLiteral("Guardar como")));
+        const QString copia = entorno.carpeta.filePath(QStringLiteral("copia-grande.txt"));
+        QVERIFY(visor.guardarEn(copia).isEmpty());
+        QFile f(copia);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == datos);
     }
 
     // Ficheros antiguos de un byte por carácter se ven igual.

@@ -4,6 +4,8 @@
 #include "nucleo/Combinatoria.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
 
 namespace {
 
@@ -11,8 +13,11 @@ namespace {
 constexpr std::int32_t NoCandidata = 1 << 30;
 // Las partes largas de la preparación preguntan si parar cada tantas filas.
 constexpr std::int64_t CadaFilas = 1 << 16;
-// Y cada tantas entradas de las vecindades guardadas (unos milisegundos).
+// Y cada tantas entradas de vecindad recorridas al guardarlas (unos milisegundos).
 constexpr std::size_t CadaEntradas = 1 << 20;
+// Un condicionado filtrado cuenta sus entradas si su cota no pasa de tantas veces el límite: más allá,
+// contar costaría más que lo que se gana y casi nunca cabrían.
+constexpr std::int64_t CotaParaContar = 4;
 // El voraz mira como mucho tantas candidatas por elección (repartidas por la vecindad), menos si sus
 // vecindades son tan grandes que cada elección pasaría de TrabajoVoraz entradas ("2 (n-3)" de muchos
 // números: 196.246 vecinas por apuesta con 54).
@@ -60,37 +65,71 @@ bool TablasOptimizacion::marcarCandidatas(const TablaApuestas& condicionado, con
 }
 
 bool TablasOptimizacion::prepararListas(std::int64_t limite, const PararOptimizacion& parar) {
-    const std::int64_t cota = static_cast<std::int64_t>(candidatas_.size()) * vecindadMax_;
-    if (cota > limite) return true;
+    // Las listas se recorren con índices de 32 bits.
+    limite = std::min<std::int64_t>(limite, std::numeric_limits<std::uint32_t>::max());
     const auto total = candidata_.size();
-    lista_.reserve(static_cast<std::size_t>(cota));
-    inicioLista_.assign(total + 1, 0);
-    finUno_.assign(total, 0);
+    const std::int64_t cota = static_cast<std::int64_t>(candidatas_.size()) * vecindadMax_;
+    // Sin filtros cada candidata guarda su vecindad entera: la cota es la cuenta. Filtrado se cuenta
+    // antes de reservar (una pasada más, tan larga como llenarlas), pero solo si cabe que quepan.
+    const bool todas = candidatas_.size() == total;
+    if (cota > (todas ? limite : CotaParaContar * limite)) return true;
     std::size_t proxima = CadaEntradas;
-    for (std::size_t r = 0; r < total; ++r) {
-        inicioLista_[r] = static_cast<std::uint32_t>(lista_.size());
-        if (!candidata_[r]) continue;
-        if (lista_.size() >= proxima) {
-            proxima += CadaEntradas;
-            if (parar()) {
-                lista_ = {};
-                return false;
-            }
-        }
-        // Mismo orden que enumerar(): ella, las de un número de diferencia y luego las demás.
+    std::int64_t vistas = 0;
+    // Cada lista: ella, las de un número de diferencia y luego las demás, como enumerar().
+    auto recorrer = [&](std::size_t r, auto&& anotar, auto&& finUno) {
         std::uint8_t p[5];
         deshacer(static_cast<std::int32_t>(r), p);
-        lista_.push_back(static_cast<std::int32_t>(r));
+        anotar(static_cast<std::int32_t>(r));
         for (int d = 1; d <= cambios_; ++d) {
             vec_.intercambios(p, d, [&](std::int32_t x) {
-                if (candidata_[static_cast<std::size_t>(x)]) lista_.push_back(x);
+                if (candidata_[static_cast<std::size_t>(x)]) anotar(x);
             });
-            if (d == 1) finUno_[r] = static_cast<std::uint32_t>(lista_.size());
+            if (d == 1) finUno();
+        }
+        vistas += vecindadMax_;
+        if (static_cast<std::size_t>(vistas) < proxima) return true;
+        proxima += CadaEntradas;
+        return !parar();
+    };
+    std::int64_t entradas = cota;
+    if (!todas) {
+        entradas = 0;
+        for (const std::int32_t r : candidatas_) {
+            if (!recorrer(static_cast<std::size_t>(r), [&](std::int32_t) { ++entradas; }, [] {})) return false;
+            if (entradas > limite) return true;
         }
     }
-    inicioLista_[total] = static_cast<std::uint32_t>(lista_.size());
+    if (entradas > limite) return true;
+    // Si la memoria no llega, se enumeran en cada paso: más lento, las mismas apuestas.
+    try {
+        lista_.resize(static_cast<std::size_t>(entradas));
+        inicioLista_.assign(total + 1, 0);
+        finUno_.assign(total, 0);
+    } catch (const std::bad_alloc&) {
+        soltarListas();
+        return true;
+    }
+    std::uint32_t k = 0;
+    for (std::size_t r = 0; r < total; ++r) {
+        inicioLista_[r] = k;
+        if (!candidata_[r]) continue;
+        const bool sigue = recorrer(
+            r, [&](std::int32_t x) { lista_[k++] = x; }, [&] { finUno_[r] = k; });
+        if (!sigue) {
+            soltarListas();
+            return false;
+        }
+    }
+    inicioLista_[total] = k;
     conListas_ = true;
     return true;
+}
+
+void TablasOptimizacion::soltarListas() {
+    conListas_ = false;
+    lista_ = {};
+    inicioLista_ = {};
+    finUno_ = {};
 }
 
 CadenaOptimizacion::CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla) : t_(tablas) {

@@ -42,9 +42,11 @@ class TablasOptimizacion {
     // false si 'parar' lo pidió a mitad.
     bool marcarCandidatas(const TablaApuestas& condicionado, const PararOptimizacion& parar);
     // Si caben en 'limite' entradas, guarda la vecindad de cada candidata (solo sus candidatas) para no
-    // enumerarla en cada paso. La lista se reserva entera a su cota: el pico de memoria es esa cota.
-    // Devuelve false si 'parar' lo pidió a mitad (y no quedan guardadas).
+    // enumerarla en cada paso. Se reservan las entradas justas, contadas antes; si no hay memoria para
+    // ellas, no se guardan. Devuelve false si 'parar' lo pidió a mitad (y no quedan guardadas).
     bool prepararListas(std::int64_t limite, const PararOptimizacion& parar);
+    bool conListas() const { return conListas_; }
+    std::int64_t entradasGuardadas() const { return static_cast<std::int64_t>(lista_.size()); }
 
     int numeros() const { return n_; }
     int cambios() const { return cambios_; }
@@ -100,6 +102,8 @@ class TablasOptimizacion {
     }
 
   private:
+    void soltarListas();
+
     int n_, cambios_, h_;
     std::int64_t vecindadMax_; // la apuesta y todas las que están a 1..cambios números
     std::int64_t vecinasUno_;  // apuestas a un número de otra

@@ -53,9 +53,9 @@ struct Global {
 class Cadena {
   public:
     Cadena(const Datos& d, std::uint64_t semilla)
-        : d(d), azar{semilla}, dentro(d.coste.size(), 0), posElegida(d.coste.size(), -1),
-          cuenta(d.filas, 0), unica(d.filas, 0), peso(d.filas, 1), puntos(d.coste.size(), 0),
-          edad(d.coste.size(), 0), tabuHasta(d.coste.size(), -1), posDescubierta(d.filas, -1) {
+        : d(d), azar{semilla}, dentro(d.coste.size(), 0), posElegida(d.coste.size(), -1), cuenta(d.filas, 0),
+          unica(d.filas, 0), peso(d.filas, 1), puntos(d.coste.size(), 0), edad(d.coste.size(), 0),
+          tabuHasta(d.coste.size(), -1), posDescubierta(d.filas, -1) {
         for (std::size_t c = 0; c < d.filasDe.size(); ++c)
             puntos[c] = static_cast<std::int64_t>(d.filasDe[c].size());
         for (int r = 0; r < d.filas; ++r)
@@ -166,9 +166,8 @@ class Cadena {
 
     void quitarSobrantes() {
         std::vector<int> orden = elegidas;
-        std::sort(orden.begin(), orden.end(), [&](int a, int b) {
-            return d.coste[a] != d.coste[b] ? d.coste[a] > d.coste[b] : a < b;
-        });
+        std::sort(orden.begin(), orden.end(),
+                  [&](int a, int b) { return d.coste[a] != d.coste[b] ? d.coste[a] > d.coste[b] : a < b; });
         for (int c : orden)
             if (puntos[c] == 0) quitar(c);
     }

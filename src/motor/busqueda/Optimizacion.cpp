@@ -16,12 +16,21 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <optional>
+#include <new>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -46,8 +55,12 @@ constexpr std::size_t ElegidasSinCiclos = 600;
 constexpr double TemperaturaSinCiclos = 0.25;
 // Entradas de las vecindades guardadas (4 bytes cada una, 640 MiB como mucho); con más, se enumeran en
 // cada paso. Llega a 42 números en "4 (n-1)" y a 26 en "3 (n-2)": enumerar es más lento por paso (26
-// números "3 (n-2)", dos hilos: 235.000 pasos/s enumerando, 551.000 guardadas, pico 575 MiB).
+// números "3 (n-2)", dos hilos: 235.000 pasos/s enumerando, 551.000 guardadas, pico 575 MiB). Con
+// menos memoria libre en la máquina, menos: las listas no se llevan más de la mitad de la disponible.
 constexpr std::int64_t ListasMaximas = 160'000'000;
+// Cadenas sueltas como mucho, por muchos hilos que se pidan: cada una lleva sus cuentas de todo el
+// sistema (unos 38 MB con 54 números) y con tan pocas apuestas más cadenas apenas ayudan.
+constexpr int SueltasMaximas = 8;
 constexpr std::int64_t SinLimite = std::numeric_limits<std::int64_t>::max();
 
 // Programa de temperatura de una cadena: ciclos de enfriamiento y, tras cada uno, una fase fija tan
@@ -100,7 +113,7 @@ struct Meta {
     std::int64_t condicionadas = 0;
     std::int64_t requeridas = 0;
     std::int64_t cota = 0;
-    std::int64_t antes = 0;
+    std::int64_t inicio = 0; // apuestas del inicio elegido (no siempre las del jugador)
 };
 
 // El reloj, la parada y la mejor solución vista por cualquier cadena. Las cadenas de otros hilos solo
@@ -123,9 +136,11 @@ class Control {
     }
     // Al llegar a la cota, las demás cadenas paran (solo con presupuesto de tiempo: con pasos fijos
     // acaban sus pasos, para que el resultado no dependa de quién llegó antes).
-    void cotaAlcanzada() {
+    void acabarPorCota() {
         if (o_.pasos < 0) acabar_ = true;
     }
+    // Un hilo falló: todas las cadenas paran ya.
+    void abandonar() { acabar_ = true; }
     void empezarBusqueda() { ultimaMejora_ = reloj_.elapsed(); }
     // Una cadena guardó una solución: clave menor = mejor.
     void mejoro(std::int64_t clave, std::int64_t apuestas, std::int64_t cubiertas) {
@@ -181,12 +196,28 @@ struct Propuesta {
 
 // Barrera de hilos que primero gira: las rondas duran decenas de microsegundos y despertar a un hilo
 // dormido cuesta más que eso. Si la espera se alarga (más hilos que núcleos, otro programa ocupando la
-// máquina) se duerme, para que el hilo al que espera pueda correr.
+// máquina) se duerme, para que el hilo al que espera pueda correr. Cuántos hilos esperan en ella se
+// sabe al abrirla, cuando ya se han creado; rota (un hilo falló), nadie vuelve a esperar en ella.
 class Barrera {
   public:
-    explicit Barrera(int hilos) : hilos_(hilos) {}
+    void abrir(int hilos) {
+        hilos_ = hilos;
+        abierta_.store(true);
+        abierta_.notify_all();
+    }
+    void romper() {
+        rota_.store(true);
+        abierta_.store(true);
+        abierta_.notify_all();
+        vuelta_.fetch_add(1);
+        vuelta_.notify_all();
+    }
+    bool rota() const { return rota_.load(); }
     void esperar() {
-        const std::uint32_t vuelta = vuelta_.load(std::memory_order_acquire);
+        if (!abierta_.load(std::memory_order_acquire)) abierta_.wait(false);
+        // La vuelta se lee antes de mirar si está rota: si se rompe después, la vuelta cambia y se sale.
+        const std::uint32_t vuelta = vuelta_.load();
+        if (rota_.load()) return;
         if (llegados_.fetch_add(1, std::memory_order_acq_rel) + 1 == hilos_) {
             llegados_.store(0, std::memory_order_relaxed);
             vuelta_.store(vuelta + 1, std::memory_order_release);
@@ -201,9 +232,70 @@ class Barrera {
 
   private:
     static constexpr int GirosAntesDeDormir = 4096; // unos microsegundos
-    const int hilos_;
+    int hilos_ = 1;
+    std::atomic<bool> abierta_{false};
+    std::atomic<bool> rota_{false};
     std::atomic<int> llegados_{0};
     std::atomic<std::uint32_t> vuelta_{0};
+};
+
+// Los hilos ayudantes de una búsqueda. Si uno no se puede crear (pocos hilos permitidos) se sigue con
+// los que ya corren, y el resultado es el de esos hilos. Lo que lance un ayudante se guarda, se pide
+// parar a los demás y se relanza en el hilo que llama al esperarlos. Si el que llama sale por una
+// excepción, el destructor pide parar antes de esperar: nadie se queda colgado en la barrera.
+class Equipo {
+  public:
+    explicit Equipo(std::function<void()> parar) : parar_(std::move(parar)) {}
+    Equipo(const Equipo&) = delete;
+    Equipo& operator=(const Equipo&) = delete;
+    ~Equipo() {
+        if (hilos_.empty()) return;
+        parar_();
+        for (std::thread& h : hilos_)
+            h.join();
+    }
+
+    // Arranca f(w) para w = 1..ayudantes mientras se pueda; devuelve los hilos que corren contando el
+    // que llama.
+    template <class F> int arrancar(int ayudantes, F f, const GanchoFallos& gancho) {
+        hilos_.reserve(static_cast<std::size_t>(std::max(0, ayudantes)));
+        for (int w = 1; w <= ayudantes; ++w) {
+            try {
+                if (gancho) gancho(PuntoDeFallo::CrearHilo, w);
+                hilos_.emplace_back([this, f, w] {
+                    try {
+                        f(w);
+                    } catch (...) {
+                        fallar(std::current_exception());
+                    }
+                });
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        return static_cast<int>(hilos_.size()) + 1;
+    }
+    // Espera a que acaben todos (sin pedirles parar) y relanza lo que lanzó alguno.
+    void terminar() {
+        for (std::thread& h : hilos_)
+            h.join();
+        hilos_.clear();
+        if (fallo_) std::rethrow_exception(fallo_);
+    }
+
+  private:
+    void fallar(std::exception_ptr e) {
+        {
+            const std::lock_guard<std::mutex> cierre(cierre_);
+            if (!fallo_) fallo_ = std::move(e);
+        }
+        parar_();
+    }
+
+    std::function<void()> parar_;
+    std::vector<std::thread> hilos_;
+    std::mutex cierre_;
+    std::exception_ptr fallo_;
 };
 
 // Pasos que prueba cada hilo en una ronda como mucho (con uno de cada cien aceptado, unos cincuenta).
@@ -221,7 +313,7 @@ class Busqueda {
         if (!cad_.ponerElegidas(inicio, parar)) return false;
         mejorCubiertas_ = cad_.cubiertas();
         actual_ = coste();
-        mejorTamano_ = m_.maximizar || actual_ > 0 ? m_.antes + 1 : m_.antes;
+        mejorTamano_ = m_.maximizar || actual_ > 0 ? m_.inicio + 1 : m_.inicio;
         prog_.recalentar(mejorTamano_);
         return true;
     }
@@ -240,8 +332,9 @@ class Busqueda {
         }
     }
 
-    FinCadena correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t semilla,
-                             const PararOptimizacion& parar, Control& ctl);
+    // 'pasos' por hilo (negativo = sin límite); 'hilos' dice al volver cuántos se pudieron usar.
+    FinCadena correrEnRondas(std::int64_t pasos, int& hilos, std::uint32_t semilla,
+                             const PararOptimizacion& parar, Control& ctl, const GanchoFallos& gancho);
 
     // Menor = mejor: el tamaño, o las no cubiertas con "NºApuestas".
     std::int64_t clave() const { return m_.maximizar ? -mejorCubiertas_ : mejorTamano_; }
@@ -269,7 +362,7 @@ class Busqueda {
             const auto tamano = static_cast<std::int64_t>(cad_.elegidas().size());
             if (tamano < mejorTamano_) {
                 mejorTamano_ = tamano;
-                if (mejorTamano_ < m_.antes || !hayMejor_) guardar(ctl, principal);
+                if (mejorTamano_ < m_.inicio || !hayMejor_) guardar(ctl, principal);
             }
             fin = FinCadena::Cota;
             if (mejorTamano_ <= m_.cota) return false;
@@ -330,21 +423,21 @@ std::uint64_t SemillaRonda(std::uint32_t semilla, std::uint64_t r, std::size_t w
 // los pasos rechazados, la cadena da así casi tantos pasos por segundo como hilos hay, y lo que hace no
 // depende de qué hilo acabó antes. Los pasos que cuenta son los de la ronda hasta el ganador, en todos
 // los hilos.
-FinCadena Busqueda::correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t semilla,
-                                   const PararOptimizacion& parar, Control& ctl) {
-    const auto k = static_cast<std::size_t>(hilos);
-    std::vector<Proponente> prop(k);
+FinCadena Busqueda::correrEnRondas(std::int64_t pasos, int& hilos, std::uint32_t semilla,
+                                   const PararOptimizacion& parar, Control& ctl, const GanchoFallos& gancho) {
+    std::vector<Proponente> prop(static_cast<std::size_t>(hilos));
     for (Proponente& p : prop)
         p.enRondas = true;
-    std::vector<Propuesta> hallada(k);
-    std::vector<std::int64_t> indice(k, -1);
+    std::vector<Propuesta> hallada(prop.size());
+    std::vector<std::int64_t> indice(prop.size(), -1);
     std::atomic<std::int64_t> menor{0};
-    Barrera barrera(hilos);
+    Barrera barrera;
     std::int64_t largo = 0;
     double t = 0;
-    bool acabar = false;
+    std::atomic<bool> acabar{false};
     std::uint64_t ronda = 0;
     auto probar = [&](std::size_t w) {
+        if (gancho) gancho(PuntoDeFallo::Tanda, static_cast<int>(w));
         Proponente& p = prop[w];
         p.rapido.reiniciar(SemillaRonda(semilla, ronda, w));
         indice[w] = -1;
@@ -359,16 +452,27 @@ FinCadena Busqueda::correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t 
             return;
         }
     };
-    std::vector<std::jthread> ayudantes;
-    for (std::size_t w = 1; w < k; ++w)
-        ayudantes.emplace_back([&, w] {
+    // El último: se destruye el primero, y así para y espera a los ayudantes antes de que desaparezca
+    // lo que usan.
+    Equipo equipo([&] {
+        acabar = true;
+        barrera.romper();
+    });
+    hilos = equipo.arrancar(
+        hilos - 1,
+        [&](int w) {
             for (;;) {
                 barrera.esperar(); // ronda preparada
                 if (acabar) return;
-                probar(w);
+                probar(static_cast<std::size_t>(w));
                 barrera.esperar(); // ronda hecha
             }
-        });
+        },
+        gancho);
+    barrera.abrir(hilos);
+    const auto k = static_cast<std::size_t>(hilos);
+    // Pasos de todos los hilos, sin pasarse del mayor entero: sin límite es el mayor entero.
+    const std::int64_t hasta = pasos < 0 || pasos > SinLimite / hilos ? SinLimite : pasos * hilos;
     FinCadena fin = FinCadena::Pasos;
     std::int64_t pregunta = pasos_;
     for (;;) {
@@ -392,6 +496,7 @@ FinCadena Busqueda::correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t 
         barrera.esperar();
         probar(0);
         barrera.esperar();
+        if (barrera.rota()) break; // falló un ayudante: terminar() lo relanza
         std::size_t ganador = k;
         std::int64_t primero = largo;
         for (std::size_t w = 0; w < k; ++w)
@@ -407,41 +512,50 @@ FinCadena Busqueda::correrEnRondas(std::int64_t hasta, int hilos, std::uint32_t 
     }
     acabar = true;
     barrera.esperar();
+    equipo.terminar();
     return fin;
 }
 
 // Cadenas sueltas, una por hilo y sin compartir nada (con un hilo, la de siempre): la primera en este
-// hilo y cada una de las demás en el suyo, hasta 'limite' pasos o hasta que haya que parar.
-FinCadena CorrerSueltas(std::vector<std::unique_ptr<Busqueda>>& cadenas, std::int64_t limite, Control& ctl) {
-    std::vector<FinCadena> fines(cadenas.size());
-    const PararOptimizacion principal = [&ctl] { return ctl.pararPrincipal(); };
-    const PararOptimizacion otra = [&ctl] { return ctl.pararOtra(); };
+// hilo y cada una de las demás en el suyo, hasta 'limite' pasos o hasta que haya que parar. 'hilos' dice
+// al volver cuántas corrieron (las que no tuvieron hilo no cuentan).
+FinCadena CorrerSueltas(std::vector<std::unique_ptr<Busqueda>>& cadenas, std::int64_t limite, Control& ctl,
+                        const GanchoFallos& gancho, int& hilos) {
+    std::vector<FinCadena> fines(cadenas.size(), FinCadena::Pasos);
+    auto pararDe = [&](int w) -> PararOptimizacion {
+        return [&ctl, &gancho, w] {
+            if (gancho) gancho(PuntoDeFallo::Tanda, w);
+            return w == 0 ? ctl.pararPrincipal() : ctl.pararOtra();
+        };
+    };
     {
-        std::vector<std::jthread> hilos;
-        for (std::size_t k = 1; k < cadenas.size(); ++k)
-            hilos.emplace_back([&, k] {
-                fines[k] = cadenas[k]->correr(limite, otra, ctl, false);
-                if (fines[k] == FinCadena::Cota) ctl.cotaAlcanzada();
-            });
-        fines[0] = cadenas[0]->correr(limite, principal, ctl, true);
-        if (fines[0] == FinCadena::Cota) ctl.cotaAlcanzada();
+        Equipo equipo([&ctl] { ctl.abandonar(); });
+        hilos = equipo.arrancar(
+            static_cast<int>(cadenas.size()) - 1,
+            [&](int w) {
+                const auto c = static_cast<std::size_t>(w);
+                fines[c] = cadenas[c]->correr(limite, pararDe(w), ctl, false);
+                if (fines[c] == FinCadena::Cota) ctl.acabarPorCota();
+            },
+            gancho);
+        fines[0] = cadenas[0]->correr(limite, pararDe(0), ctl, true);
+        if (fines[0] == FinCadena::Cota) ctl.acabarPorCota();
+        equipo.terminar();
     }
     ctl.informar();
+    fines.resize(static_cast<std::size_t>(hilos));
     for (const FinCadena f : {FinCadena::Cota, FinCadena::Parada})
         if (std::find(fines.begin(), fines.end(), f) != fines.end()) return f;
     return FinCadena::Pasos;
 }
 
-// Cuenta exacta, aparte de la búsqueda: cada rango del condicionado una vez. nullopt si 'parar' lo pide.
-std::optional<std::int64_t> CubiertasParando(const TablaApuestas& condicionado, int n,
-                                             const TablaApuestas& apuestas, int tipo,
-                                             const PararOptimizacion& parar) {
+// Cuenta exacta, aparte de la búsqueda: cada rango del condicionado una vez.
+std::int64_t CuentaExacta(const TablaApuestas& condicionado, int n, const TablaApuestas& apuestas, int tipo) {
     const Vecindario vec(n);
     std::vector<std::uint8_t> cubierta(static_cast<std::size_t>(vec.totalApuestas()), 0);
     for (std::int64_t i = 1; i <= apuestas.filas(); ++i) {
         std::uint8_t p[5];
         if (!PosicionesDeFila(apuestas.fila(i), n, p)) continue;
-        if (i % 4096 == 0 && parar && parar()) return std::nullopt;
         cubierta[static_cast<std::size_t>(vec.rango(p))] = 1;
         for (int d = 1; d <= tipo; ++d)
             vec.intercambios(p, d, [&](std::int32_t r) { cubierta[static_cast<std::size_t>(r)] = 1; });
@@ -450,7 +564,6 @@ std::optional<std::int64_t> CubiertasParando(const TablaApuestas& condicionado, 
     for (std::int64_t i = 1; i <= condicionado.filas(); ++i) {
         std::uint8_t p[5];
         if (!PosicionesDeFila(condicionado.fila(i), n, p)) continue;
-        if (i % 65536 == 0 && parar && parar()) return std::nullopt;
         std::uint8_t& c = cubierta[static_cast<std::size_t>(vec.rango(p))];
         cuenta += c == 1;
         c = 2; // contada
@@ -502,18 +615,15 @@ Inicio ElegirInicio(const TablasOptimizacion& t, const TablaApuestas& inicio, co
 
 // Comprueba la mejor solución aparte y, si vale, la deja en el resultado.
 void Verificar(const TablaApuestas& condicionado, const TablasOptimizacion& t, const Meta& m,
-               const std::vector<std::int32_t>& rangos, bool cambiado, const PararOptimizacion& parar,
-               ResultadoOptimizacion& res) {
+               const std::vector<std::int32_t>& rangos, bool cambiado, ResultadoOptimizacion& res) {
     TablaApuestas tabla = TablaDeRangos(rangos, t.vecindario());
-    const std::optional<std::int64_t> cubiertas =
-        CubiertasParando(condicionado, t.numeros(), tabla, t.cambios(), parar);
-    if (!cubiertas) return;
-    const bool vale = m.maximizar ? *cubiertas > res.cubiertasAntes
-                                  : *cubiertas >= m.requeridas && (cambiado || tabla.filas() <= m.antes);
+    const std::int64_t cubiertas = CuentaExacta(condicionado, t.numeros(), tabla, t.cambios());
+    const bool vale = m.maximizar ? cubiertas > res.cubiertasAntes
+                                  : cubiertas >= m.requeridas && (cambiado || tabla.filas() <= m.inicio);
     if (!vale) return;
     res.apuestas = std::move(tabla);
     res.despues = res.apuestas.filas();
-    res.cubiertasDespues = *cubiertas;
+    res.cubiertasDespues = cubiertas;
     res.mejorada = true;
 }
 
@@ -524,7 +634,35 @@ FinOptimizacion FinDe(FinCadena f, const Control& ctl) {
     return ctl.sinMejora() ? FinOptimizacion::SinMejora : FinOptimizacion::Presupuesto;
 }
 
+ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                             const OpcionesOptimizacion& o, ObservadorOptimizacion& obs);
+
 } // namespace
+
+std::int64_t MemoriaDisponible() {
+    // MemAvailable cuenta también la caché que se puede soltar; sin él, la mitad de la memoria física.
+    std::ifstream info("/proc/meminfo");
+    std::string clave;
+    std::int64_t kib = 0;
+    while (info >> clave >> kib) {
+        if (clave == "MemAvailable:") return kib * 1024;
+        info.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+#if defined(_SC_PHYS_PAGES) && defined(_SC_PAGESIZE)
+    const long paginas = sysconf(_SC_PHYS_PAGES), tamano = sysconf(_SC_PAGESIZE);
+    if (paginas > 0 && tamano > 0) return static_cast<std::int64_t>(paginas) * tamano / 2;
+#endif
+    return -1;
+}
+
+std::int64_t CotaConteo(int tipo, int n, std::int64_t requeridas) {
+    const int t = std::clamp(tipo, 1, 3);
+    std::int64_t vecindad = 1;
+    for (int d = 1; d <= t; ++d)
+        vecindad += Binomial(5, d) * Binomial(n - 5, d);
+    if (requeridas < 0) requeridas = Binomial(n, 5);
+    return std::max<std::int64_t>(1, (requeridas + vecindad - 1) / vecindad);
+}
 
 int HilosMaquina() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -532,15 +670,51 @@ int HilosMaquina() {
 
 std::int64_t ContarCubiertas(const TablaApuestas& condicionado, int n, const TablaApuestas& apuestas,
                              int tipo) {
-    return *CubiertasParando(condicionado, n, apuestas, tipo, nullptr);
+    return CuentaExacta(condicionado, n, apuestas, tipo);
 }
 
 ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
                                 const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
+    try {
+        return Buscar(condicionado, n, inicio, o, obs);
+    } catch (const std::bad_alloc&) {
+        // Lo que se reservó ya se ha soltado al salir.
+        return ResultadoSinMemoria(condicionado, n, inicio, o);
+    }
+}
+
+ResultadoOptimizacion ResultadoSinMemoria(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                                          const OpcionesOptimizacion& o) {
+    ResultadoOptimizacion res;
+    res.fin = FinOptimizacion::SinMemoria;
+    res.apuestas = inicio;
+    res.antes = res.despues = inicio.filas();
+    res.hilos = std::max(1, o.hilos);
+    res.numeros = n;
+    res.maximizar = o.maximizarCobertura;
+    res.condicionadas = res.requeridas = condicionado.filas();
+    if (o.requeridas >= 0) res.requeridas = std::min(o.requeridas, res.condicionadas);
+    if (!res.maximizar && o.tipo >= 1 && n >= 5 && n <= 54) res.cota = CotaConteo(o.tipo, n, res.requeridas);
+    // Contar también pide memoria: si no la hay, las cubiertas quedan sin contar (a cero).
+    try {
+        if (n >= 5 && n <= 54)
+            res.cubiertasAntes = res.cubiertasDespues =
+                ContarCubiertas(condicionado, n, inicio, std::clamp(o.tipo, 0, 3));
+    } catch (const std::bad_alloc&) {
+    }
+    return res;
+}
+
+namespace {
+
+ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                             const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
     Control ctl(o, obs);
     ResultadoOptimizacion res;
     res.apuestas = inicio;
     res.antes = res.despues = inicio.filas();
+    res.numeros = n;
+    res.maximizar = o.maximizarCobertura;
     res.hilos = std::max(1, o.hilos);
     const int cambios = std::clamp(o.tipo, 0, 3);
     res.condicionadas = condicionado.filas();
@@ -550,6 +724,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
             res.cubiertasAntes = res.cubiertasDespues = ContarCubiertas(condicionado, n, inicio, cambios);
         return res;
     }
+    // La de las filas, por si se para antes de saber cuántas son candidatas.
+    if (!res.maximizar) res.cota = CotaConteo(cambios, n, res.requeridas);
     const PararOptimizacion parar = [&ctl] { return ctl.pararPrincipal(); };
     auto detenida = [&] {
         res.cubiertasDespues = res.cubiertasAntes;
@@ -560,22 +736,29 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     };
     TablasOptimizacion t(n, cambios);
     if (!t.marcarCandidatas(condicionado, parar)) return detenida();
-    if (!t.prepararListas(o.limiteListas >= 0 ? o.limiteListas : ListasMaximas, parar)) return detenida();
+    std::int64_t limiteListas = o.limiteListas;
+    if (limiteListas < 0) {
+        // La mitad de la memoria disponible, quitadas las dos tablas de índices de las listas.
+        limiteListas = ListasMaximas;
+        const std::int64_t memoria = MemoriaDisponible();
+        const std::int64_t indices = 8 * static_cast<std::int64_t>(t.totalApuestas());
+        if (memoria > 0) limiteListas = std::clamp<std::int64_t>((memoria / 2 - indices) / 4, 0, limiteListas);
+    }
+    if (!t.prepararListas(limiteListas, parar)) return detenida();
     Meta m;
     m.maximizar = o.maximizarCobertura;
     m.condicionadas = res.condicionadas = static_cast<std::int64_t>(t.candidatas().size());
     m.requeridas = res.requeridas =
         o.requeridas < 0 ? m.condicionadas : std::clamp<std::int64_t>(o.requeridas, 0, m.condicionadas);
-    // Cota por conteo: ninguna apuesta cubre más que su vecindad entera.
-    m.cota = res.cota =
-        std::max<std::int64_t>(1, (m.requeridas + t.vecindadMaxima() - 1) / t.vecindadMaxima());
+    m.cota = CotaConteo(cambios, n, m.requeridas);
+    res.cota = m.maximizar ? 0 : m.cota;
 
     const Inicio ini = ElegirInicio(t, inicio, m, parar, res);
     if (ini.parado) return detenida();
     res.cubiertasDespues = res.cubiertasAntes;
     if (ini.elegidas.empty()) return res;
     obs.inicio(static_cast<std::int64_t>(ini.elegidas.size()), res.cubiertasAntes);
-    m.antes = ini.cambiado ? static_cast<std::int64_t>(ini.elegidas.size()) : res.antes;
+    m.inicio = ini.cambiado ? static_cast<std::int64_t>(ini.elegidas.size()) : res.antes;
 
     const std::int64_t cadaCuanto = std::max<std::int64_t>(1, 65536 / t.vecindadMaxima());
     // Todos los hilos proponen pasos para una sola cadena: una cadena el doble de larga bajaba más que
@@ -585,16 +768,15 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     // uno): ahí, una cadena suelta por hilo y se queda la mejor.
     const bool enRondas = res.hilos > 1 && o.cooperar && ini.elegidas.size() >= ElegidasEnRondas;
     std::vector<std::unique_ptr<Busqueda>> cadenas;
-    for (int k = 0; k < (enRondas ? 1 : res.hilos); ++k) {
+    for (int k = 0; k < (enRondas ? 1 : std::min(res.hilos, SueltasMaximas)); ++k) {
         cadenas.push_back(std::make_unique<Busqueda>(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
         if (!cadenas.back()->empezar(ini.elegidas, parar)) return detenida();
     }
     ctl.empezarBusqueda();
     const std::int64_t limite = o.pasos >= 0 ? o.pasos : SinLimite;
-    const FinCadena fin = enRondas
-                              ? cadenas[0]->correrEnRondas(o.pasos >= 0 ? o.pasos * res.hilos : SinLimite,
-                                                           res.hilos, o.semilla, parar, ctl)
-                              : CorrerSueltas(cadenas, limite, ctl);
+    const FinCadena fin =
+        enRondas ? cadenas[0]->correrEnRondas(o.pasos, res.hilos, o.semilla, parar, ctl, o.fallosDePrueba)
+                 : CorrerSueltas(cadenas, limite, ctl, o.fallosDePrueba, res.hilos);
     res.fin = FinDe(fin, ctl);
     res.detenida = ctl.detenida();
     res.cotaAlcanzada = fin == FinCadena::Cota;
@@ -604,20 +786,16 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     res.ultimaMejora = ctl.ultimaMejora();
     res.mayorEspera = ctl.mayorEspera();
 
-    // La mejor cadena (la primera si empatan); si ninguna mejoró, el inicio elegido si no es el dado. Una
-    // parada pedida durante la comprobación deja el inicio: lo que no se ha comprobado no se da.
+    // La mejor cadena (la primera si empatan); si ninguna mejoró, el inicio elegido si no es el dado. La
+    // comprobación no se para: es una pasada acotada, y parar en ella tiraría una mejora ya encontrada.
     const Busqueda* mejor = nullptr;
     for (const auto& c : cadenas)
         if (c->hayMejor() && (!mejor || c->clave() < mejor->clave())) mejor = c.get();
-    const bool yaDetenida = ctl.detenida();
-    const PararOptimizacion pararComprobacion = [&] {
-        if (yaDetenida) return false;
-        ctl.pararPrincipal();
-        return ctl.detenida();
-    };
-    if (mejor) Verificar(condicionado, t, m, mejor->mejor(), ini.cambiado, pararComprobacion, res);
-    if (!res.mejorada && ini.cambiado)
-        Verificar(condicionado, t, m, ini.elegidas, true, pararComprobacion, res);
+    if (mejor || ini.cambiado) obs.comprobando();
+    if (mejor) Verificar(condicionado, t, m, mejor->mejor(), ini.cambiado, res);
+    if (!res.mejorada && ini.cambiado) Verificar(condicionado, t, m, ini.elegidas, true, res);
     if (res.mejorada) obs.mejor(res.despues, res.cubiertasDespues);
     return res;
 }
+
+} // namespace

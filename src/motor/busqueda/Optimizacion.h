@@ -11,6 +11,13 @@
 #include "nucleo/TablaApuestas.h"
 
 #include <cstdint>
+#include <functional>
+
+// Para las pruebas de fallos: dónde puede lanzar el gancho. CrearHilo, antes de crear el ayudante 'hilo'
+// (1..), y lo que lance ahí es como si el sistema no dejara crearlo; Tanda, cada vez que el hilo 'hilo'
+// (0 = el que llama) empieza una ronda o pregunta si parar.
+enum class PuntoDeFallo { CrearHilo, Tanda };
+using GanchoFallos = std::function<void(PuntoDeFallo, int hilo)>;
 
 struct OpcionesOptimizacion {
     int tipo = 1;                    // tipo de reducción 1..3: cubre la que comparte 5 − tipo números
@@ -23,6 +30,7 @@ struct OpcionesOptimizacion {
     double sinMejora = -1;          // para tras tantos segundos sin mejorar; negativo = nunca
     bool cooperar = true;           // false: una cadena suelta por hilo, para medir frente a una sola
     std::int64_t limiteListas = -1; // entradas de vecindades guardadas; negativo = el de siempre
+    GanchoFallos fallosDePrueba;    // solo en las pruebas
 };
 
 // Segundos sin mejora tras los que para si no se dice otra cosa. En bench_optimizacion (15 a 34 números,
@@ -30,7 +38,8 @@ struct OpcionesOptimizacion {
 constexpr int SinMejoraPorDefecto = 60;
 
 // Por qué acabó la búsqueda.
-enum class FinOptimizacion { Presupuesto, Pasos, Cota, SinMejora, Detenida };
+// SinMemoria: no hubo memoria para buscar; queda el inicio tal cual.
+enum class FinOptimizacion { Presupuesto, Pasos, Cota, SinMejora, Detenida, SinMemoria };
 
 struct ResultadoOptimizacion {
     TablaApuestas apuestas{5}; // forma índice; el inicio tal cual si no se mejoró
@@ -40,7 +49,9 @@ struct ResultadoOptimizacion {
     std::int64_t despues = 0;
     std::int64_t cubiertasAntes = 0; // condicionadas cubiertas por el inicio
     std::int64_t cubiertasDespues = 0;
-    std::int64_t cota = 0;     // cota inferior por conteo (sin "NºApuestas")
+    std::int64_t cota = 0;     // cota inferior por conteo de 'requeridas' (0 con "NºApuestas")
+    int numeros = 0;
+    bool maximizar = false; // "NºApuestas": mismas apuestas, más cubiertas
     std::int64_t anadidas = 0; // apuestas que añadió el voraz a un inicio que no cumplía la garantía
     std::int64_t pasos = 0;    // de todos los hilos
     double segundos = 0.0;
@@ -61,10 +72,19 @@ class ObservadorOptimizacion : public Progreso {
     // Preparado: la búsqueda parte de tantas apuestas que cubren tantas condicionadas (el inicio ya
     // completado, si hizo falta).
     virtual void inicio(std::int64_t /*apuestas*/, std::int64_t /*cubiertas*/) {}
+    // La búsqueda acabó y se comprueba la mejor solución: eso ya no se para (dura una pasada).
+    virtual void comprobando() {}
 };
+
+// Cota inferior por conteo: una apuesta cubre como mucho su vecindad (ella y las que cambian de 1 a
+// 'tipo' números), así que cubrir 'requeridas' apuestas de n números pide al menos ⌈requeridas /
+// vecindad⌉, y al menos una. Sin 'requeridas' (negativo), el sistema completo: C(n,5).
+std::int64_t CotaConteo(int tipo, int n, std::int64_t requeridas = -1);
 
 // Núcleos de la máquina (al menos 1).
 int HilosMaquina();
+// Bytes de memoria que la máquina puede dar ahora sin echar mano del disco; −1 si no se sabe.
+std::int64_t MemoriaDisponible();
 
 // Condicionadas que cubre 'apuestas' (forma índice sobre n números) con el tipo dado: cuenta exacta e
 // independiente de la búsqueda. Cada fila del condicionado cuenta una vez.
@@ -75,5 +95,10 @@ std::int64_t ContarCubiertas(const TablaApuestas& condicionado, int n, const Tab
 // números. Sin "NºApuestas", un inicio que no cumple la garantía se completa antes con el voraz, y uno
 // mucho mayor que lo que da el voraz se cambia por él. El observador solo se llama desde el hilo que
 // llama a Optimizar().
+// Sin memoria en cualquier punto, devuelve ResultadoSinMemoria().
 ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
                                 const OpcionesOptimizacion& opciones, ObservadorOptimizacion& observador);
+
+// Lo que queda cuando no hubo memoria para buscar: el inicio tal cual, sin mejora, con fin SinMemoria.
+ResultadoOptimizacion ResultadoSinMemoria(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                                          const OpcionesOptimizacion& opciones);

@@ -290,13 +290,6 @@ bool EnBiblioteca(int tipo, int n) {
     return tipo >= 1 && tipo <= 3 && n >= MinimoBiblioteca(tipo) && n <= MaximoBiblioteca(tipo);
 }
 
-std::int64_t CotaConteo(int tipo, int n) {
-    std::int64_t vecindad = 1;
-    for (int d = 1; d <= Tipo(tipo); ++d)
-        vecindad += Binomial(5, d) * Binomial(n - 5, d);
-    return std::max<std::int64_t>(1, (Binomial(n, 5) + vecindad - 1) / vecindad);
-}
-
 LecturaBiblioteca LeerBiblioteca(const QByteArray& texto) {
     LecturaBiblioteca l;
     for (QByteArray linea : texto.split('\n')) {
@@ -650,13 +643,11 @@ ResultadoOptimizacion OptimizarDesdeBiblioteca(const TablaApuestas& condicionado
     if (desde && o.pasos == 0) {
         // Sin pasos la búsqueda no cambiaría nada, y solo preparar sus tablas con los diseños grandes
         // (54 números, decenas de miles de apuestas) lleva minutos: el resultado es el inicio comprobado.
-        std::int64_t vecindad = 1;
-        for (int d = 1; d <= std::clamp(o.tipo, 1, 3); ++d)
-            vecindad += Binomial(5, d) * Binomial(n - 5, d);
         r.apuestas = *desde;
+        r.numeros = n;
         r.condicionadas = r.requeridas = r.cubiertasDespues = condicionado.filas();
         r.despues = desde->filas();
-        r.cota = std::max<std::int64_t>(1, (r.requeridas + vecindad - 1) / vecindad);
+        r.cota = CotaConteo(o.tipo, n, r.requeridas);
         r.hilos = std::max(1, o.hilos);
         r.fin = FinOptimizacion::Pasos;
         r.cotaAlcanzada = r.despues <= r.cota;

@@ -34,9 +34,6 @@ int MinimoBiblioteca(int tipo);
 int MaximoBiblioteca(int tipo);
 bool EnBiblioteca(int tipo, int n);
 
-// Cota inferior por conteo: C(n,5) entre lo que cubre una apuesta, redondeado hacia arriba.
-std::int64_t CotaConteo(int tipo, int n);
-
 // Lectura del texto: los diseños bien escritos, todavía sin comprobar, y las líneas que no son diseños
 // (comentarios, líneas que no se entienden), tal cual, para conservarlas al reescribir.
 // Los diseños con receta quedan sin construir.

@@ -1,5 +1,7 @@
 #include "ArbolXML.h"
 
+#include "nucleo/Formato.h"
+
 #include <QByteArrayView>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -79,7 +81,7 @@ void ArbolXML::leer(const QByteArray& datos, const LimitesXML& limites) {
     error_.clear();
     codigoError_ = 0;
     if (datos.size() > limites.bytes) {
-        fallar(QStringLiteral("El documento pasa de %1 bytes").arg(limites.bytes));
+        fallar(QStringLiteral("El documento pasa de ") + Formato::tamano(limites.bytes));
         return;
     }
     if (HayEtiquetaConDemasiadosAtributos(datos, limites.atributosPorElemento)) {

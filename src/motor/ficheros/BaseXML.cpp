@@ -18,6 +18,8 @@
 #include <QTime>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 const QString FinLinea = QStringLiteral("\r\n");
@@ -245,8 +247,16 @@ void LeerReduccion(PasosXML& pasos, const NodoXML& seccion, Sesion& s) {
         if (nombre == QLatin1String("TIPO")) {
             if (pasos.enteroEn(n, QStringLiteral("valor"), 0, 3, v)) o.tipo = v;
         } else if (nombre == QLatin1String("PORCENTAJE")) {
-            if (pasos.atributo(n, QStringLiteral("valor"), valor) && TextoDeCifras(pasos, n, valor, 3))
+            if (pasos.atributo(n, QStringLiteral("valor"), valor) && TextoDeCifras(pasos, n, valor, 3)) {
                 o.porcentaje = valor;
+                // La caja solo admite 1..100: lo que traiga un fichero escrito a mano se acota, y se dice.
+                const int p = valor.toInt();
+                if (!valor.isEmpty() && (p < 1 || p > 100)) {
+                    o.porcentaje = QString::number(std::clamp(p, 1, 100));
+                    pasos.falla(QStringLiteral("\"Porcentaje\" ") + valor +
+                                QStringLiteral(" fuera de 1..100: se abre con ") + o.porcentaje);
+                }
+            }
         } else if (nombre == QLatin1String("ACTIVARPORCENTAJE")) {
             QString texto;
             if (pasos.atributo(n, QStringLiteral("valor"), texto) && pasos.entero(texto, n, v)) {

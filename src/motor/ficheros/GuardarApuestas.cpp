@@ -17,6 +17,18 @@ namespace {
 constexpr std::int64_t FilasPorBloque = 8000;
 constexpr std::int64_t LimiteSinPreguntar = 3000000;
 
+// Escribir no es acabar cuando después se abre el visor: la barra se queda en 99 hasta que está abierto.
+class ProgresoHasta99 : public Progreso {
+  public:
+    explicit ProgresoHasta99(Progreso& otro) : otro_(otro) {}
+    bool ceder() override { return otro_.ceder(); }
+    void titulo(const QString& texto) override { otro_.titulo(texto); }
+    void porcentaje(int valor) override { otro_.porcentaje(std::min(valor, 99)); }
+
+  private:
+    Progreso& otro_;
+};
+
 QString FiltrosGuardarApuestas() {
     return QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|") +
            QStringLiteral("Todos los archivos (*.*)|*.*|");
@@ -92,12 +104,14 @@ ResultadoOrden VerApuestasEnBlocDeNotas(Sesion& s, Interaccion& interaccion, Pro
     if (comprobacion != ResultadoOrden::Hecho) return comprobacion;
     const QString ruta = Carpetas::fichero(NombreFicheroVistaApuestas());
     progreso.titulo(QStringLiteral("Guardando por favor espere ..."));
-    const QString error = EscribirApuestas(ruta, s.SistemaReducido, progreso);
+    ProgresoHasta99 escritura(progreso);
+    const QString error = EscribirApuestas(ruta, s.SistemaReducido, escritura);
     if (!error.isEmpty()) {
         interaccion.error(Mensaje(8) + QStringLiteral(" (") + error + QLatin1Char(')'));
         return ResultadoOrden::Error;
     }
     const bool abierto = interaccion.abrirDocumento(ruta);
+    if (abierto) progreso.porcentaje(100);
     if (!abierto)
         interaccion.error(Mensaje(8) + QStringLiteral(" (No se ha podido abrir el visor de texto)"));
     interaccion.ficheroEscrito(ruta);

@@ -2,6 +2,7 @@
 
 #include "nucleo/Combinatoria.h"
 #include "nucleo/FicheroNormal.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Mensaje.h"
 #include "nucleo/Progreso.h"
 
@@ -250,9 +251,8 @@ ResultadoLectura LeerFicheroApuestas(const QString& ruta, Progreso& progreso,
                                               (uchar(cabeza[0]) == 0xFE && uchar(cabeza[1]) == 0xFF));
     if (mapa && !utf16) return LeerApuestas(reinterpret_cast<const char*>(mapa), largo, progreso, alAvanzar);
     if (utf16 && largo > MaximoUtf16) {
-        fallo.descripcion = QStringLiteral("El fichero en UTF-16 pasa de %1 bytes, el tamaño de %2 apuestas")
-                                .arg(MaximoUtf16)
-                                .arg(ApuestasJuego);
+        fallo.descripcion = QStringLiteral("El fichero en UTF-16 pasa de %1, el tamaño de %2 apuestas")
+                                .arg(Formato::tamano(MaximoUtf16), Formato::cuenta(ApuestasJuego));
         return fallo;
     }
     QByteArray datos;

@@ -81,9 +81,39 @@ ComprobacionVersion ComprobarDocumentoVersion(const QByteArray& datos, const QSt
     return resultado;
 }
 
+QString TextoFalloRed(int numeroError) {
+    // Los números de QNetworkReply::NetworkError (el motor no enlaza con la red: van por su valor).
+    switch (numeroError) {
+    case 1:
+        return QStringLiteral("El servidor rechazó la conexión");
+    case 2:
+        return QStringLiteral("El servidor cortó la conexión");
+    case 3:
+        return QStringLiteral(
+            "No se encuentra el servidor: no hay conexión a internet o la dirección no existe");
+    case 4:
+    case 5:
+        return QStringLiteral("El servidor no respondió a tiempo");
+    case 6:
+        return QStringLiteral("No se pudo establecer una conexión segura con el servidor");
+    case 7:
+    case 8:
+        return QStringLiteral("No hay conexión a internet");
+    case 203:
+        return QStringLiteral("El servidor no tiene el documento de versión");
+    default:
+        break;
+    }
+    if (numeroError >= 201 && numeroError < 300) return QStringLiteral("El servidor no entregó el documento");
+    if (numeroError >= 401 && numeroError < 500) return QStringLiteral("El servidor tuvo un error");
+    return QStringLiteral("Falló la red");
+}
+
 ComprobacionVersion FalloConexionVersion(int numeroError) {
     ComprobacionVersion resultado;
     resultado.estado = EstadoVersion::ErrorConexion;
-    resultado.texto = TextoNoComprobada(QStringLiteral("Error de conexión a internet"), numeroError);
+    // El número solo no le dice nada al jugador: detrás, lo que pasó en palabras.
+    resultado.texto = TextoNoComprobada(QStringLiteral("Error de conexión a internet"), numeroError) + Salto +
+                      TextoFalloRed(numeroError) + QLatin1Char('.');
     return resultado;
 }

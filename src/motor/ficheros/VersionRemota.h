@@ -35,3 +35,5 @@ ComprobacionVersion ComprobarDocumentoVersion(const QByteArray& datos, const QSt
 // Estado de una comprobación que no llegó a tener documento (sin conexión, petición rechazada, sin
 // respuesta).
 ComprobacionVersion FalloConexionVersion(int numeroError);
+// Lo que pasó con la red, en palabras ("No se encuentra el servidor: ...").
+QString TextoFalloRed(int numeroError);

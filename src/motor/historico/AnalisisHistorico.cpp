@@ -1,8 +1,11 @@
 #include "AnalisisHistorico.h"
 
+#include "nucleo/Combinatoria.h"
 #include "nucleo/Formato.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 AnalisisHistorico AnalizarHistorico(const Sorteos& sorteos) {
     AnalisisHistorico a;
@@ -24,7 +27,7 @@ AnalisisHistorico AnalizarHistorico(const Sorteos& sorteos) {
 }
 
 QString TextoAusencia(int ausencia) {
-    return ausencia < 0 ? QStringLiteral("-") : QString::number(ausencia);
+    return ausencia < 0 ? QStringLiteral("-") : Formato::cuenta(ausencia);
 }
 
 QString TextoInformeAnalisisHistorico(const AnalisisHistorico& a, const QString& periodo) {
@@ -35,7 +38,7 @@ QString TextoInformeAnalisisHistorico(const AnalisisHistorico& a, const QString&
     t += QStringLiteral("Sorteos analizados  : ") + Formato::cuenta(n) + salto + salto;
     auto linea = [&](const QString& rotulo, std::int64_t veces, int ausencia) {
         const QString porcentaje = TextoCeldaAnalisis(veces, n, true);
-        t += rotulo + QString::number(veces).rightJustified(7) +
+        t += rotulo + Formato::cuenta(veces).rightJustified(7) +
              (porcentaje.isEmpty() ? QStringLiteral("-") : porcentaje).rightJustified(12) +
              TextoAusencia(ausencia).rightJustified(11) + salto;
     };
@@ -48,4 +51,26 @@ QString TextoInformeAnalisisHistorico(const AnalisisHistorico& a, const QString&
         linea(QStringLiteral("%1       ").arg(c), a.cuentas.claves[static_cast<std::size_t>(c)],
               a.ausenciaClave[static_cast<std::size_t>(c)]);
     return t;
+}
+
+std::vector<int> NumerosPorRegla(const AnalisisHistorico& a, ReglaMarcado regla, int k) {
+    std::vector<int> numeros(NumerosJuego);
+    std::iota(numeros.begin(), numeros.end(), 1);
+    // Cuanto mayor la clave, antes va el número.
+    const auto clave = [&](int n) -> std::int64_t {
+        const auto i = static_cast<std::size_t>(n);
+        switch (regla) {
+        case ReglaMarcado::MasSalidos:
+            return a.cuentas.numeros[i];
+        case ReglaMarcado::MenosSalidos:
+            return -static_cast<std::int64_t>(a.cuentas.numeros[i]);
+        case ReglaMarcado::MasSinSalir:
+            break;
+        }
+        return a.ausenciaNumero[i] < 0 ? std::numeric_limits<std::int64_t>::max() : a.ausenciaNumero[i];
+    };
+    std::stable_sort(numeros.begin(), numeros.end(), [&](int x, int y) { return clave(x) > clave(y); });
+    numeros.resize(static_cast<std::size_t>(std::clamp(k, 0, NumerosJuego)));
+    std::sort(numeros.begin(), numeros.end());
+    return numeros;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 struct AnalisisHistorico {
     // Las cuentas como las del análisis de apuestas: 'apuestas' son los sorteos analizados.
@@ -23,3 +24,9 @@ AnalisisHistorico AnalizarHistorico(const Sorteos& sorteos);
 QString TextoAusencia(int ausencia);
 // Informe de texto: sorteos analizados y, por número y por clave, veces, porcentaje y sorteos sin salir.
 QString TextoInformeAnalisisHistorico(const AnalisisHistorico& a, const QString& periodo);
+
+// "Marcar en la rejilla": qué números toma cada regla sobre los sorteos del periodo.
+enum class ReglaMarcado { MasSalidos, MenosSalidos, MasSinSalir };
+// Los 'k' números (1..54) que elige 'regla' en 'a', ascendentes. En un empate gana el número menor; un
+// número que no salió en el periodo lleva más sin salir que cualquiera que sí salió.
+std::vector<int> NumerosPorRegla(const AnalisisHistorico& a, ReglaMarcado regla, int k);

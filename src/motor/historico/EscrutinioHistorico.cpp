@@ -133,8 +133,9 @@ const char* const Etiquetas[12] = {
     "Sin premio (1+1): ", "Sin premio (1+0): ", "Sin premio (0+1): ", "Sin premio (0+0): ",
 };
 
+// El mismo formato que el de las apuestas: sin separador de miles ("2210880,00 Euros").
 QString Importe(double euros) {
-    return QLocale().toString(euros, 'f', 2) + QStringLiteral(" Euros");
+    return Formato::euros(euros);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "filtros/Filtros.h"
 #include "nucleo/Combinatoria.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Progreso.h"
 
 #include <QJsonArray>
@@ -45,7 +46,7 @@ QString TextoCuotasHistorico(const CuotasHistorico& c, const PeriodoHistorico& p
     const QString salto = QStringLiteral("\r\n");
     QString t = QStringLiteral("HISTORICO DE SORTEOS") + salto + salto +
                 QStringLiteral("Periodo            : ") + TextoPeriodo(periodo) +
-                QStringLiteral(" (%1 sorteos)").arg(c.sorteos) + salto;
+                QStringLiteral(" (%1 sorteos)").arg(Formato::cuenta(c.sorteos)) + salto;
     auto linea = [&](const QString& rotulo, int filtro) {
         t += rotulo.leftJustified(19) + QStringLiteral(": ") + c.porcentaje(filtro) + QStringLiteral(" (") +
              c.detalle(filtro) + QStringLiteral(")") + salto;
@@ -88,5 +89,5 @@ QString CuotasHistorico::porcentaje(int filtro) const {
 
 QString CuotasHistorico::detalle(int filtro) const {
     const int n = filtro < 0 ? pasanTodos : pasan[filtro];
-    return QStringLiteral("%1 de %2 sorteos").arg(n).arg(sorteos);
+    return QStringLiteral("%1 de %2 sorteos").arg(Formato::cuenta(n), Formato::cuenta(sorteos));
 }

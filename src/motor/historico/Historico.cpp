@@ -2,6 +2,7 @@
 
 #include "nucleo/Carpetas.h"
 #include "nucleo/Combinatoria.h"
+#include "nucleo/Formato.h"
 
 #include "nucleo/FicheroNormal.h"
 
@@ -12,7 +13,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -65,6 +68,51 @@ quint64 Combinacion(const Sorteo& s) {
     return k;
 }
 
+// Fecha y combinación en un entero: el día juliano (22 bits en las fechas de cuatro cifras) sobre los 36
+// bits de la combinación.
+quint64 ConFecha(const Sorteo& s) {
+    return (static_cast<quint64>(s.fecha.toJulianDay()) << 36) | Combinacion(s);
+}
+
+// El texto en UTF-8. Un fichero guardado en UTF-16 (con marca de orden de bytes, o sin ella pero con un
+// byte nulo detrás o delante de cada carácter) se pasa a UTF-8; si no, leído byte a byte daría 0 sorteos y al
+// guardarlo se mezclarían las dos codificaciones. Otros bytes nulos no son texto: false con la causa.
+bool TextoEnUtf8(const QByteArray& bytes, QByteArray& texto, QString& error) {
+    std::optional<QStringConverter::Encoding> utf16;
+    if (bytes.startsWith("\xFF\xFE"))
+        utf16 = QStringConverter::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        utf16 = QStringConverter::Utf16BE;
+    else if (bytes.contains('\0') && bytes.size() % 2 == 0) {
+        bool paresNulos = true, imparesNulos = true;
+        for (qsizetype i = 0; i < bytes.size(); i += 2) {
+            paresNulos = paresNulos && bytes[i] == '\0';
+            imparesNulos = imparesNulos && bytes[i + 1] == '\0';
+        }
+        if (imparesNulos)
+            utf16 = QStringConverter::Utf16LE;
+        else if (paresNulos)
+            utf16 = QStringConverter::Utf16BE;
+    }
+    if (!utf16) {
+        if (bytes.contains('\0')) {
+            error = QStringLiteral("tiene bytes nulos: no es un fichero de texto");
+            return false;
+        }
+        texto = bytes;
+        return true;
+    }
+    QStringDecoder decodificador(*utf16, QStringDecoder::Flag::Stateless);
+    const QString decodificado = decodificador.decode(bytes);
+    // Un byte suelto al final (un carácter a medias) el decodificador lo calla.
+    if (bytes.size() % 2 != 0 || decodificador.hasError() || decodificado.contains(QChar(0))) {
+        error = QStringLiteral("está en UTF-16 y no se puede leer como texto");
+        return false;
+    }
+    texto = decodificado.toUtf8();
+    return true;
+}
+
 } // namespace
 
 QDate LeerFechaSorteo(const QString& texto) {
@@ -74,8 +122,13 @@ QDate LeerFechaSorteo(const QString& texto) {
     return resto == limpio.size() ? fecha : QDate();
 }
 
-LecturaSorteos LeerSorteos(const QByteArray& texto) {
+LecturaSorteos LeerSorteos(const QByteArray& bytes) {
     LecturaSorteos r;
+    QByteArray texto;
+    if (!TextoEnUtf8(bytes, texto, r.error)) {
+        r.correcto = false;
+        return r;
+    }
     QByteArrayView resto(texto);
     if (resto.startsWith("\xEF\xBB\xBF")) resto = resto.sliced(3);
     // Fin de línea CR LF, LF o CR; las líneas se separan en bytes para conservar tal cual las que no son
@@ -129,15 +182,20 @@ ResultadoMezcla MezclarSorteos(Sorteos& historico, const Sorteos& llegados) {
     QHash<qint64, std::size_t> porFecha;  // día -> el sorteo fechado de ese día (el primero)
     QHash<quint64, std::size_t> sinFecha; // combinación -> un sorteo sin fecha con ella
     QSet<quint64> combinaciones;          // las de todos, con fecha o sin ella
+    // Fecha y combinación de cada fechado: un día puede tener dos resultados (A y B) y B ya estar.
+    QSet<quint64> fechados;
     const std::size_t reserva = historico.size() + llegados.size();
     porFecha.reserve(static_cast<qsizetype>(reserva));
     combinaciones.reserve(static_cast<qsizetype>(reserva));
+    fechados.reserve(static_cast<qsizetype>(reserva));
     auto anotar = [&](std::size_t i) {
         const Sorteo& s = historico[i];
-        if (s.fecha.isValid())
+        if (s.fecha.isValid()) {
             porFecha.insert(s.fecha.toJulianDay(), i);
-        else if (!sinFecha.contains(Combinacion(s)))
+            fechados.insert(ConFecha(s));
+        } else if (!sinFecha.contains(Combinacion(s))) {
             sinFecha.insert(Combinacion(s), i);
+        }
         combinaciones.insert(Combinacion(s));
     };
     for (std::size_t i = historico.size(); i-- > 0;)
@@ -145,12 +203,14 @@ ResultadoMezcla MezclarSorteos(Sorteos& historico, const Sorteos& llegados) {
     for (const Sorteo& s : llegados) {
         const quint64 c = Combinacion(s);
         if (s.fecha.isValid()) {
+            if (fechados.contains(ConFecha(s))) {
+                ++r.repetidos;
+                continue;
+            }
             if (const auto f = porFecha.constFind(s.fecha.toJulianDay()); f != porFecha.cend()) {
-                const Sorteo& existente = historico[*f];
-                if (existente.combinacion == s.combinacion)
-                    ++r.repetidos;
-                else
-                    r.conflictos.push_back({s, existente});
+                r.conflictos.push_back({s, historico[*f]});
+                // El mismo conflicto otra vez en lo que llega es un repetido.
+                fechados.insert(ConFecha(s));
                 continue;
             }
             // El mismo sorteo guardado sin fecha: se queda con la que trae.
@@ -176,18 +236,22 @@ ResultadoMezcla MezclarSorteos(Sorteos& historico, const Sorteos& llegados) {
 
 QString ContarSorteos(qsizetype n, const QString& adjetivo) {
     const bool uno = n == 1;
-    QString t = QString::number(n) + (uno ? QStringLiteral(" sorteo") : QStringLiteral(" sorteos"));
+    QString t = Formato::cuenta(n) + (uno ? QStringLiteral(" sorteo") : QStringLiteral(" sorteos"));
     if (!adjetivo.isEmpty()) t += QLatin1Char(' ') + adjetivo + (uno ? QString() : QStringLiteral("s"));
     return t;
 }
 
 QString TextoImportacion(const LecturaSorteos& lectura, const ResultadoMezcla& m) {
     const int malas = lectura.lineasNoValidas;
-    QString t = ContarSorteos(m.nuevos, QStringLiteral("nuevo")) +
-                QStringLiteral(", %1 repetido%2").arg(m.repetidos).arg(m.repetidos == 1 ? "" : "s");
-    if (!m.conflictos.empty()) t += QStringLiteral(", %1 en conflicto").arg(m.conflictos.size());
-    t += QStringLiteral(", %1 %2").arg(malas).arg(malas == 1 ? QStringLiteral("línea no válida")
-                                                             : QStringLiteral("líneas no válidas"));
+    QString t =
+        ContarSorteos(m.nuevos, QStringLiteral("nuevo")) +
+        QStringLiteral(", %1 repetido%2").arg(Formato::cuenta(m.repetidos)).arg(m.repetidos == 1 ? "" : "s");
+    if (!m.conflictos.empty())
+        t += QStringLiteral(", %1 en conflicto")
+                 .arg(Formato::cuenta(static_cast<std::int64_t>(m.conflictos.size())));
+    t += QStringLiteral(", %1 %2")
+             .arg(Formato::cuenta(malas))
+             .arg(malas == 1 ? QStringLiteral("línea no válida") : QStringLiteral("líneas no válidas"));
     if (!lectura.lineasMalas.empty()) {
         QStringList lineas;
         for (const int n : lectura.lineasMalas)
@@ -276,14 +340,22 @@ QString ErrorBloqueo(const QString& ruta, QLockFile::LockError error) {
         .arg(ruta, RutaBloqueoHistorico(ruta));
 }
 
-} // namespace
+bool ExisteHistorico(const QString& ruta) {
+    return QFile::exists(ruta) || QFileInfo(ruta).isSymLink();
+}
 
-ResultadoCambioHistorico CambiarHistorico(const QString& ruta, const CambioHistorico& cambio) {
+// El cambio bajo el bloqueo; con 'soloSiFalta', nada si el fichero ya existe (visto bajo el bloqueo).
+ResultadoCambioHistorico CambiarBajoBloqueo(const QString& ruta, const CambioHistorico& cambio,
+                                            bool soloSiFalta) {
     ResultadoCambioHistorico r;
     QLockFile bloqueo(RutaBloqueoHistorico(ruta));
     bloqueo.setStaleLockTime(BloqueoAbandonadoMs);
     if (!bloqueo.tryLock(EsperaBloqueoMs)) {
         r.error = ErrorBloqueo(ruta, bloqueo.error());
+        return r;
+    }
+    if (soloSiFalta && ExisteHistorico(ruta)) {
+        r.correcto = true;
         return r;
     }
     // Releído bajo el bloqueo: lo que otro programa guardó hace un momento también está.
@@ -315,11 +387,61 @@ ResultadoCambioHistorico CambiarHistorico(const QString& ruta, const CambioHisto
     return r;
 }
 
+} // namespace
+
+ResultadoCambioHistorico CambiarHistorico(const QString& ruta, const CambioHistorico& cambio) {
+    return CambiarBajoBloqueo(ruta, cambio, false);
+}
+
+QString NombreSorteosIncluidos() {
+    return QStringLiteral("el-gordo-2005-2026.csv");
+}
+
+QString RutaSorteosIncluidos() {
+    if (qEnvironmentVariableIsSet("SORTIVEX_SORTEOS_INCLUIDOS"))
+        return qEnvironmentVariable("SORTIVEX_SORTEOS_INCLUIDOS");
+    return Carpetas::instalado(NombreSorteosIncluidos());
+}
+
+LecturaSorteos LeerSorteosIncluidos(const QString& ruta) {
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) {
+        LecturaSorteos r;
+        r.correcto = false;
+        r.error = QStringLiteral("No se encuentran los sorteos incluidos con el programa (%1)")
+                      .arg(ruta.isEmpty() ? NombreSorteosIncluidos() : ruta);
+        return r;
+    }
+    LecturaSorteos r = LeerFicheroSorteos(ruta);
+    if (!r.correcto) {
+        r.error = QStringLiteral("No se pueden leer los sorteos incluidos con el programa %1 (%2)")
+                      .arg(ruta, r.error);
+        return r;
+    }
+    // La cabecera del CSV no es una línea mala que merezca aviso.
+    if (r.lineasNoValidas == 1 && r.lineasMalas == std::vector<int>{1}) {
+        r.lineasNoValidas = 0;
+        r.lineasMalas.clear();
+        r.otrasLineas.clear();
+    }
+    return r;
+}
+
+ResultadoCambioHistorico SembrarHistorico(const QString& ruta, const QString& incluidos) {
+    ResultadoCambioHistorico r;
+    r.correcto = true;
+    // Lo normal: el histórico ya existe y no se toca, ni siquiera se bloquea.
+    if (ExisteHistorico(ruta)) return r;
+    const LecturaSorteos llegados = LeerSorteosIncluidos(incluidos);
+    if (!llegados.correcto || llegados.sorteos.empty()) return r;
+    return CambiarBajoBloqueo(ruta, {llegados.sorteos, {}}, true);
+}
+
 QString TextoOtrasLineas(const LecturaSorteos& historico) {
     const qsizetype n = historico.otrasLineas.size();
     if (n == 0) return {};
-    return n == 1 ? QStringLiteral("El histórico conserva 1 línea que no es un sorteo")
-                  : QStringLiteral("El histórico conserva %1 líneas que no son sorteos").arg(n);
+    return n == 1
+               ? QStringLiteral("El histórico conserva 1 línea que no es un sorteo")
+               : QStringLiteral("El histórico conserva %1 líneas que no son sorteos").arg(Formato::cuenta(n));
 }
 
 Sorteos SorteosDelPeriodo(const Sorteos& historico, const PeriodoHistorico& periodo) {

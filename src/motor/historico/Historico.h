@@ -27,7 +27,8 @@ using Sorteos = std::vector<Sorteo>;
 constexpr int LineasMalasAnotadas = 10;
 
 struct LecturaSorteos {
-    // Falla solo si el fichero no se puede abrir; las líneas malas no impiden leer las demás.
+    // Falla si el fichero no se puede abrir o no es texto (bytes nulos que no son UTF-16); las líneas malas
+    // no impiden leer las demás.
     bool correcto = true;
     QString error;
     Sorteos sorteos; // en el orden del fichero
@@ -43,6 +44,7 @@ struct LecturaSorteos {
 // Lee un texto de sorteos: uno por línea, con fecha delante opcional ("dd/mm/aaaa" o "aaaa-mm-dd"), cinco
 // números distintos 1..54 y la clave 0..9, separados por espacios, tabuladores, ";", ",", "-", "+" o "*".
 // Las líneas vacías no cuentan; las demás que no son un sorteo (una cabecera CSV) se saltan y se cuentan.
+// Un texto en UTF-16 se lee pasado a UTF-8 (sus otras líneas también).
 LecturaSorteos LeerSorteos(const QByteArray& texto);
 LecturaSorteos LeerFicheroSorteos(const QString& ruta);
 
@@ -109,6 +111,15 @@ struct ResultadoCambioHistorico {
 // la vez conservan los dos sus sorteos. Un histórico que no se lee entero no se escribe nunca; las líneas que
 // no son sorteos se conservan. Sin nada que cambiar, no escribe.
 ResultadoCambioHistorico CambiarHistorico(const QString& ruta, const CambioHistorico& cambio);
+// Los sorteos publicados que se instalan con el programa ("el-gordo-2005-2026.csv"): la variable de entorno
+// SORTIVEX_SORTEOS_INCLUIDOS si está definida; si no, junto al programa o en su carpeta de datos instalada.
+QString RutaSorteosIncluidos();
+// Los sorteos incluidos de 'ruta' (sin contar su cabecera como línea no válida); un error claro si faltan.
+LecturaSorteos LeerSorteosIncluidos(const QString& ruta);
+// Empieza el histórico de 'ruta' con los sorteos incluidos si aún no existe el fichero, una sola vez: un
+// histórico que existe (aunque esté vacío porque el jugador lo vació) no se toca. Es la misma mezcla bajo
+// bloqueo que una importación; mezcla.nuevos dice cuántos entraron. Sin sorteos incluidos no hace nada.
+ResultadoCambioHistorico SembrarHistorico(const QString& ruta, const QString& incluidos);
 // "El histórico conserva K líneas que no son sorteos": vacío si no hay ninguna.
 QString TextoOtrasLineas(const LecturaSorteos& historico);
 

@@ -27,13 +27,35 @@ QString fichero(const QString& nombre) {
     return QDir(datos()).filePath(nombre);
 }
 
-QString ayudaJuntoA(const QString& carpetaPrograma) {
+namespace {
+QString JuntoA(const QString& carpetaPrograma, const QString& nombre) {
     const QDir carpeta(carpetaPrograma);
-    for (const QString& relativa : {NombreAyuda(), QStringLiteral("../share/sortivex/") + NombreAyuda()}) {
+    for (const QString& relativa : {nombre, QStringLiteral("../share/sortivex/") + nombre}) {
         const QFileInfo info(carpeta.filePath(relativa));
         if (info.isFile()) return QDir::cleanPath(info.absoluteFilePath());
     }
     return {};
+}
+
+QString EnDatosDelSistema(const QString& nombre) {
+    QStringList candidatas = QStandardPaths::locateAll(QStandardPaths::AppDataLocation, nombre);
+    candidatas << QStringLiteral("/usr/share/sortivex/") + nombre;
+    for (const QString& ruta : candidatas)
+        if (QFileInfo(ruta).isFile()) return QFileInfo(ruta).absoluteFilePath();
+    return {};
+}
+} // namespace
+
+QString ayudaJuntoA(const QString& carpetaPrograma) {
+    return JuntoA(carpetaPrograma, NombreAyuda());
+}
+
+QString instalado(const QString& nombre) {
+    if (QCoreApplication::instance()) {
+        const QString junto = JuntoA(QCoreApplication::applicationDirPath(), nombre);
+        if (!junto.isEmpty()) return junto;
+    }
+    return EnDatosDelSistema(nombre);
 }
 
 QString ayuda() {
@@ -41,15 +63,7 @@ QString ayuda() {
         const QFileInfo enDatos(fichero(NombreAyuda()));
         if (enDatos.isFile()) return enDatos.absoluteFilePath();
     }
-    if (QCoreApplication::instance()) {
-        const QString junto = ayudaJuntoA(QCoreApplication::applicationDirPath());
-        if (!junto.isEmpty()) return junto;
-    }
-    QStringList candidatas = QStandardPaths::locateAll(QStandardPaths::AppDataLocation, NombreAyuda());
-    candidatas << QStringLiteral("/usr/share/sortivex/") + NombreAyuda();
-    for (const QString& ruta : candidatas)
-        if (QFileInfo(ruta).isFile()) return QFileInfo(ruta).absoluteFilePath();
-    return {};
+    return instalado(NombreAyuda());
 }
 
 } // namespace Carpetas

@@ -13,4 +13,7 @@ QString ayuda();
 // Ruta de "ayudaSORTIVEX.pdf" junto a un programa que está en 'carpetaPrograma': en la misma carpeta (el
 // árbol de compilación) o en ../share/sortivex (la instalación, con el programa en bin/); vacío si no está.
 QString ayudaJuntoA(const QString& carpetaPrograma);
+// Ruta de un fichero de datos que se instala con el programa (en share/sortivex): junto al ejecutable (el
+// árbol de compilación), en ../share/sortivex o en las carpetas de datos del sistema; vacío si no está.
+QString instalado(const QString& nombre);
 } // namespace Carpetas

@@ -1,5 +1,7 @@
 #include "FicheroNormal.h"
 
+#include "Formato.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,7 +25,7 @@ LecturaAcotada LeerFicheroAcotado(const QString& ruta, qint64 maximo) {
         return lectura;
     }
     if (fichero.size() > maximo) {
-        lectura.error = QStringLiteral("El fichero pasa de %1 bytes").arg(maximo);
+        lectura.error = QStringLiteral("El fichero pasa de ") + Formato::tamano(maximo);
         return lectura;
     }
     // Uno más que el tope: si el fichero creció después de abrirlo, se nota.
@@ -32,7 +34,7 @@ LecturaAcotada LeerFicheroAcotado(const QString& ruta, qint64 maximo) {
         lectura.error = QStringLiteral("No se puede leer el fichero: ") + fichero.errorString();
         lectura.datos.clear();
     } else if (lectura.datos.size() > maximo) {
-        lectura.error = QStringLiteral("El fichero pasa de %1 bytes").arg(maximo);
+        lectura.error = QStringLiteral("El fichero pasa de ") + Formato::tamano(maximo);
         lectura.datos.clear();
     }
     return lectura;

@@ -21,9 +21,27 @@ QString cuenta(std::int64_t valor) {
 }
 
 QString dinero(std::int64_t apuestas) {
+    return euros(static_cast<double>(apuestas) * PrecioApuesta);
+}
+
+QString euros(double importe) {
     QLocale idioma;
     idioma.setNumberOptions(QLocale::OmitGroupSeparator); // "0.00": sin separador de miles
-    return idioma.toString(static_cast<double>(apuestas) * PrecioApuesta, 'f', 2) + QStringLiteral(" Euros");
+    return idioma.toString(importe, 'f', 2) + QStringLiteral(" Euros");
+}
+
+QString tamano(std::int64_t bytes) {
+    constexpr std::int64_t KB = 1024, MB = 1024 * KB, GB = 1024 * MB;
+    auto conUnidad = [](std::int64_t b, std::int64_t unidad, const char* nombre) {
+        // Un decimal solo si hace falta: "8 MB", "1,5 MB".
+        const double valor = static_cast<double>(b) / static_cast<double>(unidad);
+        const bool exacto = b % unidad == 0;
+        return QLocale().toString(valor, 'f', exacto ? 0 : 1) + QLatin1Char(' ') + QLatin1String(nombre);
+    };
+    if (bytes >= GB) return conUnidad(bytes, GB, "GB");
+    if (bytes >= MB) return conUnidad(bytes, MB, "MB");
+    if (bytes >= KB) return conUnidad(bytes, KB, "KB");
+    return QString::number(bytes) + QStringLiteral(" bytes");
 }
 
 std::int64_t leerCuenta(const QString& texto) {

@@ -10,6 +10,10 @@ namespace Formato {
 QString cuenta(std::int64_t valor);
 // Importe de 'apuestas' apuestas a 1,50: dos decimales y " Euros".
 QString dinero(std::int64_t apuestas);
+// Un importe en euros como el de las apuestas: "2210880,00 Euros" (coma decimal, sin separador de miles).
+QString euros(double importe);
+// Un tamaño de fichero para leerlo: "8 MB", "1,5 MB", "640 KB", "300 bytes".
+QString tamano(std::int64_t bytes);
 // Lee una cuenta mostrada con separadores; 0 si no es un número.
 std::int64_t leerCuenta(const QString& texto);
 // Fecha corta "dd/mm/aaaa".

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <set>
 
 namespace {
@@ -38,6 +39,17 @@ bool SePuedeOptimizar(const Sesion& s) {
     return s.reducidasDeReduccion && s.selloEntradas() == s.selloDeLaReduccion && !s.CalculoEnCurso &&
            n >= 5 && s.apuestasReducidas > 0 && s.SistemaCondicionado.filas() > 0 &&
            s.SistemaReducido.filas() >= s.apuestasReducidas && s.opciones.tipo > 0;
+}
+
+QString MotivoSinOptimizar(const Sesion& s) {
+    if (SePuedeOptimizar(s)) return {};
+    if (s.CalculoEnCurso) return QStringLiteral("Espere a que acabe el trabajo en marcha");
+    if (!s.reducidasDeReduccion || s.apuestasReducidas <= 0)
+        return QStringLiteral("Calcule primero una reducción: no hay apuestas reducidas que optimizar");
+    if (s.selloEntradas() != s.selloDeLaReduccion)
+        return QStringLiteral("Calcule de nuevo: los números, los filtros o las opciones han cambiado");
+    if (s.opciones.tipo <= 0) return QStringLiteral("Con '5 (n)' no hay nada que optimizar");
+    return QStringLiteral("Calcule de nuevo: las apuestas reducidas ya no son las de la reducción");
 }
 
 TablaApuestas InicioDeSesion(const Sesion& s) {
@@ -80,6 +92,7 @@ std::optional<TrabajoOptimizacion> TrabajoDeApuestas(const TablaApuestas& apuest
     const auto indice = IndiceDeNumero(numeros);
     // Las apuestas distintas, en forma índice; todas tienen que ser de esos números.
     std::set<std::array<std::uint8_t, 5>> distintas;
+    std::set<std::pair<std::array<std::uint8_t, 5>, std::uint8_t>> conClave;
     for (std::int64_t i = 1; i <= apuestas.filas(); ++i) {
         std::array<std::uint8_t, 5> fila{};
         for (int k = 0; k < 5; ++k) {
@@ -87,20 +100,30 @@ std::optional<TrabajoOptimizacion> TrabajoDeApuestas(const TablaApuestas& apuest
             if (fila[static_cast<std::size_t>(k)] == 0) return std::nullopt;
         }
         if (distintas.insert(fila).second) t.inicio.anadirFila(fila.data());
+        if (apuestas.columnas() > 5 &&
+            std::find(claves.begin(), claves.end(), apuestas.celda(i, 6)) != claves.end())
+            conClave.emplace(fila, apuestas.celda(i, 6));
     }
     GenerarSistemaTotal(t.n(), t.condicionado);
     t.opciones.tipo = 5 - aciertos;
     PonerPresupuesto(t.opciones, presupuesto);
     t.claves = claves;
-    const bool alDirecto =
-        claves.size() > 1 && apuestas.filas() == t.inicio.filas() * static_cast<std::int64_t>(claves.size());
+    // "Al directo" si cada apuesta venía con cada clave: los pares (apuesta, clave) distintos son todos.
+    // Contar filas no basta: A/1, A/1, B/2, B/2 tiene tantas como dos apuestas por dos claves.
+    const bool alDirecto = claves.size() > 1 && static_cast<std::int64_t>(conClave.size()) ==
+                                                    t.inicio.filas() * static_cast<std::int64_t>(claves.size());
     t.tipoClave = alDirecto ? TipoClave::AlDirecto : TipoClave::Secuencial;
     t.filasOriginales = apuestas.filas();
     return t;
 }
 
 ResultadoOptimizacion EjecutarTrabajo(const TrabajoOptimizacion& t, ObservadorOptimizacion& observador) {
-    return OptimizarDesdeBiblioteca(t.condicionado, t.n(), t.inicio, t.opciones, observador);
+    // La biblioteca y el voraz de inicio también reservan: sin memoria, lo mismo que en la búsqueda.
+    try {
+        return OptimizarDesdeBiblioteca(t.condicionado, t.n(), t.inicio, t.opciones, observador);
+    } catch (const std::bad_alloc&) {
+        return ResultadoSinMemoria(t.condicionado, t.n(), t.inicio, t.opciones);
+    }
 }
 
 TablaApuestas ApuestasDelResultado(const TrabajoOptimizacion& t, const ResultadoOptimizacion& r,
@@ -123,7 +146,16 @@ void AplicarResultado(Sesion& s, const TrabajoOptimizacion& t, const ResultadoOp
 
 ResultadoOptimizacion OptimizarSesion(Sesion& s, const PresupuestoOptimizacion& presupuesto,
                                       ObservadorOptimizacion& observador) {
-    const TrabajoOptimizacion trabajo = TrabajoDeSesion(s, presupuesto);
+    std::optional<TrabajoOptimizacion> copia;
+    try {
+        copia.emplace(TrabajoDeSesion(s, presupuesto));
+    } catch (const std::bad_alloc&) {
+        ResultadoOptimizacion r;
+        r.fin = FinOptimizacion::SinMemoria;
+        r.antes = r.despues = s.apuestasReducidas;
+        return r;
+    }
+    const TrabajoOptimizacion& trabajo = *copia;
     // CalculoEnCurso impide cerrar el programa a mitad; se baja también si la búsqueda falla.
     struct EnCurso {
         Sesion& s;
@@ -135,35 +167,65 @@ ResultadoOptimizacion OptimizarSesion(Sesion& s, const PresupuestoOptimizacion& 
         const EnCurso enCurso(s);
         r = EjecutarTrabajo(trabajo, observador);
     }
-    AplicarResultado(s, trabajo, r);
+    // Las apuestas nuevas se hacen antes de tocar la sesión: sin memoria para ellas, queda como estaba.
+    try {
+        AplicarResultado(s, trabajo, r);
+    } catch (const std::bad_alloc&) {
+        r = ResultadoSinMemoria(trabajo.condicionado, trabajo.n(), trabajo.inicio, trabajo.opciones);
+    }
     return r;
 }
 
+QString TextoCota(const ResultadoOptimizacion& r) {
+    QString problema;
+    if (r.requeridas < r.condicionadas)
+        problema = QStringLiteral("que cubra %1 de estas %2 condicionadas")
+                       .arg(Formato::cuenta(r.requeridas), Formato::cuenta(r.condicionadas));
+    else if (r.condicionadas == Binomial(r.numeros, 5))
+        problema = QStringLiteral("de estos %1 números").arg(r.numeros);
+    else
+        problema = QStringLiteral("de estas %1 condicionadas").arg(Formato::cuenta(r.condicionadas));
+    return QStringLiteral("%1 apuestas; ninguna reducción %2 puede bajar de %3.")
+        .arg(Formato::cuenta(r.despues), problema, Formato::cuenta(r.cota));
+}
+
+QString TextoSinMemoriaOptimizar() {
+    return QStringLiteral("ERROR: NO HAY MEMORIA SUFICIENTE PARA OPTIMIZAR (las apuestas se quedan como estaban)");
+}
+
 QString TextoResumenOptimizacion(const ResultadoOptimizacion& r, double sinMejora) {
-    const bool maximizar = r.despues == r.antes && r.cubiertasDespues != r.cubiertasAntes;
+    if (r.fin == FinOptimizacion::SinMemoria) return TextoSinMemoriaOptimizar();
     QString texto;
-    if (!r.mejorada)
+    if (!r.mejorada) {
         texto = QStringLiteral("No se ha encontrado nada mejor");
-    else if (maximizar)
+    } else if (r.maximizar) {
         texto = QStringLiteral("Cubiertas: %1 → %2")
                     .arg(Formato::cuenta(r.cubiertasAntes), Formato::cuenta(r.cubiertasDespues));
-    else if (r.despues < r.antes)
-        texto = QStringLiteral("%1 → %2 apuestas (%3 menos por sorteo)")
-                    .arg(Formato::cuenta(r.antes), Formato::cuenta(r.despues),
-                         Formato::dinero(r.antes - r.despues));
-    else
+    } else {
         texto = QStringLiteral("%1 → %2 apuestas").arg(Formato::cuenta(r.antes), Formato::cuenta(r.despues));
+        if (r.despues < r.antes)
+            texto += QStringLiteral(" (%1 menos por sorteo)").arg(Formato::dinero(r.antes - r.despues));
+        // Un inicio que no cumplía la garantía: que no parezca que la búsqueda puso apuestas de más.
+        if (r.anadidas > 0) {
+            texto += QStringLiteral(": se añadieron %1 para cumplir la garantía").arg(Formato::cuenta(r.anadidas));
+            const std::int64_t quitadas = r.antes + r.anadidas - r.despues;
+            if (quitadas > 0) texto += QStringLiteral(" y la búsqueda quitó %1").arg(Formato::cuenta(quitadas));
+        }
+    }
+    texto += QLatin1Char('.');
+    if (!r.maximizar && r.cota > 0) texto += QLatin1Char('\n') + TextoCota(r);
     switch (r.fin) {
     case FinOptimizacion::Cota:
-        return texto + QStringLiteral(".\nNo puede haber menos: se ha llegado a la cota.");
+        return texto + QStringLiteral("\nNo puede haber menos: se ha llegado a la cota.");
     case FinOptimizacion::SinMejora:
-        return texto + QStringLiteral(".\nParada tras %1 s sin encontrar nada mejor.").arg(sinMejora);
+        return texto + QStringLiteral("\nParada tras %1 s sin encontrar nada mejor.").arg(sinMejora);
     case FinOptimizacion::Detenida:
-        return texto + QStringLiteral(".\nDetenida a petición.");
+        return texto + QStringLiteral("\nDetenida a petición.");
     case FinOptimizacion::Pasos:
-        return texto + QStringLiteral(".\nHechos todos los pasos.");
+        return texto + QStringLiteral("\nHechos todos los pasos.");
     case FinOptimizacion::Presupuesto:
+    case FinOptimizacion::SinMemoria:
         break;
     }
-    return texto + QStringLiteral(".\nSe ha acabado el tiempo de búsqueda.");
+    return texto + QStringLiteral("\nSe ha acabado el tiempo de búsqueda.");
 }

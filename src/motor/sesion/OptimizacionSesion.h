@@ -41,6 +41,8 @@ struct TrabajoOptimizacion {
 // Hay apuestas reducidas que salieron de una reducción que se puede mejorar ("5 (n)" no tiene nada
 // que mejorar).
 bool SePuedeOptimizar(const Sesion& sesion);
+// Por qué no se puede optimizar, en palabras del jugador; vacío si se puede.
+QString MotivoSinOptimizar(const Sesion& sesion);
 
 // El trabajo de la sesión: su condicionado, las apuestas reducidas distintas, el tipo, el modo
 // "NºApuestas" (o número exacto), cuántas condicionadas exige el porcentaje y el modo de claves.
@@ -69,12 +71,20 @@ void AplicarResultado(Sesion& sesion, const TrabajoOptimizacion& trabajo,
                       const ResultadoOptimizacion& resultado);
 
 // Lo que se dice al acabar: "39 → 35 apuestas (6,00 Euros menos por sorteo)" o "No se ha encontrado
-// nada mejor", y por qué paró.
+// nada mejor", y por qué paró; sin memoria, TextoSinMemoriaOptimizar().
 QString TextoResumenOptimizacion(const ResultadoOptimizacion& resultado, double sinMejora);
+
+// Lo bueno que es el resultado: "108 apuestas; ninguna reducción de estos 15 números puede bajar de
+// 59" (con filtros, "de estas N condicionadas"; con porcentaje, "que cubra R de estas N condicionadas").
+QString TextoCota(const ResultadoOptimizacion& resultado);
+
+// El error de cuando no hubo memoria para optimizar.
+QString TextoSinMemoriaOptimizar();
 
 // Las apuestas reducidas distintas en forma índice (el punto de partida).
 TablaApuestas InicioDeSesion(const Sesion& sesion);
 
 // Trabajo de la sesión, búsqueda y resultado aplicado, en el hilo que llama (línea de órdenes, pruebas).
+// Sin memoria, la sesión queda como estaba y el resultado lo dice (fin SinMemoria).
 ResultadoOptimizacion OptimizarSesion(Sesion& sesion, const PresupuestoOptimizacion& presupuesto,
                                       ObservadorOptimizacion& observador);

@@ -4,6 +4,7 @@
 #include "ficheros/DialogosFichero.h"
 #include "historico/EstadoHistorico.h"
 #include "nucleo/Carpetas.h"
+#include "nucleo/Combinatoria.h"
 #include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
 #include "nucleo/Mensaje.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -126,6 +128,29 @@ frmAnalisis::frmAnalisis(Sesion& sesion, Interaccion& interaccion, QWidget* padr
     pie->addWidget(cmdAusencias);
     pie->addWidget(cmdSwitch);
     pie->addWidget(cmdVolver);
+
+    // Solo con el histórico: un punto de partida para la base, que el jugador retoca en la rejilla.
+    auto* marcar = new QHBoxLayout;
+    cmdMarcar = new QPushButton(QStringLiteral("&Marcar en la rejilla"), this);
+    cmdMarcar->setObjectName(QStringLiteral("cmdMarcar"));
+    cmdMarcar->setAutoDefault(false);
+    cmdMarcar->setToolTip(QStringLiteral(
+        "Marca en la ventana principal estos números en lugar de los marcados. Cada sorteo es independiente: "
+        "estas cifras describen el pasado, no el próximo sorteo"));
+    txtCuantos = new QSpinBox(this);
+    txtCuantos->setObjectName(QStringLiteral("txtCuantos"));
+    txtCuantos->setRange(5, NumerosJuego);
+    txtCuantos->setValue(10);
+    txtCuantos->setSuffix(QStringLiteral(" números"));
+    cboRegla = new QComboBox(this);
+    cboRegla->setObjectName(QStringLiteral("cboRegla"));
+    cboRegla->addItems({QStringLiteral("los que más han salido"), QStringLiteral("los que menos han salido"),
+                        QStringLiteral("los que más llevan sin salir")});
+    marcar->addWidget(cmdMarcar);
+    marcar->addWidget(txtCuantos);
+    marcar->addWidget(cboRegla);
+    marcar->addStretch();
+    capa->addLayout(marcar);
     capa->addLayout(pie);
     capa->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -133,7 +158,9 @@ frmAnalisis::frmAnalisis(Sesion& sesion, Interaccion& interaccion, QWidget* padr
     connect(cboOrigen, &QComboBox::activated, this, &frmAnalisis::ElegirOrigen);
     connect(cmdAusencias, &QPushButton::clicked, this, &frmAnalisis::CambiarAusencias);
     connect(cmdVerAnalisis, &ImagenBoton::pulsada, this, &frmAnalisis::VerAnalisis);
+    connect(cmdMarcar, &QPushButton::clicked, this, &frmAnalisis::MarcarEnRejilla);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
 }
 
 void frmAnalisis::showEvent(QShowEvent* evento) {
@@ -162,7 +189,33 @@ void frmAnalisis::Activar() {
     cmdSwitch->setText(QStringLiteral("%"));
     cmdAusencias->setVisible(origen_ == 1);
     cmdAusencias->setText(QStringLiteral("Sin salir"));
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdMarcar, txtCuantos, cboRegla})
+        w->setVisible(origen_ == 1);
+    // Con la base desde fichero la rejilla no cuenta.
+    cmdMarcar->setEnabled(sesion_.origen == OrigenBase::DesdeCero);
     Mostrar();
+}
+
+void frmAnalisis::MarcarEnRejilla() {
+    if (origen_ != 1 || sesion_.origen != OrigenBase::DesdeCero) return;
+    const std::vector<int> numeros = NumerosPorRegla(
+        historico_, static_cast<ReglaMarcado>(std::max(0, cboRegla->currentIndex())), txtCuantos->value());
+    std::array<bool, 55> nuevas{};
+    QStringList texto;
+    for (const int n : numeros) {
+        nuevas[static_cast<std::size_t>(n)] = true;
+        texto << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    }
+    // Las marcas que ya había las puso el jugador: no se cambian sin preguntar.
+    const bool habia = sesion_.numerosMarcados() > 0 && nuevas != sesion_.numeroMarcado;
+    if (habia && !interaccion_.pregunta(QStringLiteral("¿Cambiar los números marcados en la rejilla por "
+                                                       "estos %1: %2?")
+                                            .arg(numeros.size())
+                                            .arg(texto.join(QLatin1Char(' ')))))
+        return;
+    sesion_.numeroMarcado = nuevas;
+    Q_EMIT marcasCambiadas();
+    cerrar();
 }
 
 void frmAnalisis::ElegirOrigen(int origen) {

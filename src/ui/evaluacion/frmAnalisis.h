@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class EstadoHistorico;
 class QPushButton;
+class QSpinBox;
 
 class frmAnalisis : public VentanaModal {
     Q_OBJECT
@@ -42,6 +43,11 @@ class frmAnalisis : public VentanaModal {
     const AnalisisHistorico& analisisHistorico() const { return historico_; }
     QComboBox* cboOrigen = nullptr;
     QPushButton* cmdAusencias = nullptr;
+    // "Marcar en la rejilla": los k números de la regla elegida pasan a ser los marcados de la base.
+    void MarcarEnRejilla();
+    QPushButton* cmdMarcar = nullptr;
+    QSpinBox* txtCuantos = nullptr;
+    QComboBox* cboRegla = nullptr;
     const CuentasAnalisis& cuentas() const { return cuentas_; }
 
     QLabel* lblApuestas = nullptr;
@@ -50,6 +56,10 @@ class frmAnalisis : public VentanaModal {
     QPushButton* cmdSwitch = nullptr;
     ImagenBoton* cmdVerAnalisis = nullptr;
     QPushButton* cmdVolver = nullptr;
+
+  Q_SIGNALS:
+    // Las marcas de números de la sesión han cambiado: la principal repinta la rejilla.
+    void marcasCambiadas();
 
   protected:
     void showEvent(QShowEvent* evento) override;

@@ -312,5 +312,6 @@ QWidget* frmEscrutar::CrearPremios() {
     connect(cmdVerResumenNotePad, &ImagenBoton::pulsada, this, &frmEscrutar::VerResumenNotePad);
     connect(cmdInformeTexto, &ImagenBoton::pulsada, this, &frmEscrutar::InformeDetalladoTexto);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
     return marco;
 }

@@ -202,6 +202,13 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(Sesion& sesion, Interaccion& interaccion, Q
     connect(cboTipoGarantias, &QComboBox::currentIndexChanged, this, &frmGarantiasTOTAL::ElegirAciertos);
     connect(cmdCalcularGarantias, &QPushButton::clicked, this, &frmGarantiasTOTAL::Calcular);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    // Con el cálculo en marcha "&Volver" está apagado: el marco para el cálculo, como la imagen de parar.
+    cerrarComo([this] {
+        if (cmdVolver->isEnabled())
+            cmdVolver->click();
+        else
+            Detener();
+    });
     connect(cmdStop, &ImagenBoton::pulsada, this, &frmGarantiasTOTAL::Detener);
     connect(cmdVerInformeTabulado, &ImagenBoton::pulsada, this, &frmGarantiasTOTAL::VerInformeTabulado);
     connect(cmdInformePdf, &ImagenBoton::pulsada, this, &frmGarantiasTOTAL::GuardarInformePdf);

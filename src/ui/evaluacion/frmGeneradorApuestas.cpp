@@ -171,6 +171,7 @@ frmGeneradorApuestas::frmGeneradorApuestas(Sesion& sesion, Interaccion& interacc
     connect(cmdGuardar, &ImagenBoton::pulsada, this, &frmGeneradorApuestas::GuardarGeneradas);
     connect(cmdVerBloc, &ImagenBoton::pulsada, this, &frmGeneradorApuestas::VerGeneradas);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
 
     Contadores();
     HabilitarControles(true);

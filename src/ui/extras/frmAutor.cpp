@@ -104,6 +104,7 @@ frmAutor::frmAutor(QWidget* padre) : VentanaModal(padre) {
 
     connect(cmdVolver, &EtiquetaPulsable::ratonEncima, this, [this] { Iluminar(true); });
     connect(cmdVolver, &EtiquetaPulsable::pulsada, this, &VentanaModal::cerrar);
+    cerrarComo([this] { Q_EMIT cmdVolver->pulsada(); });
 }
 
 void frmAutor::Iluminar(bool encima) {

@@ -91,6 +91,7 @@ frmComprobarVersion::frmComprobarVersion(const QString& direccionWeb, std::uniqu
     resize(440, 400);
     connect(cmdComprobar, &QPushButton::clicked, this, &frmComprobarVersion::Comprobar);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
 }
 
 // La fuente muere con la ventana: una petición pendiente se abandona al volver.

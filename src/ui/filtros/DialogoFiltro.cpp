@@ -35,10 +35,11 @@ DialogoFiltro::DialogoFiltro(Sesion& sesion, Interaccion& interaccion, int indic
     : VentanaModal(padre), sesion_(sesion), interaccion_(interaccion), indice_(indiceFiltro) {
     setWindowTitle(QString::fromUtf8(Descripcion(indiceFiltro).titulo));
     setStyleSheet(QString::fromUtf8(EstiloDialogo));
-    // Casi todos se cierran también desde el marco (con sus comprobaciones); quien no, lo vuelve a quitar.
+    // Casi todos enseñan el botón de cerrar del marco, que pasa por las mismas comprobaciones que "&Volver".
     DesactivarCerrar(false);
     cmdVolver = crearBoton(QStringLiteral("&Volver"), QStringLiteral("cmdVolver"));
     connect(cmdVolver, &QPushButton::clicked, this, &DialogoFiltro::volver);
+    cerrarComo(cmdVolver);
 }
 
 AjustesFiltros& DialogoFiltro::ajustes() {
@@ -61,11 +62,6 @@ bool DialogoFiltro::descargar() {
 
 void DialogoFiltro::volver() {
     if (descargar()) cerrar();
-}
-
-void DialogoFiltro::reject() {
-    if (cierreDesactivado()) return;
-    volver();
 }
 
 void DialogoFiltro::editarAciertos(ConjuntoAciertos& conjunto, QLineEdit* caja, int minimo, int maximo) {
@@ -126,7 +122,7 @@ bool DialogoFiltro::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void DialogoFiltro::keyPressEvent(QKeyEvent* evento) {
-    // Escape fuera de las cajas tampoco cierra: el diálogo se cierra con "&Volver" o desde el marco.
+    // Escape fuera de las cajas tampoco cierra: "&Volver" guarda, y quien pulsa Escape no espera guardar.
     if (evento->key() == Qt::Key_Escape || evento->matches(QKeySequence::Cancel)) {
         evento->accept();
         return;

@@ -27,8 +27,6 @@ class DialogoFiltro : public VentanaModal {
   public Q_SLOTS:
     // "&Volver": comprobaciones, lo que se guarda al cerrar y cierre.
     void volver();
-    // El marco: lo mismo que "&Volver" si el diálogo deja cerrarse desde el marco.
-    void reject() override;
 
   protected:
     // Texto del error que impide cerrar, o vacío.

@@ -114,8 +114,10 @@ void PanelFiltros::resaltarRotulo(int indice) {
         QFont letra = lblFiltro[i]->font();
         letra.setUnderline(i == indice);
         lblFiltro[i]->setFont(letra);
-        lblFiltro[i]->setStyleSheet(i == indice ? QStringLiteral("color: rgb(255, 128, 128);")
-                                                : QStringLiteral("color: black;"));
+        // Apagado (durante un trabajo), el rótulo en gris como las casillas.
+        lblFiltro[i]->setStyleSheet(
+            i == indice ? QStringLiteral("color: rgb(255, 128, 128);")
+                        : QStringLiteral("QLabel { color: black; } QLabel:disabled { color: gray; }"));
     }
 }
 

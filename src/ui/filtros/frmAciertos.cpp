@@ -43,6 +43,7 @@ frmAciertos::frmAciertos(QWidget* padre) : VentanaModal(padre) {
     connect(imgNinguno, &ImagenBoton::pulsada, this, [this] { ponerTodos(false); });
     connect(imgTodos, &ImagenBoton::pulsada, this, [this] { ponerTodos(true); });
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
 }
 
 void frmAciertos::showEvent(QShowEvent* evento) {

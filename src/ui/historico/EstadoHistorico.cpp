@@ -2,8 +2,6 @@
 
 #include "nucleo/Interaccion.h"
 
-#include <algorithm>
-
 EstadoHistorico::EstadoHistorico(QObject* padre) : QObject(padre) {}
 
 void EstadoHistorico::cargar() {
@@ -13,6 +11,9 @@ void EstadoHistorico::cargar() {
 
 void EstadoHistorico::releer() {
     const QString ruta = RutaHistorico();
+    // La primera vez, sin fichero propio, empieza con los sorteos publicados que trae el programa. Si no se
+    // puede, el histórico se ve vacío y se intenta en la próxima lectura.
+    SembrarHistorico(ruta, RutaSorteosIncluidos());
     const LecturaSorteos lectura = CargarHistorico(ruta);
     errorLectura_.clear();
     if (!lectura.correcto)
@@ -42,14 +43,6 @@ bool EstadoHistorico::cambiar(const CambioHistorico& cambio, Interaccion& intera
     }
     tomar(r.historico);
     return true;
-}
-
-bool EstadoHistorico::cambiarSorteos(const Sorteos& sorteos, Interaccion& interaccion) {
-    CambioHistorico cambio;
-    for (const Sorteo& s : sorteos_)
-        if (std::find(sorteos.begin(), sorteos.end(), s) == sorteos.end()) cambio.quitar.push_back(s);
-    cambio.anadir = sorteos;
-    return cambiar(cambio, interaccion);
 }
 
 void EstadoHistorico::cambiarPeriodo(const PeriodoHistorico& periodo) {

@@ -31,8 +31,6 @@ class EstadoHistorico : public QObject {
     // el histórico está en solo lectura; false (con el error ya mostrado) si no se pudo cambiar.
     bool cambiar(const CambioHistorico& cambio, Interaccion& interaccion,
                  ResultadoCambioHistorico* resultado = nullptr);
-    // Deja en el fichero 'sorteos' en lugar de los que se ven ahora; lo que otro programa añadió se queda.
-    bool cambiarSorteos(const Sorteos& sorteos, Interaccion& interaccion);
     // Cambia el periodo y lo guarda para la próxima vez.
     void cambiarPeriodo(const PeriodoHistorico& periodo);
 

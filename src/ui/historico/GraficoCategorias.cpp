@@ -1,5 +1,7 @@
 #include "GraficoCategorias.h"
 
+#include "nucleo/Formato.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -68,7 +70,7 @@ void GraficoCategorias::Dibujar(QPainter& pintor, const QRect& marco, const Resu
     pintor.drawText(QRect(izquierda, abajo + 3, ancho, medidas.height()), Qt::AlignLeft,
                     QStringLiteral("más antiguo"));
     pintor.drawText(QRect(izquierda, abajo + 3, ancho, medidas.height()), Qt::AlignHCenter,
-                    QStringLiteral("%1 sorteos: mejor categoría de cada uno").arg(n));
+                    QStringLiteral("%1 sorteos: mejor categoría de cada uno").arg(Formato::cuenta(n)));
     pintor.drawText(QRect(izquierda, abajo + 3, ancho, medidas.height()), Qt::AlignRight,
                     QStringLiteral("más reciente"));
     pintor.restore();

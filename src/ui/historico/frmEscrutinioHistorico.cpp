@@ -68,6 +68,7 @@ frmEscrutinioHistorico::frmEscrutinioHistorico(const TablaApuestas& apuestas, co
     connect(cmdTexto, &QPushButton::clicked, this, &frmEscrutinioHistorico::ExportarTexto);
     connect(cmdPDF, &QPushButton::clicked, this, &frmEscrutinioHistorico::ExportarPDF);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
     resize(980, 520);
 }
 

@@ -1,7 +1,10 @@
 #include "frmHistorico.h"
 
 #include "CampoFecha.h"
+#include "DescargaAcotada.h"
 #include "EstadoHistorico.h"
+#include "historico/ActualizacionSorteos.h"
+#include "nucleo/Formato.h"
 #include "nucleo/Interaccion.h"
 #include "widgets/ColumnaClaves.h"
 #include "widgets/RejillaNumeros.h"
@@ -71,6 +74,8 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     auto* rejillas = new QHBoxLayout;
     rejilla = new RejillaNumeros(nuevo);
     rejilla->mostrarImagenes(false);
+    // Un sorteo se marca número a número: las flechas de las filas no harían nada.
+    rejilla->mostrarFilas(false);
     columnaClaves = new ColumnaClaves(nuevo);
     rejillas->addWidget(rejilla);
     rejillas->addWidget(columnaClaves);
@@ -84,8 +89,16 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     auto* pie = new QHBoxLayout;
     cmdImportar = Boton(QStringLiteral("&Importar ..."), "cmdImportar", this);
     cmdImportar->setToolTip(QStringLiteral("Añade los sorteos de un fichero de resultados (texto o CSV)"));
+    cmdIncluidos = Boton(QStringLiteral("Añadir los sorteos incl&uidos"), "cmdIncluidos", this);
+    cmdIncluidos->setToolTip(QStringLiteral(
+        "Añade los resultados publicados que trae el programa; los que ya están no se repiten"));
+    cmdActualizar = Boton(QStringLiteral("Ac&tualizar sorteos"), "cmdActualizar", this);
+    cmdActualizar->setToolTip(
+        QStringLiteral("Trae de la web el fichero de resultados y añade los sorteos nuevos"));
     cmdBorrar = Boton(QStringLiteral("&Borrar seleccionados"), "cmdBorrar", this);
     pie->addWidget(cmdImportar);
+    pie->addWidget(cmdIncluidos);
+    pie->addWidget(cmdActualizar);
     pie->addWidget(cmdBorrar);
     pie->addSpacing(16);
     pie->addWidget(new QLabel(QStringLiteral("Periodo:"), this));
@@ -105,14 +118,19 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     capa->addLayout(pie, 1, 0, 1, 2);
     lblResumen = new QLabel(this);
     lblResumen->setObjectName(QStringLiteral("lblResumen"));
-    capa->addWidget(lblResumen, 2, 0, 1, 2);
+    capa->addWidget(lblResumen, 2, 0);
+    lblActualizando = new QLabel(QStringLiteral("Actualizando ..."), this);
+    lblActualizando->setObjectName(QStringLiteral("lblActualizando"));
+    lblActualizando->hide();
+    capa->addWidget(lblActualizando, 2, 1, Qt::AlignRight);
+    descarga_ = new DescargaAcotada(this);
 
     // Lo que haya cambiado otro programa desde que se abrió SORTIVEX.
     historico_.releer();
     const bool soloLectura = historico_.soloLectura();
     lblSoloLectura->setText(historico_.errorLectura());
     lblSoloLectura->setVisible(soloLectura);
-    for (QPushButton* b : {cmdAnadir, cmdImportar, cmdBorrar})
+    for (QPushButton* b : {cmdAnadir, cmdImportar, cmdIncluidos, cmdActualizar, cmdBorrar})
         b->setEnabled(!soloLectura);
 
     // El periodo que ya estaba elegido.
@@ -131,10 +149,13 @@ frmHistorico::frmHistorico(EstadoHistorico& historico, Interaccion& interaccion,
     connect(columnaClaves, &ColumnaClaves::clavePulsada, this, &frmHistorico::PulsarClave);
     connect(cmdAnadir, &QPushButton::clicked, this, &frmHistorico::Anadir);
     connect(cmdImportar, &QPushButton::clicked, this, &frmHistorico::Importar);
+    connect(cmdIncluidos, &QPushButton::clicked, this, &frmHistorico::AnadirIncluidos);
+    connect(cmdActualizar, &QPushButton::clicked, this, &frmHistorico::ActualizarSorteos);
     connect(cmdBorrar, &QPushButton::clicked, this, &frmHistorico::BorrarSeleccionados);
     connect(cboPeriodo, &QComboBox::activated, this, &frmHistorico::CambiarPeriodo);
     connect(txtDesde, &QDateEdit::dateChanged, this, &frmHistorico::CambiarPeriodo);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
     connect(&historico_, &EstadoHistorico::cambiado, this, &frmHistorico::PintarTabla);
     PintarMarcas();
     PintarTabla();
@@ -158,12 +179,14 @@ void frmHistorico::PintarTabla() {
         }
     }
     tblSorteos->resizeColumnToContents(0);
-    QString resumen =
-        ContarSorteos(static_cast<qsizetype>(sorteos.size())) +
-        QStringLiteral(" en el histórico; %1 en el periodo elegido").arg(historico_.delPeriodo().size());
+    QString resumen = ContarSorteos(static_cast<qsizetype>(sorteos.size())) +
+                      QStringLiteral(" en el histórico; %1 en el periodo elegido")
+                          .arg(Formato::cuenta(static_cast<std::int64_t>(historico_.delPeriodo().size())));
     if (const qsizetype otras = historico_.otrasLineas(); otras > 0)
-        resumen += otras == 1 ? QStringLiteral("; 1 línea que no es un sorteo (se conserva)")
-                              : QStringLiteral("; %1 líneas que no son sorteos (se conservan)").arg(otras);
+        resumen +=
+            otras == 1
+                ? QStringLiteral("; 1 línea que no es un sorteo (se conserva)")
+                : QStringLiteral("; %1 líneas que no son sorteos (se conservan)").arg(Formato::cuenta(otras));
     lblResumen->setText(resumen);
 }
 
@@ -177,7 +200,10 @@ void frmHistorico::PintarMarcas() {
 void frmHistorico::PulsarNumero(int numero) {
     const int marcados = static_cast<int>(std::count(numeros_.begin(), numeros_.end(), true));
     // Un sorteo tiene cinco números: el sexto no se marca.
-    if (!numeros_[static_cast<std::size_t>(numero)] && marcados >= 5) return;
+    if (!numeros_[static_cast<std::size_t>(numero)] && marcados >= 5) {
+        interaccion_.aviso(QStringLiteral("Ya hay cinco números marcados"));
+        return;
+    }
     numeros_[static_cast<std::size_t>(numero)] = !numeros_[static_cast<std::size_t>(numero)];
     PintarMarcas();
 }
@@ -226,6 +252,38 @@ void frmHistorico::Importar() {
                            lectura.error + QStringLiteral(")"));
         return;
     }
+    Mezclar(lectura);
+}
+
+void frmHistorico::AnadirIncluidos() {
+    const LecturaSorteos lectura = LeerSorteosIncluidos(RutaSorteosIncluidos());
+    if (!lectura.correcto) {
+        interaccion_.error(lectura.error);
+        return;
+    }
+    Mezclar(lectura);
+}
+
+void frmHistorico::ActualizarSorteos() {
+    if (descarga_->pidiendo()) return;
+    // Sin esperar: la ventana sigue viva mientras llega (o no) la respuesta.
+    cmdActualizar->setEnabled(false);
+    lblActualizando->show();
+    const QString direccion = DireccionSorteos();
+    descarga_->pedir(QUrl(direccion), LimitesSorteos, [this, direccion](const DescargaSorteos& descarga) {
+        cmdActualizar->setEnabled(!historico_.soloLectura());
+        lblActualizando->hide();
+        const ResultadoActualizacion r = ActualizarHistorico(RutaHistorico(), direccion, descarga);
+        if (!r.correcto) {
+            interaccion_.error(r.texto);
+            return;
+        }
+        historico_.releer();
+        interaccion_.informacion(r.texto);
+    });
+}
+
+void frmHistorico::Mezclar(const LecturaSorteos& lectura) {
     ResultadoCambioHistorico r;
     if (!historico_.cambiar({lectura.sorteos, {}}, interaccion_, &r)) return;
     QString texto = TextoImportacion(lectura, r.mezcla);
@@ -242,10 +300,10 @@ void frmHistorico::BorrarSeleccionados() {
         interaccion_.aviso(QStringLiteral("Seleccione en la tabla los sorteos que quiere borrar"));
         return;
     }
-    const QString pregunta =
-        filas.size() == 1
-            ? QStringLiteral("¿Borrar del histórico el sorteo seleccionado?")
-            : QStringLiteral("¿Borrar del histórico los %1 sorteos seleccionados?").arg(filas.size());
+    const QString pregunta = filas.size() == 1
+                                 ? QStringLiteral("¿Borrar del histórico el sorteo seleccionado?")
+                                 : QStringLiteral("¿Borrar del histórico los %1 sorteos seleccionados?")
+                                       .arg(Formato::cuenta(filas.size()));
     if (!interaccion_.pregunta(pregunta)) return;
     // Se quitan esos sorteos, no esas filas: otro programa puede haber cambiado el fichero entretanto.
     CambioHistorico cambio;

@@ -70,5 +70,6 @@ frmGraficoAyudaReverso::frmGraficoAyudaReverso(QWidget* padre) : VentanaModal(pa
     capa->addWidget(cmdCerrar, 0, Qt::AlignRight);
     capa->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdCerrar, &QPushButton::clicked, this, &frmGraficoAyudaReverso::cerrar);
+    cerrarComo(cmdCerrar);
     DesactivarCerrar(true);
 }

@@ -266,6 +266,7 @@ QWidget* frmImprimir::CrearOpciones() {
     connect(cmdImprimir, &QPushButton::clicked, this, &frmImprimir::Imprimir);
     connect(cmdImprimirBoletoSiguiente, &QPushButton::clicked, this, &frmImprimir::ImprimirSiguiente);
     connect(cmdVolver, &QPushButton::clicked, this, &frmImprimir::Volver);
+    cerrarComo(cmdVolver);
     return marco;
 }
 

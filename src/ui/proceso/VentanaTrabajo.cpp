@@ -41,6 +41,11 @@ void VentanaTrabajo::montar(std::initializer_list<Fila> filas, const QString& mu
     cmdDETENER = new ImagenBoton(QStringLiteral(":/iconos/detener.svg"), ayudaDetener, 32, this);
     cmdDETENER->setObjectName(QStringLiteral("cmdDETENER"));
     datos->addWidget(cmdDETENER, 0, 2, r, 1, Qt::AlignCenter);
+    // El marco, Alt+F4 y Escape paran como la imagen (y, como ella, nada mientras está oculta): el trabajo
+    // acaba quedándose con lo mejor hasta ahora y la ventana se cierra sola.
+    cerrarComo([this] {
+        if (!cmdDETENER->isHidden() && cmdDETENER->isEnabled()) Q_EMIT cmdDETENER->pulsada();
+    });
     datos->setColumnStretch(1, 1);
     capa->addLayout(datos);
 

@@ -25,6 +25,7 @@ class ObservadorHilo : public ObservadorOptimizacion {
     void inicio(std::int64_t apuestas, std::int64_t cubiertas) override {
         Q_EMIT ventana_.preparada(apuestas, cubiertas);
     }
+    void comprobando() override { Q_EMIT ventana_.comprobandoSolucion(); }
 
   private:
     frmVentanaOptimizacion& ventana_;
@@ -49,11 +50,16 @@ frmVentanaOptimizacion::frmVentanaOptimizacion(const QString& tipo, std::int64_t
     ponerLeyenda(QStringLiteral("Optimizando..."));
 
     connect(cmdDETENER, &ImagenBoton::pulsada, this, [this] { detener_ = true; });
-    connect(this, &frmVentanaOptimizacion::preparada, this,
-            [this](std::int64_t apuestas, std::int64_t cubiertas) {
-                pintarMejor(apuestas, cubiertas);
-                desdeMejora_.restart();
-            });
+    connect(
+        this, &frmVentanaOptimizacion::preparada, this,
+        [this, inicio](std::int64_t apuestas, std::int64_t cubiertas) {
+            pintarMejor(apuestas, cubiertas);
+            desdeMejora_.restart();
+            // Un inicio con menos apuestas ya es una mejora: su momento, no "-".
+            if (apuestas < inicio)
+                lblUltimaMejora->setText(
+                    QStringLiteral("a los %1 s").arg(QLocale().toString(reloj_.elapsed() / 1000.0, 'f', 0)));
+        });
     connect(this, &frmVentanaOptimizacion::mejorSolucion, this,
             [this](std::int64_t apuestas, std::int64_t cubiertas) {
                 pintarMejor(apuestas, cubiertas);
@@ -61,6 +67,11 @@ frmVentanaOptimizacion::frmVentanaOptimizacion(const QString& tipo, std::int64_t
                 lblUltimaMejora->setText(
                     QStringLiteral("a los %1 s").arg(QLocale().toString(reloj_.elapsed() / 1000.0, 'f', 0)));
             });
+    // La comprobación del final ya no se para: la imagen de parar no haría nada.
+    connect(this, &frmVentanaOptimizacion::comprobandoSolucion, this, [this] {
+        cmdDETENER->setEnabled(false);
+        ponerLeyenda(QStringLiteral("Comprobando la mejor solución..."));
+    });
     connect(this, &frmVentanaOptimizacion::terminada, this, [this] {
         acabada_ = true;
         pintor_->stop();

@@ -37,13 +37,12 @@ class frmVentanaOptimizacion : public VentanaTrabajo {
     QLabel* lblUltimaMejora = nullptr;
 
   Q_SIGNALS:
-    // Desde el hilo de trabajo (llegan en cola): el inicio preparado, una solución mejor, el final.
+    // Desde el hilo de trabajo (llegan en cola): el inicio preparado, una solución mejor, la comprobación
+    // del final, el final.
     void preparada(std::int64_t apuestas, std::int64_t cubiertas);
     void mejorSolucion(std::int64_t apuestas, std::int64_t cubiertas);
+    void comprobandoSolucion();
     void terminada();
-
-  protected:
-    bool cierrePermitido() const override { return acabada_; }
 
   private:
     void pintarTiempo();

@@ -58,8 +58,6 @@ class frmVentanaProceso : public VentanaTrabajo {
     void detenerPulsado();
 
   protected:
-    // El marco solo puede cerrarla cuando ya se ha pedido parar.
-    bool cierrePermitido() const override { return detener_; }
     void alEmpezar() override;
     void alAcabar() override;
 

@@ -107,6 +107,7 @@ frmSistemasPropios::frmSistemasPropios(Sesion& sesion, Interaccion& interaccion,
     connect(cmdVer, &ImagenBoton::pulsada, this, &frmSistemasPropios::Ver);
     connect(cmdImprimir, &ImagenBoton::pulsada, this, &frmSistemasPropios::Imprimir);
     connect(cmdVolver, &QPushButton::clicked, this, &VentanaModal::cerrar);
+    cerrarComo(cmdVolver);
 
     // Apertura: combos en su marcador y "5" números para "Azar".
     CambiandoCombos = true;

@@ -45,6 +45,8 @@ void ImagenBoton::paintEvent(QPaintEvent*) {
         pintor.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     }
     const QRect zona = rect().adjusted(4, 4, -4, -4);
+    // En gris no basta: los iconos que ya son grises (imprimir, el calendario) se verían igual apagados.
+    if (!isEnabled()) pintor.setOpacity(0.35);
     icono_.paint(&pintor, zona, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 

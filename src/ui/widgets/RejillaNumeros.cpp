@@ -60,6 +60,11 @@ void RejillaNumeros::habilitarCeldas(bool habilitar) {
     imgALLNumeros->setEnabled(habilitar);
 }
 
+void RejillaNumeros::mostrarFilas(bool mostrar) {
+    for (auto* imagen : imgINIFila)
+        imagen->setVisible(mostrar);
+}
+
 void RejillaNumeros::mostrarImagenes(bool mostrar) {
     // Se ocultan sin mover la rejilla: el hueco se conserva.
     for (ImagenBoton* imagen : {imgININumeros, imgALLNumeros}) {

@@ -18,6 +18,8 @@ class RejillaNumeros : public QWidget {
     // Celdas, conmutadores e imágenes de inicializar y seleccionar todo.
     void habilitarCeldas(bool habilitar);
     void mostrarImagenes(bool mostrar);
+    // Las flechas de las filas, para una rejilla donde se marca número a número.
+    void mostrarFilas(bool mostrar);
     // Fila de la rejilla (0 arriba) en la que está un número o una cifra final.
     static int FilaDe(int numero) { return numero % 10; }
 

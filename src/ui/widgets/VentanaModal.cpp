@@ -1,6 +1,7 @@
 #include "VentanaModal.h"
 
-#include <QCloseEvent>
+#include <QAbstractButton>
+#include <QPointer>
 
 VentanaModal::VentanaModal(QWidget* padre) : QDialog(padre) {
     setModal(true);
@@ -12,7 +13,7 @@ void VentanaModal::DesactivarCerrar(bool activar) {
     cierreDesactivado_ = activar;
     const bool visible = isVisible();
     // Con CustomizeWindowHint el marco lleva solo los botones pedidos: sin el de cerrar, la barra de título
-    // no lo dibuja (un botón que no hace nada confunde). Sin minimizar ni maximizar, el marco de X11 queda
+    // no lo dibuja donde el gestor de ventanas hace caso. Sin minimizar ni maximizar, el marco de X11 queda
     // con el título solo.
     Qt::WindowFlags banderas = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     banderas.setFlag(Qt::WindowCloseButtonHint, !activar);
@@ -23,6 +24,17 @@ void VentanaModal::DesactivarCerrar(bool activar) {
     if (visible) show();
 }
 
+void VentanaModal::cerrarComo(QAbstractButton* boton) {
+    QPointer<QAbstractButton> guardado(boton);
+    comoVolver_ = [guardado] {
+        if (guardado) guardado->click();
+    };
+}
+
+void VentanaModal::cerrarComo(std::function<void()> accion) {
+    comoVolver_ = std::move(accion);
+}
+
 void VentanaModal::cerrar() {
     cerrandoDesdeCodigo_ = true;
     done(QDialog::Accepted);
@@ -30,13 +42,14 @@ void VentanaModal::cerrar() {
 }
 
 void VentanaModal::reject() {
-    if (cerrandoDesdeCodigo_ || cierrePermitido()) QDialog::reject();
-}
-
-void VentanaModal::closeEvent(QCloseEvent* evento) {
-    if (cerrandoDesdeCodigo_ || cierrePermitido()) {
-        QDialog::closeEvent(evento);
+    if (cerrandoDesdeCodigo_) {
+        QDialog::reject();
         return;
     }
-    evento->ignore();
+    // El cierre del marco llega aquí desde QDialog::closeEvent, que deja la ventana abierta si la acción
+    // no la cierra (un "Volver" con comprobaciones que fallan, un "Detener" que espera a la reducción).
+    if (comoVolver_)
+        comoVolver_();
+    else if (!cierreDesactivado_)
+        QDialog::reject();
 }

@@ -1,0 +1,146 @@
+// buscar-orbitas: diseños simétricos para la biblioteca.
+//   buscar-orbitas --aciertos 4|3 --desde N --hasta N [--carpeta DIR] [--segundos-grupo S] [--finalistas K]
+//                  [--segundos-final S] [--segundos-libre S] [--hilos H] [--semilla X] [--fijos F]
+//                  [--grupo NOMBRE]...
+// Para cada n prueba los grupos de permutaciones (cobertura por órbitas; hasta F números fijos, 3 si no se
+// dice; con --grupo, solo los que se nombran, tal como los escribe), sigue sin restricción desde el mejor
+// (cobertura explícita y "Optimizar") y escribe el diseño, comprobado contra el sistema completo, como línea
+// de la biblioteca (método "orbitas") en DIR/orb-<aciertos>-<n>.txt; ese fichero solo se reescribe con un
+// diseño más pequeño.
+#include "disenos/Biblioteca.h"
+#include "disenos/Orbitas.h"
+#include "nucleo/Combinatoria.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+QTextStream& Salida() {
+    static QTextStream salida(stdout);
+    return salida;
+}
+
+class SinParar : public ObservadorOptimizacion {
+  public:
+    bool ceder() override { return false; }
+};
+
+// Apuestas del diseño que ya haya en el fichero (comprobado), o -1.
+std::int64_t Guardado(const QString& ruta, int tipo, int n) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const std::optional<TablaApuestas> d = DisenoVerificado(f.readAll(), tipo, n);
+    return d ? d->filas() : -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    int aciertos = 0, desde = 0, hasta = 0, hilos = 1;
+    QString carpeta = QStringLiteral("resultados");
+    OpcionesOrbitas o;
+    double segundosLibre = 30;
+    for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
+        const QString& a = args[i];
+        const QString& v = args[i + 1];
+        if (a == QStringLiteral("--aciertos"))
+            aciertos = v.toInt();
+        else if (a == QStringLiteral("--desde"))
+            desde = v.toInt();
+        else if (a == QStringLiteral("--hasta"))
+            hasta = v.toInt();
+        else if (a == QStringLiteral("--carpeta"))
+            carpeta = v;
+        else if (a == QStringLiteral("--segundos-grupo"))
+            o.segundosPorGrupo = v.toDouble();
+        else if (a == QStringLiteral("--finalistas"))
+            o.finalistas = v.toInt();
+        else if (a == QStringLiteral("--segundos-final"))
+            o.segundosFinal = v.toDouble();
+        else if (a == QStringLiteral("--segundos-libre"))
+            segundosLibre = v.toDouble();
+        else if (a == QStringLiteral("--hilos"))
+            hilos = std::clamp(v.toInt(), 1, 256);
+        else if (a == QStringLiteral("--semilla"))
+            o.semilla = v.toULongLong();
+    }
+    const int tipo = 5 - aciertos;
+    if (args.size() % 2 || (aciertos != 4 && aciertos != 3) || desde < MinimoBiblioteca(tipo) ||
+        hasta > MaximoBiblioteca(tipo) || desde > hasta) {
+        QTextStream(stderr)
+            << "Uso: buscar-orbitas --aciertos 4|3 --desde N --hasta N [--carpeta DIR] "
+               "[--segundos-grupo S] [--finalistas K] [--segundos-final S] [--segundos-libre S] "
+               "[--hilos H] [--semilla X] [--fijos F] [--grupo NOMBRE]...\n";
+        return 2;
+    }
+    o.hilos = hilos;
+    if (!QDir().mkpath(carpeta)) {
+        QTextStream(stderr) << "No se pudo crear la carpeta " << carpeta << "\n";
+        return 1;
+    }
+    for (int n = desde; n <= hasta; ++n) {
+        QElapsedTimer reloj;
+        reloj.start();
+        const DisenoOrbitas d = MejorPorOrbitas(tipo, n, o, [&](const DisenoOrbitas& x) {
+            if (x.completo)
+                Salida() << "  " << n << ": " << QString::fromStdString(x.grupo) << " (orden " << x.ordenGrupo
+                         << ", " << x.orbitas << " órbitas): " << x.apuestas.filas() << Qt::endl;
+        });
+        if (!d.completo || DescubiertasSistemaCompleto(d.apuestas, n, tipo) != 0) {
+            Salida() << aciertos << " n=" << n << ": sin diseño por órbitas" << Qt::endl;
+            continue;
+        }
+        const double porOrbitas = double(reloj.elapsed()) / 1000.0;
+        TablaApuestas apuestas = d.apuestas;
+        if (segundosLibre > 0) {
+            // Sin la simetría la búsqueda puede quitar apuestas que el grupo obligaba a llevar: primero la
+            // cobertura explícita sobre todas las apuestas (si cabe en memoria), luego "Optimizar".
+            double paraOptimizar = segundosLibre;
+            sortivex::OpcionesCobertura oc;
+            oc.segundos = segundosLibre / 2;
+            oc.semilla = o.semilla;
+            oc.hilos = hilos;
+            const DisenoOrbitas libre = CubrirSinGrupo(tipo, n, apuestas, oc, 40'000'000);
+            if (libre.completo) {
+                paraOptimizar -= oc.segundos;
+                if (libre.apuestas.filas() < apuestas.filas() &&
+                    DescubiertasSistemaCompleto(libre.apuestas, n, tipo) == 0)
+                    apuestas = libre.apuestas;
+            }
+            TablaApuestas sistema;
+            GenerarSistemaTotal(n, sistema);
+            OpcionesOptimizacion oo;
+            oo.tipo = tipo;
+            oo.segundos = paraOptimizar;
+            oo.semilla = static_cast<std::uint32_t>(o.semilla);
+            oo.hilos = hilos;
+            SinParar observador;
+            const ResultadoOptimizacion r = Optimizar(sistema, n, apuestas, oo, observador);
+            if (r.apuestas.filas() < apuestas.filas() &&
+                DescubiertasSistemaCompleto(r.apuestas, n, tipo) == 0)
+                apuestas = r.apuestas;
+        }
+        const std::optional<TablaApuestas> biblioteca = DisenoDeBiblioteca(tipo, n);
+        Salida() << aciertos << " n=" << n << ": órbitas " << d.apuestas.filas() << " ("
+                 << QString::fromStdString(d.grupo) << ", " << porOrbitas << " s), sin restricción "
+                 << apuestas.filas() << ", biblioteca " << (biblioteca ? biblioteca->filas() : -1) << ", "
+                 << double(reloj.elapsed()) / 1000.0 << " s" << Qt::endl;
+        const QString ruta = QStringLiteral("%1/orb-%2-%3.txt").arg(carpeta).arg(aciertos).arg(n);
+        const std::int64_t antes = Guardado(ruta, tipo, n);
+        if (antes > 0 && antes <= apuestas.filas()) continue;
+        QSaveFile f(ruta);
+        const QByteArray texto = "# " + QString::fromStdString(d.grupo).toUtf8() + ", " +
+                                 QByteArray::number(static_cast<qint64>(d.apuestas.filas())) +
+                                 " por órbitas\n" + LineaDiseno({tipo, n, apuestas}) + " orbitas\n";
+        if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
+            QTextStream(stderr) << "No se pudo escribir " << ruta << "\n";
+    }
+    return 0;
+}
