@@ -321,7 +321,7 @@ int main(int argc, char* argv[]) {
         // construcciones.
         for (const Parte& p : partes) {
             if (quedan() <= 0 || soloSistemas) break;
-            if (!CabeBusquedaParte(p.clase, p.v)) continue;
+            if (!CabeBusquedaCiclica(p.clase, p.v, vuelta % 3)) continue;
             const auto semilla = 4321 + static_cast<std::uint64_t>(vuelta);
             const auto guardar = [&](const std::optional<DisenoParte>& r, const char* como) {
                 const std::int64_t antes = CuentaParte(ruta, p.clase, p.v);
@@ -334,7 +334,7 @@ int main(int argc, char* argv[]) {
                 BuscarParteCiclica(p.clase, p.v, vuelta % 3, std::min(porEntrada / 2, quedan()), 0, semilla),
                 " (órbitas)");
             const std::optional<DisenoParte> actual = ParteVerificada(Leer(ruta), p.clase, p.v);
-            if (!actual) continue;
+            if (!actual || !CabeBusquedaParte(p.clase, p.v)) continue;
             guardar(BuscarParte(*actual, std::min(porEntrada / 2, quedan()), 0, semilla, hilos), "");
         }
         CuatroPorFijos(ruta, aciertos);

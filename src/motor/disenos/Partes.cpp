@@ -229,12 +229,26 @@ DisenoParte VorazParte(ClaseParte clase, int v, const std::function<bool()>& par
     return d;
 }
 
-bool CabeBusquedaParte(ClaseParte clase, int v) {
-    // Unos 12 millones de entradas (columnas por lo que cubre cada una): 48 MB más su transpuesta.
+namespace {
+
+// Entradas del problema explícito: candidatos por lo que cubre cada uno.
+std::int64_t Entradas(ClaseParte clase, int v) {
     const int k = TamanoBloque(clase);
     const std::int64_t porCandidato =
         clase == ClaseParte::Cuatro || clase == ClaseParte::Trios ? 1 + k * (v - k) : 10;
-    return v >= 6 && CandidatosParte(clase, v) * porCandidato <= 12'000'000;
+    return CandidatosParte(clase, v) * porCandidato;
+}
+
+} // namespace
+
+bool CabeBusquedaParte(ClaseParte clase, int v) {
+    // Unos 12 millones de entradas (columnas por lo que cubre cada una): 48 MB más su transpuesta.
+    return v >= 6 && Entradas(clase, v) <= 12'000'000;
+}
+
+bool CabeBusquedaCiclica(ClaseParte clase, int v, int fijos) {
+    // Por órbitas el problema encoge unas v − fijos veces.
+    return v >= 6 && v - fijos >= 2 && Entradas(clase, v) / (v - fijos) <= 12'000'000;
 }
 
 std::optional<DisenoParte> BuscarParte(const DisenoParte& inicio, double segundos, std::int64_t pasos,
@@ -274,7 +288,7 @@ std::optional<DisenoParte> BuscarParteCiclica(ClaseParte clase, int v, int fijos
                                               std::int64_t pasos, std::uint64_t semilla,
                                               const std::atomic<bool>* parar) {
     const int m = v - fijos;
-    if (!CabeBusquedaParte(clase, v) || m < 2 || fijos < 0) return std::nullopt;
+    if (!CabeBusquedaCiclica(clase, v, fijos) || fijos < 0) return std::nullopt;
     const std::uint64_t giran = (std::uint64_t(1) << m) - 1;
     const auto girar = [&](std::uint64_t b) {
         const std::uint64_t g = b & giran;

@@ -65,7 +65,9 @@ std::optional<DisenoParte> BuscarParte(const DisenoParte& inicio, double segundo
 // Búsqueda por órbitas del giro x → x + 1 (mod v − fijos) de las primeras v − fijos posiciones, con las
 // demás fijas: se eligen órbitas enteras de bloques (cuestan lo que miden) hasta cubrir un objetivo de cada
 // órbita de objetivos, y por simetría quedan todos cubiertos. Muchos de los mejores diseños pequeños son
-// así; el problema encoge unas v veces. El diseño completo que vea, comprobado, o nada.
+// así; el problema encoge unas v veces (y cabe donde la búsqueda sin grupo ya no: CabeBusquedaCiclica).
+// El diseño completo que vea, comprobado, o nada.
+bool CabeBusquedaCiclica(ClaseParte clase, int v, int fijos);
 std::optional<DisenoParte> BuscarParteCiclica(ClaseParte clase, int v, int fijos, double segundos,
                                               std::int64_t pasos, std::uint64_t semilla,
                                               const std::atomic<bool>* parar = nullptr);
