@@ -30,6 +30,7 @@ struct OpcionesOptimizacion {
     double sinMejora = -1;          // para tras tantos segundos sin mejorar; negativo = nunca
     bool cooperar = true;           // false: una cadena suelta por hilo, para medir frente a una sola
     std::int64_t limiteListas = -1; // entradas de vecindades guardadas; negativo = el de siempre
+    bool ponderada = false;         // búsqueda local con pesos (BusquedaPonderada.h) en vez del recocido
     GanchoFallos fallosDePrueba;    // solo en las pruebas
 };
 
