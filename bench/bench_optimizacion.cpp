@@ -5,8 +5,8 @@
 // "x filtrada S" corre las filas filtradas S segundos (BENCH_FILTRADAS="54,30," elige); "x pasos N" da
 // los tamaños tras N pasos fijos por hilo (BENCH_CASOS="30/1,18/2," elige filas;
 // BENCH_HILOS=N hilos, 1 si no se dice; BENCH_COOPERAR=0 corre una cadena suelta por hilo; BENCH_SIN_LISTAS=1
-// fuerza el camino sin vecindades guardadas; BENCH_PONDERADA=1 usa la búsqueda con pesos en vez del
-// recocido).
+// fuerza el camino sin vecindades guardadas; BENCH_PONDERADA=1 fuerza la búsqueda con pesos y
+// BENCH_PONDERADA=0 el recocido; sin él, la que elige "Optimizar").
 #include "../tests/filtros/ConjuntosPrueba.h"
 #include "AjustesDiez.h"
 #include "EnHijo.h"
@@ -29,9 +29,21 @@ struct Cifras {
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
 };
 
-bool PonderadaBench() {
+MetodoOptimizacion MetodoBench() {
     const char* p = std::getenv("BENCH_PONDERADA");
-    return p && std::strcmp(p, "0") != 0;
+    if (!p) return MetodoOptimizacion::Automatico;
+    return std::strcmp(p, "0") != 0 ? MetodoOptimizacion::Ponderada : MetodoOptimizacion::Recocido;
+}
+
+const char* NombreMetodo() {
+    switch (MetodoBench()) {
+    case MetodoOptimizacion::Recocido:
+        return "recocido";
+    case MetodoOptimizacion::Ponderada:
+        return "búsqueda con pesos";
+    default:
+        return "la de \"Optimizar\"";
+    }
 }
 
 int HilosBench() {
@@ -94,9 +106,9 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
                     static_cast<long long>(pasosFijos));
     else
         std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
-    std::printf("hilos %d%s%s%s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? ", cadenas sueltas" : "",
+    std::printf("hilos %d%s%s, %s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? ", cadenas sueltas" : "",
                 std::getenv("BENCH_SIN_LISTAS") ? ", sin vecindades guardadas" : "",
-                PonderadaBench() ? ", búsqueda con pesos" : ", recocido");
+                NombreMetodo());
     std::printf("%4s %8s %8s %8s %8s %7s %10s %9s %10s %12s %13s\n", "n", "tipo", "inicio", "tras", "tabla",
                 "simple", "pasos", "segundos", "pasos/s", "ult. mejora", "mayor espera");
     // 'tabla': el tamaño de referencia de esa fila (0 = sin dato); 'simple': lo que da en 60 s con un núcleo
@@ -126,7 +138,7 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
             o.hilos = HilosBench();
             o.cooperar = !std::getenv("BENCH_COOPERAR");
             if (std::getenv("BENCH_SIN_LISTAS")) o.limiteListas = 0;
-            o.ponderada = PonderadaBench();
+            o.metodo = MetodoBench();
             ObservadorOptimizacion obs;
             const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, obs);
             return Cifras{static_cast<double>(res.antes),
@@ -164,7 +176,7 @@ void BaseFiltrada(double segundos) {
             if (!std::strstr(caso, etiqueta)) continue;
         }
         std::printf("\n%s, \"3 (n-2)\", %.0f s de \"Optimizar\" (%s, %d hilos)\n", f.nombre, segundos,
-                    PonderadaBench() ? "búsqueda con pesos" : "recocido", HilosBench());
+                    NombreMetodo(), HilosBench());
         const auto r = EnHijo([&] {
             Sesion s;
             for (int n = 1; n <= f.n; ++n)
@@ -189,7 +201,7 @@ void BaseFiltrada(double segundos) {
             presupuesto.segundos = segundos;
             presupuesto.hilos = HilosBench();
             TrabajoOptimizacion trabajo = TrabajoDeSesion(s, presupuesto);
-            trabajo.opciones.ponderada = PonderadaBench();
+            trabajo.opciones.metodo = MetodoBench();
             // La preparación: desde el principio hasta que la búsqueda tiene su inicio.
             struct Preparacion : ObservadorOptimizacion {
                 QElapsedTimer reloj;

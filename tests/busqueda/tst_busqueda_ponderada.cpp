@@ -107,6 +107,38 @@ class tst_busqueda_ponderada : public QObject {
         }
     }
 
+    // "Optimizar" elige sola: con pesos en los problemas pequeños, el recocido en los demás y con
+    // "NºApuestas".
+    void eleccionDeOptimizar_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("maximizar");
+        QTest::addColumn<bool>("ponderada");
+        QTest::newRow("13 números \"4 (n-1)\"") << 13 << 1 << false << true;
+        QTest::newRow("13 números \"4 (n-1)\", \"NºApuestas\"") << 13 << 1 << true << false;
+        QTest::newRow("18 números \"4 (n-1)\"") << 18 << 1 << false << false;
+    }
+    void eleccionDeOptimizar() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        QFETCH(bool, maximizar);
+        QFETCH(bool, ponderada);
+        const TablaApuestas sistema = Sistema(n, false);
+        TablaApuestas inicio = Reducir(sistema, n, tipo, true);
+        if (maximizar) inicio.redimensionar(inicio.filas() / 2);
+        OpcionesOptimizacion o;
+        o.tipo = tipo;
+        o.maximizarCobertura = maximizar;
+        o.segundos = -1;
+        o.pasos = 3000;
+        ObservadorOptimizacion obs;
+        const TablaApuestas sola = Optimizar(sistema, n, inicio, o, obs).apuestas;
+        o.metodo = ponderada ? MetodoOptimizacion::Ponderada : MetodoOptimizacion::Recocido;
+        QCOMPARE(sola, Optimizar(sistema, n, inicio, o, obs).apuestas);
+        o.metodo = ponderada ? MetodoOptimizacion::Recocido : MetodoOptimizacion::Ponderada;
+        QVERIFY(sola != Optimizar(sistema, n, inicio, o, obs).apuestas);
+    }
+
     // Parar en la primera pregunta devuelve el inicio tal cual, en los dos modos.
     void pararEnseguida_data() {
         QTest::addColumn<bool>("maximizar");
@@ -140,7 +172,7 @@ class tst_busqueda_ponderada : public QObject {
         ProgresoNulo progreso;
         QCOMPARE(Calcular(s, progreso).estado, ResultadoCalculo::Estado::Hecho);
         TrabajoOptimizacion trabajo = TrabajoDeSesion(s, PresupuestoOptimizacion{-1, 20000});
-        trabajo.opciones.ponderada = true;
+        trabajo.opciones.metodo = MetodoOptimizacion::Ponderada;
         const TablaApuestas reducido = s.SistemaReducido;
         const std::int64_t apuestas = s.apuestasReducidas;
         Aleatorio generador = s.aleatorio;

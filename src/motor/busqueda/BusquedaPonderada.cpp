@@ -22,11 +22,12 @@
 
 namespace {
 
-// Paso que lo cubre todo: con vecindades y elegidas pequeñas (vecindad × elegidas hasta aquí) cada paso
-// quita la elegida que menos peso pierde y mete, de todas las candidatas que cubren una que falta, la que
-// más gana. Medido a 5 s con un hilo: 13 números "4 (n-1)" 48 apuestas (recocido 50), 15 números 111
-// (112); con 18 números (66 × 270) cada paso ya cuesta demasiado y se queda en 278 (275).
-constexpr std::int64_t TrabajoPasoEntero = 6000;
+// Paso entero: con vecindades y elegidas pequeñas (vecindad × elegidas hasta aquí) cada paso quita la
+// elegida que menos peso pierde y mete, de todas las candidatas que cubren una que falta, la que más
+// gana. Medido a 20 s con un hilo: 13 números "4 (n-1)" 48 apuestas (recocido 50), 15 números 109
+// (recocido 110, paso de cambio 112), 15 "3 (n-2)" 13 como el recocido; con 18 números (66 × 295) cada
+// paso ya cuesta demasiado (278 a 5 s, recocido 275). Más arriba, el paso de cambio.
+constexpr std::int64_t TrabajoPasoEntero = 9000;
 // Pasos durante los que lo que salió no vuelve (y, en el paso entero, lo que entró no sale): corta los
 // vaivenes entre dos. Con 10 o con 1 se llegaba más arriba que con 3.
 constexpr std::int64_t Tenencia = 3;
@@ -613,4 +614,12 @@ ResultadoOptimizacion OptimizarPonderada(const TablaApuestas& condicionado, int 
     } catch (const std::bad_alloc&) {
         return ResultadoSinMemoria(condicionado, n, inicio, o);
     }
+}
+
+bool PonderadaParaOptimizar(int tipo, int n, std::int64_t apuestasInicio, bool maximizar) {
+    if (maximizar || tipo < 1 || tipo > 3 || n < 5 || n > 54) return false;
+    std::int64_t vecindad = 1;
+    for (int d = 1; d <= tipo; ++d)
+        vecindad += Binomial(5, d) * Binomial(n - 5, d);
+    return vecindad * apuestasInicio <= TrabajoPasoEntero;
 }

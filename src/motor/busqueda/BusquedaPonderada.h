@@ -10,3 +10,7 @@
 
 ResultadoOptimizacion OptimizarPonderada(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
                                          const OpcionesOptimizacion& opciones, ObservadorOptimizacion& observador);
+
+// Si "Optimizar" usa esta búsqueda y no el recocido: solo donde se midió que llega más abajo, problemas
+// pequeños (vecindad por apuestas del inicio) sin "NºApuestas", donde cada paso puede mirarlo todo.
+bool PonderadaParaOptimizar(int tipo, int n, std::int64_t apuestasInicio, bool maximizar);

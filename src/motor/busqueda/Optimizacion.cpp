@@ -676,7 +676,10 @@ std::int64_t ContarCubiertas(const TablaApuestas& condicionado, int n, const Tab
 
 ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
                                 const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
-    if (o.ponderada) return OptimizarPonderada(condicionado, n, inicio, o, obs);
+    if (o.metodo == MetodoOptimizacion::Ponderada ||
+        (o.metodo == MetodoOptimizacion::Automatico &&
+         PonderadaParaOptimizar(o.tipo, n, inicio.filas(), o.maximizarCobertura)))
+        return OptimizarPonderada(condicionado, n, inicio, o, obs);
     try {
         return Buscar(condicionado, n, inicio, o, obs);
     } catch (const std::bad_alloc&) {
