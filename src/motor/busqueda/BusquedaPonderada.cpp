@@ -296,7 +296,9 @@ class CadenaPonderada {
     }
 
     // Un cambio como los del recocido: entra una candidata que cubre u y sale una elegida a un número de
-    // ella (o cualquiera). Se acepta si no pierde peso; si lo pierde, u pesa uno más.
+    // ella (o cualquiera). Se acepta si no pierde peso; si lo pierde, u pesa uno más. Aceptar además
+    // pérdidas con probabilidad exp(ganancia / T), T de 0,2 o 0,3, ganó al recocido a 5 s pero no a
+    // 20 s (30 números "4 (n-1)" 2.853 y 2.866 frente a 2.845; 26 "3 (n-2)" 104 y 106 frente a 102).
     void pasoCambio() {
         const std::int32_t u = faltan_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(faltan_.size())))];
         const std::uint64_t mu = t_.mascara(u);
