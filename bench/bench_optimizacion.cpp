@@ -67,8 +67,8 @@ class Meta : public ObservadorOptimizacion {
 };
 
 void TiempoHastaMeta(double limite, int semillas) {
-    std::printf("Tiempo hasta el tamaño publicado, \"4 (n-1)\" (límite %.0f s, %d semillas)\n", limite,
-                semillas);
+    std::printf("Tiempo hasta el tamaño publicado, \"4 (n-1)\" (límite %.0f s, %d semillas, %s)\n", limite,
+                semillas, NombreMetodo());
     std::printf("%4s %6s %7s  %s\n", "n", "inicio", "meta", "segundos por semilla");
     const int metas[][2] = {{11, 22}, {12, 35}, {13, 50}};
     for (const auto& m : metas) {
@@ -82,6 +82,7 @@ void TiempoHastaMeta(double limite, int semillas) {
                 o.tipo = 1;
                 o.segundos = limite;
                 o.semilla = 1234 + static_cast<std::uint32_t>(s);
+                o.metodo = MetodoBench();
                 Meta meta(m[1]);
                 const ResultadoOptimizacion res = Optimizar(sistema, m[0], inicio, o, meta);
                 return Cifras{static_cast<double>(res.antes), static_cast<double>(res.despues), meta.segundos,
