@@ -1,10 +1,12 @@
 // Medida de "Optimizar": tiempo hasta los tamaños publicados (11, 12 y 13 números, "4 (n-1)"), tamaño
-// tras un presupuesto fijo sobre sistemas completos partiendo de la reducción de un ciclo, y la base de
-// 54 números con los diez filtros y "3 (n-2)" con su pico de memoria. Cada caso corre en un proceso
+// tras un presupuesto fijo sobre sistemas completos partiendo de la reducción de un ciclo, y las filas
+// filtradas "3 (n-2)" (54 números con los diez filtros, 30 con dos) con su pico de memoria. Cada caso corre en un proceso
 // hijo. Sin argumentos usa presupuestos cortos; "--completo" usa 60 s (120 s la base filtrada);
-// "x pasos N" da los tamaños tras N pasos fijos por hilo (BENCH_CASOS="30/1,18/2," elige filas;
+// "x filtrada S" corre las filas filtradas S segundos (BENCH_FILTRADAS="54,30," elige); "x pasos N" da
+// los tamaños tras N pasos fijos por hilo (BENCH_CASOS="30/1,18/2," elige filas;
 // BENCH_HILOS=N hilos, 1 si no se dice; BENCH_COOPERAR=0 corre una cadena suelta por hilo; BENCH_SIN_LISTAS=1
-// fuerza el camino sin vecindades guardadas).
+// fuerza el camino sin vecindades guardadas; BENCH_PONDERADA=1 fuerza la búsqueda con pesos y
+// BENCH_PONDERADA=0 el recocido; sin él, la que elige "Optimizar").
 #include "../tests/filtros/ConjuntosPrueba.h"
 #include "AjustesDiez.h"
 #include "EnHijo.h"
@@ -27,6 +29,23 @@ struct Cifras {
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
 };
 
+MetodoOptimizacion MetodoBench() {
+    const char* p = std::getenv("BENCH_PONDERADA");
+    if (!p) return MetodoOptimizacion::Automatico;
+    return std::strcmp(p, "0") != 0 ? MetodoOptimizacion::Ponderada : MetodoOptimizacion::Recocido;
+}
+
+const char* NombreMetodo() {
+    switch (MetodoBench()) {
+    case MetodoOptimizacion::Recocido:
+        return "recocido";
+    case MetodoOptimizacion::Ponderada:
+        return "búsqueda con pesos";
+    default:
+        return "la de \"Optimizar\"";
+    }
+}
+
 int HilosBench() {
     const char* h = std::getenv("BENCH_HILOS");
     return h ? std::max(1, std::atoi(h)) : 1;
@@ -48,8 +67,8 @@ class Meta : public ObservadorOptimizacion {
 };
 
 void TiempoHastaMeta(double limite, int semillas) {
-    std::printf("Tiempo hasta el tamaño publicado, \"4 (n-1)\" (límite %.0f s, %d semillas)\n", limite,
-                semillas);
+    std::printf("Tiempo hasta el tamaño publicado, \"4 (n-1)\" (límite %.0f s, %d semillas, %s)\n", limite,
+                semillas, NombreMetodo());
     std::printf("%4s %6s %7s  %s\n", "n", "inicio", "meta", "segundos por semilla");
     const int metas[][2] = {{11, 22}, {12, 35}, {13, 50}};
     for (const auto& m : metas) {
@@ -63,6 +82,7 @@ void TiempoHastaMeta(double limite, int semillas) {
                 o.tipo = 1;
                 o.segundos = limite;
                 o.semilla = 1234 + static_cast<std::uint32_t>(s);
+                o.metodo = MetodoBench();
                 Meta meta(m[1]);
                 const ResultadoOptimizacion res = Optimizar(sistema, m[0], inicio, o, meta);
                 return Cifras{static_cast<double>(res.antes), static_cast<double>(res.despues), meta.segundos,
@@ -87,8 +107,9 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
                     static_cast<long long>(pasosFijos));
     else
         std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
-    std::printf("hilos %d%s%s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? ", cadenas sueltas" : "",
-                std::getenv("BENCH_SIN_LISTAS") ? ", sin vecindades guardadas" : "");
+    std::printf("hilos %d%s%s, %s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? ", cadenas sueltas" : "",
+                std::getenv("BENCH_SIN_LISTAS") ? ", sin vecindades guardadas" : "",
+                NombreMetodo());
     std::printf("%4s %8s %8s %8s %8s %7s %10s %9s %10s %12s %13s\n", "n", "tipo", "inicio", "tras", "tabla",
                 "simple", "pasos", "segundos", "pasos/s", "ult. mejora", "mayor espera");
     // 'tabla': el tamaño de referencia de esa fila (0 = sin dato); 'simple': lo que da en 60 s con un núcleo
@@ -118,6 +139,7 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
             o.hilos = HilosBench();
             o.cooperar = !std::getenv("BENCH_COOPERAR");
             if (std::getenv("BENCH_SIN_LISTAS")) o.limiteListas = 0;
+            o.metodo = MetodoBench();
             ObservadorOptimizacion obs;
             const ResultadoOptimizacion res = Optimizar(sistema, k.n, inicio, o, obs);
             return Cifras{static_cast<double>(res.antes),
@@ -137,43 +159,71 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
     }
 }
 
+// Las filas filtradas: 54 números con los diez filtros, y 30 con "Pares e Impares" 1-4 y "Sumas"
+// 60-110; las dos "3 (n-2)" y partiendo de un ciclo de "Calcular".
 void BaseFiltrada(double segundos) {
-    std::printf("\nBase de 54 números, los diez filtros, \"3 (n-2)\", %.0f s de \"Optimizar\"\n", segundos);
-    const auto r = EnHijo([&] {
-        Sesion s;
-        for (int n = 1; n <= 54; ++n)
-            s.numeroMarcado[n] = true;
-        s.claveMarcada[7] = true;
-        s.ajustesFiltros = AjustesDiez();
-        s.filtroEncendido.fill(true);
-        s.opciones.tipo = 2;
-        s.opciones.ciclos = false;
-        ProgresoNulo progreso;
-        QElapsedTimer reloj;
-        reloj.start();
-        Calcular(s, progreso);
-        const double calculo = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
-        PresupuestoOptimizacion presupuesto;
-        presupuesto.segundos = segundos;
-        presupuesto.hilos = HilosBench();
-        // La preparación: desde el principio hasta que la búsqueda tiene su inicio.
-        struct Preparacion : ObservadorOptimizacion {
-            QElapsedTimer reloj;
-            double segundos = -1;
-            void inicio(std::int64_t, std::int64_t) override {
-                segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+    struct Fila {
+        const char* nombre;
+        int n;
+        bool diez;
+    };
+    const Fila filas[] = {{"54 números, los diez filtros", 54, true},
+                          {"30 números, \"Pares e Impares\" 1-4 y \"Sumas\" 60-110", 30, false}};
+    const char* caso = std::getenv("BENCH_FILTRADAS"); // "54," o "30," para una sola
+    for (const Fila& f : filas) {
+        if (caso) {
+            char etiqueta[8];
+            std::snprintf(etiqueta, sizeof etiqueta, "%d,", f.n);
+            if (!std::strstr(caso, etiqueta)) continue;
+        }
+        std::printf("\n%s, \"3 (n-2)\", %.0f s de \"Optimizar\" (%s, %d hilos)\n", f.nombre, segundos,
+                    NombreMetodo(), HilosBench());
+        const auto r = EnHijo([&] {
+            Sesion s;
+            for (int n = 1; n <= f.n; ++n)
+                s.numeroMarcado[n] = true;
+            s.claveMarcada[7] = true;
+            if (f.diez) {
+                s.ajustesFiltros = AjustesDiez();
+                s.filtroEncendido.fill(true);
+            } else {
+                s.ajustesFiltros.ParesActivos = Aciertos({1, 2, 3, 4});
+                s.ajustesFiltros.SumaMinima[0] = 60, s.ajustesFiltros.SumaMaxima[0] = 110;
+                s.filtroEncendido[FiltroParesImpares] = s.filtroEncendido[FiltroSumas] = true;
             }
-        } obs;
-        obs.reloj.start();
-        const ResultadoOptimizacion res = OptimizarSesion(s, presupuesto, obs);
-        std::printf("preparación de \"Optimizar\" %.2f s con %d hilos\n", obs.segundos, presupuesto.hilos);
+            s.opciones.tipo = 2;
+            s.opciones.ciclos = false;
+            ProgresoNulo progreso;
+            QElapsedTimer reloj;
+            reloj.start();
+            Calcular(s, progreso);
+            const double calculo = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+            PresupuestoOptimizacion presupuesto;
+            presupuesto.segundos = segundos;
+            presupuesto.hilos = HilosBench();
+            TrabajoOptimizacion trabajo = TrabajoDeSesion(s, presupuesto);
+            trabajo.opciones.metodo = MetodoBench();
+            // La preparación: desde el principio hasta que la búsqueda tiene su inicio.
+            struct Preparacion : ObservadorOptimizacion {
+                QElapsedTimer reloj;
+                double segundos = -1;
+                void inicio(std::int64_t, std::int64_t) override {
+                    segundos = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+                }
+            } obs;
+            obs.reloj.start();
+            const ResultadoOptimizacion res = EjecutarTrabajo(trabajo, obs);
+            std::printf("preparación de \"Optimizar\" %.2f s, %.0f pasos, última mejora a %.1f s\n", obs.segundos,
+                        static_cast<double>(res.pasos), res.ultimaMejora);
+            std::fflush(stdout);
+            return Cifras{static_cast<double>(s.apuestasCondicionadas), static_cast<double>(res.antes),
+                          static_cast<double>(res.despues), calculo};
+        });
+        std::printf("condicionadas %.0f, \"Calcular\" (un ciclo) %.0f apuestas en %.1f s, tras optimizar %.0f; "
+                    "pico de memoria %.0f MiB\n",
+                    r.a, r.b, r.d, r.c, static_cast<double>(r.picoKiB) / 1024.0);
         std::fflush(stdout);
-        return Cifras{static_cast<double>(s.apuestasCondicionadas), static_cast<double>(res.antes),
-                      static_cast<double>(res.despues), calculo};
-    });
-    std::printf("condicionadas %.0f, \"Calcular\" (un ciclo) %.0f apuestas en %.1f s, tras optimizar %.0f; "
-                "pico de memoria %.0f MiB\n",
-                r.a, r.b, r.d, r.c, static_cast<double>(r.picoKiB) / 1024.0);
+    }
 }
 
 } // namespace
@@ -185,6 +235,7 @@ int main(int argc, char** argv) {
     if (!*solo || !std::strcmp(solo, "tabla"))
         TamanoTrasPresupuesto(argc > 3 ? std::atof(argv[3]) : completo ? 60 : 5);
     if (!std::strcmp(solo, "pasos")) TamanoTrasPresupuesto(0, argc > 3 ? std::atoll(argv[3]) : 1'000'000);
-    if (!*solo || !std::strcmp(solo, "filtrada")) BaseFiltrada(completo ? 120 : 10);
+    if (!*solo || !std::strcmp(solo, "filtrada"))
+        BaseFiltrada(!std::strcmp(solo, "filtrada") && argc > 3 ? std::atof(argv[3]) : completo ? 120 : 10);
     return 0;
 }

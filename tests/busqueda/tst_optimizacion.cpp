@@ -144,6 +144,8 @@ class tst_optimizacion : public QObject {
         o.tipo = tipo;
         o.segundos = -1;
         o.pasos = pasos;
+        // Los pasos están contados para el recocido: la búsqueda con pesos tiene su prueba.
+        o.metodo = MetodoOptimizacion::Recocido;
         Mejores obs;
         const ResultadoOptimizacion r = Optimizar(sistema, n, inicio, o, obs);
         QCOMPARE(r.antes, inicio.filas());
@@ -436,6 +438,7 @@ class tst_optimizacion : public QObject {
         o.segundos = -1;
         o.pasos = n > 20 ? 20000 : 100000;
         o.hilos = hilos;
+        o.metodo = MetodoOptimizacion::Recocido;
         TablaApuestas primera;
         for (int vez = 0; vez < 3; ++vez) {
             o.limiteListas = vez < 2 ? -1 : 0;

@@ -8,6 +8,7 @@
 // en tiempo, el resultado depende solo de la semilla, los hilos y los pasos.
 #include "Optimizacion.h"
 
+#include "BusquedaPonderada.h"
 #include "CadenaOptimizacion.h"
 #include "nucleo/Combinatoria.h"
 
@@ -675,6 +676,10 @@ std::int64_t ContarCubiertas(const TablaApuestas& condicionado, int n, const Tab
 
 ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
                                 const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
+    if (o.metodo == MetodoOptimizacion::Ponderada ||
+        (o.metodo == MetodoOptimizacion::Automatico &&
+         PonderadaParaOptimizar(o.tipo, n, inicio.filas(), o.maximizarCobertura)))
+        return OptimizarPonderada(condicionado, n, inicio, o, obs);
     try {
         return Buscar(condicionado, n, inicio, o, obs);
     } catch (const std::bad_alloc&) {

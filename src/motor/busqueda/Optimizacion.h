@@ -19,6 +19,10 @@
 enum class PuntoDeFallo { CrearHilo, Tanda };
 using GanchoFallos = std::function<void(PuntoDeFallo, int hilo)>;
 
+// Qué búsqueda corre: la que mejor se midió para ese problema, o una dada (para medirlas).
+// Ponderada: la búsqueda local con pesos de BusquedaPonderada.h.
+enum class MetodoOptimizacion { Automatico, Recocido, Ponderada };
+
 struct OpcionesOptimizacion {
     int tipo = 1;                    // tipo de reducción 1..3: cubre la que comparte 5 − tipo números
     bool maximizarCobertura = false; // "NºApuestas": mismas apuestas, más condicionadas cubiertas
@@ -30,6 +34,7 @@ struct OpcionesOptimizacion {
     double sinMejora = -1;          // para tras tantos segundos sin mejorar; negativo = nunca
     bool cooperar = true;           // false: una cadena suelta por hilo, para medir frente a una sola
     std::int64_t limiteListas = -1; // entradas de vecindades guardadas; negativo = el de siempre
+    MetodoOptimizacion metodo = MetodoOptimizacion::Automatico;
     GanchoFallos fallosDePrueba;    // solo en las pruebas
 };
 

@@ -1,0 +1,627 @@
+// Con b apuestas fijas se minimiza el peso de lo que falta; cuando no falta nada se guarda la solución y
+// se quita la elegida que menos descubre, como en el recocido. Los pesos sustituyen a la temperatura: un
+// hueco que no se deja cubrir se vuelve cada vez más caro de dejar, y la búsqueda sale sola de donde se
+// atasca sin aceptar pasos al azar.
+#include "BusquedaPonderada.h"
+
+#include "CadenaOptimizacion.h"
+#include "nucleo/Combinatoria.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <bit>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Paso entero: con vecindades y elegidas pequeñas (vecindad × elegidas hasta aquí) cada paso quita la
+// elegida que menos peso pierde y mete, de todas las candidatas que cubren una que falta, la que más
+// gana. Medido a 20 s con un hilo: 13 números "4 (n-1)" 48 apuestas (recocido 50), 15 números 109
+// (recocido 110, paso de cambio 112), 15 "3 (n-2)" 13 como el recocido; con 18 números (66 × 295) cada
+// paso ya cuesta demasiado (278 a 5 s, recocido 275). Más arriba, el paso de cambio.
+constexpr std::int64_t TrabajoPasoEntero = 9000;
+// Pasos durante los que lo que salió no vuelve (y, en el paso entero, lo que entró no sale): corta los
+// vaivenes entre dos. Con 10 o con 1 se llegaba más arriba que con 3.
+constexpr std::int64_t Tenencia = 3;
+// En el paso de cambio, rechazos tras los que la que falta sube de peso. Subirla en cada rechazo hace
+// que pronto valga más que cientos de cubiertas y la búsqueda se pierde con cientos sin cubrir; cada
+// 10.000 (frente a 100 y 1.000) llegó más abajo en 20 y 24 números "4 (n-1)" y 24 "3 (n-2)".
+constexpr std::int64_t RechazosPorSubida = 10000;
+// En el paso entero, con más que tantas por cubrir solo sube el peso de la elegida al azar: subirlos
+// todos costaría más que el paso.
+constexpr std::size_t SubirTodasHasta = 256;
+// Los pesos se reparten a la mitad al llegar aquí: no se desbordan y lo aprendido se olvida poco a poco.
+constexpr std::uint32_t PesoMaximo = 1u << 24;
+// Las mismas cuentas de memoria que el recocido para las vecindades guardadas.
+constexpr std::int64_t ListasMaximas = 160'000'000;
+// Cadenas como mucho: cada una lleva sus cuentas y sus pesos de todo el sistema.
+constexpr int CadenasMaximas = 8;
+constexpr std::int64_t SinLimite = std::numeric_limits<std::int64_t>::max();
+
+int NEsimo(std::uint64_t m, int k) {
+    for (int i = 0; i < k; ++i)
+        m &= m - 1;
+    return std::countr_zero(m);
+}
+
+struct Meta {
+    bool maximizar = false;
+    std::int64_t condicionadas = 0, requeridas = 0, cota = 0, inicio = 0;
+};
+
+enum class Fin { Pasos, Parada, Cota };
+
+// Reloj, parada y la mejor clave de todas las cadenas; el observador solo lo llama el hilo principal.
+class Comun {
+  public:
+    Comun(const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) : o_(o), obs_(obs) { reloj_.start(); }
+    bool pararPrincipal() {
+        if (obs_.ceder()) detenida_ = true;
+        informar();
+        return pararOtra();
+    }
+    bool pararOtra() const {
+        if (detenida_.load(std::memory_order_relaxed) || acabar_.load(std::memory_order_relaxed)) return true;
+        const std::int64_t ms = reloj_.elapsed();
+        if (o_.segundos >= 0 && ms >= o_.segundos * 1000.0) return true;
+        return o_.sinMejora > 0 && ms - ultimaMejora_.load(std::memory_order_relaxed) >= o_.sinMejora * 1000.0;
+    }
+    // Con pasos fijos las demás acaban sus pasos: el resultado no depende de quién llegó antes.
+    void acabarPorCota() {
+        if (o_.pasos < 0) acabar_ = true;
+    }
+    void abandonar() { acabar_ = true; }
+    void empezar() { ultimaMejora_ = reloj_.elapsed(); }
+    void mejoro(std::int64_t clave, std::int64_t apuestas, std::int64_t cubiertas) {
+        const std::lock_guard<std::mutex> cierre(cierre_);
+        if (clave >= clave_) return;
+        clave_ = clave;
+        apuestas_ = apuestas;
+        cubiertas_ = cubiertas;
+        const std::int64_t ahora = reloj_.elapsed();
+        mayorEspera_ = std::max(mayorEspera_, ahora - ultimaMejora_.load());
+        ultimaMejora_ = ahora;
+    }
+    void informar() {
+        std::int64_t a = 0, c = 0;
+        {
+            const std::lock_guard<std::mutex> cierre(cierre_);
+            if (clave_ >= informada_) return;
+            informada_ = clave_;
+            a = apuestas_;
+            c = cubiertas_;
+        }
+        obs_.mejor(a, c);
+    }
+    bool detenida() const { return detenida_; }
+    bool sinMejora() const {
+        return o_.sinMejora > 0 && reloj_.elapsed() - ultimaMejora_ >= o_.sinMejora * 1000.0;
+    }
+    double segundos() const { return static_cast<double>(reloj_.nsecsElapsed()) / 1e9; }
+    double ultimaMejora() const { return static_cast<double>(ultimaMejora_) / 1000.0; }
+    double mayorEspera() const { return static_cast<double>(mayorEspera_) / 1000.0; }
+
+  private:
+    const OpcionesOptimizacion& o_;
+    ObservadorOptimizacion& obs_;
+    QElapsedTimer reloj_;
+    std::atomic<bool> detenida_{false}, acabar_{false};
+    std::atomic<std::int64_t> ultimaMejora_{0};
+    std::mutex cierre_;
+    std::int64_t clave_ = SinLimite, informada_ = SinLimite, apuestas_ = 0, cubiertas_ = 0, mayorEspera_ = 0;
+};
+
+// Cuenta de las que no son candidatas: ni 0 ni 1 ni 2.
+constexpr std::int32_t NoCandidata = 1 << 30;
+
+// Una cadena con sus propias cuentas: por cada condicionada, cuántas elegidas la cubren y el o exclusivo
+// de sus rangos (con una sola, es ella); por cada elegida, el peso que perdería al salir. Así la que
+// menos pierde se busca sin recorrer vecindades, y añadir o quitar cuesta una vecindad como en el
+// recocido.
+class CadenaPonderada {
+  public:
+    CadenaPonderada(const TablasOptimizacion& t, const Meta& m, std::uint32_t semilla, std::int64_t cadaCuanto)
+        : t_(t), m_(m), cadaCuanto_(cadaCuanto) {
+        az_.reiniciar(semilla);
+        const auto total = static_cast<std::size_t>(t.totalApuestas());
+        cuenta_.assign(total, NoCandidata);
+        unaSola_.assign(total, 0);
+        peso_.assign(total, 1);
+        posFalta_.assign(total, -1);
+        pos_.assign(total, -1);
+        tabu_.assign(total, -1);
+        for (const std::int32_t r : t.candidatas()) {
+            cuenta_[static_cast<std::size_t>(r)] = 0;
+            meterFalta(r);
+        }
+    }
+
+    bool empezar(const std::vector<std::int32_t>& inicio, const PararOptimizacion& parar) {
+        std::int64_t vistas = 0;
+        for (const std::int32_t r : inicio) {
+            if (++vistas % cadaCuanto_ == 0 && parar()) return false;
+            anadir(r);
+        }
+        mejorCubiertas_ = cubiertas();
+        mejorTamano_ = m_.maximizar || !cubierto() ? m_.inicio + 1 : m_.inicio;
+        entero_ = t_.vecindadMaxima() * static_cast<std::int64_t>(elegidas_.size()) <= TrabajoPasoEntero;
+        return true;
+    }
+
+    Fin correr(std::int64_t hasta, const PararOptimizacion& parar, Comun& comun, bool principal) {
+        for (;;) {
+            while (!m_.maximizar && cubierto()) {
+                const auto tamano = static_cast<std::int64_t>(elegidas_.size());
+                if (tamano < mejorTamano_) {
+                    mejorTamano_ = tamano;
+                    if (mejorTamano_ < m_.inicio || !hayMejor_) guardar(comun, principal);
+                }
+                if (mejorTamano_ <= m_.cota) return Fin::Cota;
+                quitar(menosNecesaria(false));
+            }
+            if (m_.maximizar) {
+                if (cubiertas() > mejorCubiertas_) guardar(comun, principal);
+                if (faltan_.empty()) return Fin::Cota;
+            }
+            if (pasos_ >= hasta) return Fin::Pasos;
+            if (pasos_ % cadaCuanto_ == 0 && parar()) return Fin::Parada;
+            ++pasos_;
+            paso();
+        }
+    }
+
+    std::int64_t clave() const { return m_.maximizar ? -mejorCubiertas_ : mejorTamano_; }
+    bool hayMejor() const { return hayMejor_; }
+    const std::vector<std::int32_t>& mejor() const { return mejor_; }
+    std::int64_t pasos() const { return pasos_; }
+
+  private:
+    std::int64_t cubiertas() const {
+        return static_cast<std::int64_t>(t_.candidatas().size()) - static_cast<std::int64_t>(faltan_.size());
+    }
+    bool cubierto() const { return cubiertas() >= m_.requeridas; }
+    std::int32_t azar(std::int64_t m) {
+        const auto v = static_cast<std::int64_t>(az_.fraccion() * static_cast<double>(m));
+        return static_cast<std::int32_t>(std::min(v, m - 1));
+    }
+
+    void guardar(Comun& comun, bool principal) {
+        mejor_ = elegidas_;
+        mejorCubiertas_ = cubiertas();
+        hayMejor_ = true;
+        comun.mejoro(clave(), static_cast<std::int64_t>(mejor_.size()), mejorCubiertas_);
+        if (principal) comun.informar();
+    }
+
+    void anadir(std::int32_t r) {
+        const auto i = elegidas_.size();
+        pos_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(i);
+        elegidas_.push_back(r);
+        perdida_.push_back(0);
+        desde_.push_back(pasos_);
+        t_.vecindad(r, [&](std::int32_t x) {
+            const auto ix = static_cast<std::size_t>(x);
+            std::int32_t& k = cuenta_[ix];
+            if (k == NoCandidata) return;
+            unaSola_[ix] ^= r;
+            if (++k == 1) {
+                sacarFalta(x);
+                perdida_[i] += peso_[ix];
+            } else if (k == 2) {
+                perdida_[static_cast<std::size_t>(pos_[static_cast<std::size_t>(unaSola_[ix] ^ r)])] -= peso_[ix];
+            }
+        });
+    }
+    void quitar(std::int32_t r) {
+        t_.vecindad(r, [&](std::int32_t x) {
+            const auto ix = static_cast<std::size_t>(x);
+            std::int32_t& k = cuenta_[ix];
+            if (k == NoCandidata) return;
+            unaSola_[ix] ^= r;
+            if (--k == 0)
+                meterFalta(x);
+            else if (k == 1)
+                perdida_[static_cast<std::size_t>(pos_[static_cast<std::size_t>(unaSola_[ix])])] += peso_[ix];
+        });
+        const auto i = static_cast<std::size_t>(pos_[static_cast<std::size_t>(r)]);
+        const std::int32_t ultima = elegidas_.back();
+        elegidas_[i] = ultima;
+        perdida_[i] = perdida_.back();
+        desde_[i] = desde_.back();
+        pos_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(i);
+        elegidas_.pop_back();
+        perdida_.pop_back();
+        desde_.pop_back();
+        pos_[static_cast<std::size_t>(r)] = -1;
+    }
+
+    // La elegida que menos peso pierde al salir (la más antigua si empatan); con 'conTabu', sin las
+    // que acaban de entrar mientras haya otras.
+    std::int32_t menosNecesaria(bool conTabu) const {
+        std::size_t mejor = elegidas_.size();
+        for (std::size_t i = 0; i < elegidas_.size(); ++i) {
+            if (conTabu && tabu_[static_cast<std::size_t>(elegidas_[i])] > pasos_) continue;
+            if (mejor == elegidas_.size() || perdida_[i] < perdida_[mejor] ||
+                (perdida_[i] == perdida_[mejor] && desde_[i] < desde_[mejor]))
+                mejor = i;
+        }
+        return mejor < elegidas_.size() ? elegidas_[mejor] : menosNecesaria(false);
+    }
+
+    std::int64_t ganancia(std::int32_t v) const {
+        std::int64_t g = 0;
+        t_.vecindad(v, [&](std::int32_t x) {
+            if (cuenta_[static_cast<std::size_t>(x)] == 0) g += peso_[static_cast<std::size_t>(x)];
+        });
+        return g;
+    }
+
+    // Una candidata no elegida que cambia de 1 a 'cambios' números de u; −1 si la que sale no vale.
+    std::int32_t cercana(std::uint64_t mu) {
+        const int n = t_.numeros();
+        const int d = 1 + azar(t_.cambios());
+        std::uint64_t m = mu;
+        for (int k = 0; k < d; ++k) {
+            const std::uint64_t dentro = m & mu;
+            m &= ~(std::uint64_t(1) << NEsimo(dentro, azar(Bits(dentro))));
+        }
+        const std::uint64_t todos = n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+        for (int k = 0; k < d; ++k) {
+            const std::uint64_t libres = todos & ~m & ~mu;
+            if (!libres) return -1;
+            m |= std::uint64_t(1) << NEsimo(libres, azar(Bits(libres)));
+        }
+        const std::int32_t v = t_.rangoMascara(m);
+        return t_.candidata(v) && pos_[static_cast<std::size_t>(v)] < 0 ? v : -1;
+    }
+
+    // Peso que se gana cambiando 'sale' por 'entra'.
+    std::int64_t ganancia(std::int32_t sale, std::int32_t entra) const {
+        const std::uint64_t me = t_.mascara(entra);
+        const int h = t_.comunes();
+        std::int64_t g = 0;
+        t_.vecindad(sale, [&](std::int32_t x) {
+            if (cuenta_[static_cast<std::size_t>(x)] == 1 && Bits(t_.mascara(x) & me) < h)
+                g -= peso_[static_cast<std::size_t>(x)];
+        });
+        return g + ganancia(entra);
+    }
+
+    // Un cambio como los del recocido: entra una candidata que cubre u y sale una elegida a un número de
+    // ella (o cualquiera). Se acepta si no pierde peso; si lo pierde, u pesa uno más. Aceptar además
+    // pérdidas con probabilidad exp(ganancia / T), T de 0,2 o 0,3, ganó al recocido a 5 s pero no a
+    // 20 s (30 números "4 (n-1)" 2.853 y 2.866 frente a 2.845; 26 "3 (n-2)" 104 y 106 frente a 102).
+    void pasoCambio() {
+        const std::int32_t u = faltan_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(faltan_.size())))];
+        const std::uint64_t mu = t_.mascara(u);
+        std::int32_t entra = -1;
+        for (int k = 0; k < 8 && entra < 0; ++k)
+            entra = cercana(mu);
+        if (entra < 0) entra = u;
+        std::int32_t sale = -1;
+        if (az_.fraccion() < 0.9) {
+            cercanas_.clear();
+            t_.candidatasAUno(entra, [&](std::int32_t w) {
+                if (pos_[static_cast<std::size_t>(w)] >= 0) cercanas_.push_back(w);
+            });
+            if (!cercanas_.empty())
+                sale = cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))];
+        }
+        if (sale < 0) sale = elegidas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(elegidas_.size())))];
+        if (pos_[static_cast<std::size_t>(entra)] < 0 && tabu_[static_cast<std::size_t>(entra)] <= pasos_ &&
+            ganancia(sale, entra) >= 0) {
+            quitar(sale);
+            anadir(entra);
+            tabu_[static_cast<std::size_t>(sale)] = pasos_ + Tenencia;
+            return;
+        }
+        if (++rechazos_ < RechazosPorSubida) return;
+        rechazos_ = 0;
+        subir(u);
+        if (reducir_) reducirPesos();
+    }
+
+    void paso() {
+        if (!entero_) {
+            pasoCambio();
+            return;
+        }
+        pasoEntero();
+    }
+
+    // Sale la elegida que menos pierde; de las candidatas que cubren una que falta al azar entra la que
+    // más gana; ninguna de las dos puede ser una que se acaba de tocar. Luego sube el peso de lo que
+    // falta: lo que se resiste a cubrirse pesa cada vez más al elegir.
+    void pasoEntero() {
+        const std::int32_t sale = menosNecesaria(true);
+        quitar(sale);
+        tabu_[static_cast<std::size_t>(sale)] = pasos_ + Tenencia;
+        const std::int32_t u = faltan_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(faltan_.size())))];
+        std::int32_t entra = u;
+        std::int64_t mejor = -1;
+        auto mirar = [&](std::int32_t v) {
+            if (v < 0 || tabu_[static_cast<std::size_t>(v)] > pasos_ || pos_[static_cast<std::size_t>(v)] >= 0 ||
+                !t_.candidata(v))
+                return;
+            const std::int64_t g = ganancia(v);
+            if (g > mejor) {
+                mejor = g;
+                entra = v;
+            }
+        };
+        t_.vecindad(u, mirar);
+        anadir(entra);
+        tabu_[static_cast<std::size_t>(entra)] = pasos_ + Tenencia;
+        if (faltan_.size() > SubirTodasHasta) {
+            if (cuenta_[static_cast<std::size_t>(u)] == 0) subir(u);
+            return;
+        }
+        for (const std::int32_t x : faltan_)
+            subir(x);
+        if (reducir_) reducirPesos();
+    }
+    void subir(std::int32_t x) {
+        if (++peso_[static_cast<std::size_t>(x)] >= PesoMaximo) reducir_ = true;
+    }
+    // Todos a la mitad y las pérdidas contadas de nuevo.
+    void reducirPesos() {
+        reducir_ = false;
+        for (const std::int32_t r : t_.candidatas()) {
+            std::uint32_t& w = peso_[static_cast<std::size_t>(r)];
+            w = (w + 1) / 2;
+        }
+        for (std::size_t i = 0; i < elegidas_.size(); ++i) {
+            perdida_[i] = 0;
+            t_.vecindad(elegidas_[i], [&](std::int32_t x) {
+                if (cuenta_[static_cast<std::size_t>(x)] == 1) perdida_[i] += peso_[static_cast<std::size_t>(x)];
+            });
+        }
+    }
+
+    void meterFalta(std::int32_t r) {
+        posFalta_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(faltan_.size());
+        faltan_.push_back(r);
+    }
+    void sacarFalta(std::int32_t r) {
+        const auto p = static_cast<std::size_t>(posFalta_[static_cast<std::size_t>(r)]);
+        const std::int32_t ultima = faltan_.back();
+        faltan_[p] = ultima;
+        posFalta_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(p);
+        faltan_.pop_back();
+        posFalta_[static_cast<std::size_t>(r)] = -1;
+    }
+
+    const TablasOptimizacion& t_;
+    const Meta& m_;
+    std::int64_t cadaCuanto_;
+    GeneradorBusqueda az_;
+    std::vector<std::int32_t> cercanas_;
+    std::vector<std::int32_t> cuenta_, unaSola_, posFalta_, pos_, faltan_, elegidas_;
+    std::vector<std::uint32_t> peso_;
+    std::vector<std::int64_t> tabu_; // paso hasta el que no se toca
+    std::vector<std::int64_t> perdida_, desde_; // por elegida, en su orden
+    bool entero_ = false; // paso entero o paso de cambio, según el tamaño
+    bool reducir_ = false;
+    std::int64_t rechazos_ = 0;
+    std::int64_t pasos_ = 0;
+    std::vector<std::int32_t> mejor_;
+    std::int64_t mejorTamano_ = 0, mejorCubiertas_ = 0;
+    bool hayMejor_ = false;
+};
+
+std::uint32_t SemillaCadena(std::uint32_t semilla, int k) {
+    return semilla + 0x9E3779B9u * static_cast<std::uint32_t>(k);
+}
+
+struct Inicio {
+    std::vector<std::int32_t> elegidas;
+    bool cambiado = false;
+    bool parado = false;
+};
+
+// El mismo inicio que el recocido: el dado, completado con el voraz si no cumple, o el voraz desde cero
+// si el dado es mucho mayor.
+Inicio ElegirInicio(const TablasOptimizacion& t, const TablaApuestas& inicio, const Meta& m,
+                    const PararOptimizacion& parar, ResultadoOptimizacion& res) {
+    Inicio ini;
+    CadenaOptimizacion cad(t, 0);
+    for (std::int64_t i = 1; i <= inicio.filas(); ++i) {
+        std::uint8_t p[5];
+        if (!PosicionesDeFila(inicio.fila(i), t.numeros(), p)) continue;
+        const std::int32_t r = t.rango(p);
+        if (!cad.elegida(r)) cad.anadir(r);
+        if (i % 256 == 0 && parar()) {
+            ini.parado = true;
+            return ini;
+        }
+    }
+    res.cubiertasAntes = cad.cubiertas();
+    ini.elegidas = cad.elegidas();
+    if (ini.elegidas.empty() || m.maximizar) return ini;
+    if (cad.cubiertas() < m.requeridas) {
+        res.anadidas = cad.completarVoraz(m.requeridas, parar);
+        if ((ini.parado = res.anadidas < 0)) return ini;
+        ini = {cad.elegidas(), true, false};
+    }
+    const auto tamano = static_cast<std::int64_t>(ini.elegidas.size());
+    if (tamano > 4 * m.cota && tamano * 8 >= m.condicionadas) {
+        CadenaOptimizacion voraz(t, 0);
+        const std::int64_t desdeCero = voraz.completarVoraz(m.requeridas, parar);
+        if ((ini.parado = desdeCero < 0)) return ini;
+        if (desdeCero < tamano) ini = {voraz.elegidas(), true, false};
+    }
+    return ini;
+}
+
+void Verificar(const TablaApuestas& condicionado, const TablasOptimizacion& t, const Meta& m,
+               const std::vector<std::int32_t>& rangos, bool cambiado, ResultadoOptimizacion& res) {
+    TablaApuestas tabla = TablaDeRangos(rangos, t.vecindario());
+    const std::int64_t cubiertas = ContarCubiertas(condicionado, t.numeros(), tabla, t.cambios());
+    const bool vale = m.maximizar ? cubiertas > res.cubiertasAntes
+                                  : cubiertas >= m.requeridas && (cambiado || tabla.filas() <= m.inicio);
+    if (!vale) return;
+    res.apuestas = std::move(tabla);
+    res.despues = res.apuestas.filas();
+    res.cubiertasDespues = cubiertas;
+    res.mejorada = true;
+}
+
+FinOptimizacion FinDe(Fin f, const Comun& c) {
+    if (f == Fin::Cota) return FinOptimizacion::Cota;
+    if (f == Fin::Pasos) return FinOptimizacion::Pasos;
+    if (c.detenida()) return FinOptimizacion::Detenida;
+    return c.sinMejora() ? FinOptimizacion::SinMejora : FinOptimizacion::Presupuesto;
+}
+
+ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                             const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
+    Comun comun(o, obs);
+    ResultadoOptimizacion res;
+    res.apuestas = inicio;
+    res.antes = res.despues = inicio.filas();
+    res.numeros = n;
+    res.maximizar = o.maximizarCobertura;
+    res.hilos = std::max(1, o.hilos);
+    const int cambios = std::clamp(o.tipo, 0, 3);
+    res.condicionadas = condicionado.filas();
+    res.requeridas = o.requeridas < 0 ? res.condicionadas : std::min(o.requeridas, res.condicionadas);
+    if (n < 5 || n > 54 || condicionado.filas() == 0 || inicio.filas() == 0 || cambios == 0) {
+        if (n >= 5 && n <= 54 && inicio.filas() > 0)
+            res.cubiertasAntes = res.cubiertasDespues = ContarCubiertas(condicionado, n, inicio, cambios);
+        return res;
+    }
+    if (!res.maximizar) res.cota = CotaConteo(cambios, n, res.requeridas);
+    const PararOptimizacion parar = [&comun] { return comun.pararPrincipal(); };
+    auto detenida = [&] {
+        res.cubiertasDespues = res.cubiertasAntes;
+        res.fin = FinDe(Fin::Parada, comun);
+        res.detenida = comun.detenida();
+        res.segundos = comun.segundos();
+        return res;
+    };
+    TablasOptimizacion t(n, cambios);
+    if (!t.marcarCandidatas(condicionado, parar)) return detenida();
+    std::int64_t limiteListas = o.limiteListas;
+    if (limiteListas < 0) {
+        limiteListas = ListasMaximas;
+        const std::int64_t memoria = MemoriaDisponible();
+        const std::int64_t indices = 8 * static_cast<std::int64_t>(t.totalApuestas());
+        if (memoria > 0) limiteListas = std::clamp<std::int64_t>((memoria / 2 - indices) / 4, 0, limiteListas);
+    }
+    if (!t.prepararListas(limiteListas, parar)) return detenida();
+    Meta m;
+    m.maximizar = o.maximizarCobertura;
+    m.condicionadas = res.condicionadas = static_cast<std::int64_t>(t.candidatas().size());
+    m.requeridas = res.requeridas =
+        o.requeridas < 0 ? m.condicionadas : std::clamp<std::int64_t>(o.requeridas, 0, m.condicionadas);
+    m.cota = CotaConteo(cambios, n, m.requeridas);
+    res.cota = m.maximizar ? 0 : m.cota;
+
+    const Inicio ini = ElegirInicio(t, inicio, m, parar, res);
+    if (ini.parado) return detenida();
+    res.cubiertasDespues = res.cubiertasAntes;
+    if (ini.elegidas.empty()) return res;
+    obs.inicio(static_cast<std::int64_t>(ini.elegidas.size()), res.cubiertasAntes);
+    m.inicio = ini.cambiado ? static_cast<std::int64_t>(ini.elegidas.size()) : res.antes;
+
+    const std::int64_t cadaCuanto = std::max<std::int64_t>(1, 65536 / t.vecindadMaxima());
+    std::vector<std::unique_ptr<CadenaPonderada>> cadenas;
+    for (int k = 0; k < std::min(res.hilos, CadenasMaximas); ++k) {
+        cadenas.push_back(std::make_unique<CadenaPonderada>(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
+        if (!cadenas.back()->empezar(ini.elegidas, parar)) return detenida();
+    }
+    comun.empezar();
+    const std::int64_t limite = o.pasos >= 0 ? o.pasos : SinLimite;
+    // Una cadena por hilo, sin compartir nada: la primera en este hilo. Si un hilo no se puede crear se
+    // sigue con los que corren; lo que lance uno para a los demás y llega al que llama.
+    std::vector<Fin> fines(cadenas.size(), Fin::Pasos);
+    std::vector<std::thread> hilos;
+    std::mutex cierre;
+    std::exception_ptr fallo;
+    {
+        const PararOptimizacion pararOtra = [&comun] { return comun.pararOtra(); };
+        for (std::size_t k = 1; k < cadenas.size(); ++k) {
+            try {
+                hilos.emplace_back([&, k] {
+                    try {
+                        fines[k] = cadenas[k]->correr(limite, pararOtra, comun, false);
+                        if (fines[k] == Fin::Cota) comun.acabarPorCota();
+                    } catch (...) {
+                        const std::lock_guard<std::mutex> g(cierre);
+                        if (!fallo) fallo = std::current_exception();
+                        comun.abandonar();
+                    }
+                });
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        try {
+            fines[0] = cadenas[0]->correr(limite, parar, comun, true);
+            if (fines[0] == Fin::Cota) comun.acabarPorCota();
+        } catch (...) {
+            comun.abandonar();
+            for (std::thread& h : hilos)
+                h.join();
+            throw;
+        }
+        for (std::thread& h : hilos)
+            h.join();
+    }
+    if (fallo) std::rethrow_exception(fallo);
+    comun.informar();
+    const std::size_t corrieron = hilos.size() + 1;
+    res.hilos = static_cast<int>(corrieron);
+    cadenas.resize(corrieron);
+    fines.resize(corrieron);
+    Fin fin = Fin::Pasos;
+    for (const Fin f : {Fin::Cota, Fin::Parada})
+        if (std::find(fines.begin(), fines.end(), f) != fines.end()) {
+            fin = f;
+            break;
+        }
+    res.fin = FinDe(fin, comun);
+    res.detenida = comun.detenida();
+    res.cotaAlcanzada = fin == Fin::Cota;
+    for (const auto& c : cadenas)
+        res.pasos += c->pasos();
+    res.segundos = comun.segundos();
+    res.ultimaMejora = comun.ultimaMejora();
+    res.mayorEspera = comun.mayorEspera();
+
+    const CadenaPonderada* mejor = nullptr;
+    for (const auto& c : cadenas)
+        if (c->hayMejor() && (!mejor || c->clave() < mejor->clave())) mejor = c.get();
+    if (mejor || ini.cambiado) obs.comprobando();
+    if (mejor) Verificar(condicionado, t, m, mejor->mejor(), ini.cambiado, res);
+    if (!res.mejorada && ini.cambiado) Verificar(condicionado, t, m, ini.elegidas, true, res);
+    if (res.mejorada) obs.mejor(res.despues, res.cubiertasDespues);
+    return res;
+}
+
+} // namespace
+
+ResultadoOptimizacion OptimizarPonderada(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                                         const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
+    try {
+        return Buscar(condicionado, n, inicio, o, obs);
+    } catch (const std::bad_alloc&) {
+        return ResultadoSinMemoria(condicionado, n, inicio, o);
+    }
+}
+
+bool PonderadaParaOptimizar(int tipo, int n, std::int64_t apuestasInicio, bool maximizar) {
+    if (maximizar || tipo < 1 || tipo > 3 || n < 5 || n > 54) return false;
+    std::int64_t vecindad = 1;
+    for (int d = 1; d <= tipo; ++d)
+        vecindad += Binomial(5, d) * Binomial(n - 5, d);
+    return vecindad * apuestasInicio <= TrabajoPasoEntero;
+}
