@@ -31,10 +31,17 @@ class SinParar : public ObservadorOptimizacion {
 };
 
 // Apuestas del diseño que ya haya en el fichero (comprobado), o -1.
+// Las líneas llevan detrás el método, que el lector de la biblioteca puede no conocer: se lee sin él.
 std::int64_t Guardado(const QString& ruta, int tipo, int n) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return -1;
-    const std::optional<TablaApuestas> d = DisenoVerificado(f.readAll(), tipo, n);
+    QByteArray texto;
+    for (const QByteArray& linea : f.readAll().split('\n')) {
+        const QList<QByteArray> campos = linea.simplified().split(' ');
+        if (campos.size() >= 4 && !linea.startsWith('#'))
+            texto += campos[0] + ' ' + campos[1] + ' ' + campos[2] + ' ' + campos[3] + '\n';
+    }
+    const std::optional<TablaApuestas> d = DisenoVerificado(texto, tipo, n);
     return d ? d->filas() : -1;
 }
 
