@@ -302,10 +302,10 @@ int main(int argc, char* argv[]) {
     CuatroPorFijos(ruta, aciertos);
     Construir(ruta, entradas);
     // El voraz de la reducción para lo que siga sin diseño o lejos de la cota (más de 2,5 veces): con
-    // bloques de 4 del voraz, "4 (n-1)" de 35 a 40 fijando uno salía peor que el voraz directo.
+    // bloques de 4 del voraz, "4 (n-1)" de 35 a 54 fijando uno sale peor que el voraz directo, y el
+    // jugador no debe partir de más apuestas que las que le da "Calcular".
     for (const Entrada& e : entradas) {
         if (quedan() <= 0) break;
-        if (Binomial(e.n, 5) > Binomial(40, 5)) continue;
         const std::int64_t actual = Cuenta(ruta, e.tipo, e.n);
         if (actual > 0 && 2 * actual <= 5 * CotaConteo(e.tipo, e.n)) continue;
         DisenoBiblioteca d{e.tipo, e.n, VorazSistemaCompleto(e.tipo, e.n), "voraz", {}};
@@ -316,6 +316,8 @@ int main(int argc, char* argv[]) {
     for (int vuelta = 0; quedan() > 0; ++vuelta) {
         const double porEntrada = 5.0 * (1 << std::min(vuelta, 12));
         Salida() << "vuelta " << vuelta << ": " << porEntrada << " s por diseño" << Qt::endl;
+        // Sin nada que buscar en el rango pedido, otra vuelta solo volvería a leer el fichero.
+        bool buscada = false;
         // Las partes: primero por órbitas del giro (con 0, 1 o 2 números fijos según la vuelta), después
         // con la búsqueda de pesos y tabú sin grupo desde lo mejor; lo que bajen lo recogen las
         // construcciones.
@@ -323,6 +325,7 @@ int main(int argc, char* argv[]) {
             if (quedan() <= 0 || soloSistemas) break;
             if (!CabeBusquedaCiclica(p.clase, p.v, vuelta % 3)) continue;
             const auto semilla = 4321 + static_cast<std::uint64_t>(vuelta);
+            buscada = true;
             const auto guardar = [&](const std::optional<DisenoParte>& r, const char* como) {
                 const std::int64_t antes = CuentaParte(ruta, p.clase, p.v);
                 if (r && (antes < 0 || static_cast<std::int64_t>(r->bloques.size()) < antes) &&
@@ -348,6 +351,7 @@ int main(int argc, char* argv[]) {
             if (e.n > buscarHasta[e.tipo - 1]) continue;
             const std::optional<TablaApuestas> actual = DisenoVerificado(Leer(ruta), e.tipo, e.n);
             if (!actual || actual->filas() <= CotaConteo(e.tipo, e.n)) continue;
+            buscada = true;
             TablaApuestas sistema;
             GenerarSistemaTotal(e.n, sistema);
             OpcionesOptimizacion o;
@@ -366,6 +370,7 @@ int main(int argc, char* argv[]) {
                 Salida() << Nombre(e.tipo, e.n) << ": " << actual->filas() << " -> " << d.apuestas.filas()
                          << Qt::endl;
         }
+        if (!buscada) break;
     }
     return 0;
 }
