@@ -25,8 +25,9 @@ namespace {
 // Paso entero: con vecindades y elegidas pequeñas (vecindad × elegidas hasta aquí) cada paso quita la
 // elegida que menos peso pierde y mete, de todas las candidatas que cubren una que falta, la que más
 // gana. Medido a 20 s con un hilo: 13 números "4 (n-1)" 48 apuestas (recocido 50), 15 números 109
-// (recocido 110, paso de cambio 112), 15 "3 (n-2)" 13 como el recocido; con 18 números (66 × 295) cada
-// paso ya cuesta demasiado (278 a 5 s, recocido 275). Más arriba, el paso de cambio.
+// (recocido 110, paso de cambio 112), 15 "3 (n-2)" 13 como el recocido; a 60 s, 48 (50) y 108 (109).
+// Con 18 números (66 × 295) cada paso ya cuesta demasiado (278 a 5 s, recocido 275): más arriba, el
+// paso de cambio.
 constexpr std::int64_t TrabajoPasoEntero = 9000;
 // Pasos durante los que lo que salió no vuelve (y, en el paso entero, lo que entró no sale): corta los
 // vaivenes entre dos. Con 10 o con 1 se llegaba más arriba que con 3.
