@@ -5,13 +5,14 @@
 #include "BusquedaPonderada.h"
 
 #include "CadenaOptimizacion.h"
+#include "InicioOptimizacion.h"
 #include "nucleo/Combinatoria.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <bit>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -41,8 +42,6 @@ constexpr std::int64_t RechazosPorSubida = 10000;
 constexpr std::size_t SubirTodasHasta = 256;
 // Los pesos se reparten a la mitad al llegar aquí: no se desbordan y lo aprendido se olvida poco a poco.
 constexpr std::uint32_t PesoMaximo = 1u << 24;
-// Las mismas cuentas de memoria que el recocido para las vecindades guardadas.
-constexpr std::int64_t ListasMaximas = 160'000'000;
 // Cadenas como mucho: cada una lleva sus cuentas y sus pesos de todo el sistema.
 constexpr int CadenasMaximas = 8;
 constexpr std::int64_t SinLimite = std::numeric_limits<std::int64_t>::max();
@@ -52,11 +51,6 @@ int NEsimo(std::uint64_t m, int k) {
         m &= m - 1;
     return std::countr_zero(m);
 }
-
-struct Meta {
-    bool maximizar = false;
-    std::int64_t condicionadas = 0, requeridas = 0, cota = 0, inicio = 0;
-};
 
 enum class Fin { Pasos, Parada, Cota };
 
@@ -73,7 +67,8 @@ class Comun {
         if (detenida_.load(std::memory_order_relaxed) || acabar_.load(std::memory_order_relaxed)) return true;
         const std::int64_t ms = reloj_.elapsed();
         if (o_.segundos >= 0 && ms >= o_.segundos * 1000.0) return true;
-        return o_.sinMejora > 0 && ms - ultimaMejora_.load(std::memory_order_relaxed) >= o_.sinMejora * 1000.0;
+        return o_.sinMejora > 0 &&
+               ms - ultimaMejora_.load(std::memory_order_relaxed) >= o_.sinMejora * 1000.0;
     }
     // Con pasos fijos las demás acaban sus pasos: el resultado no depende de quién llegó antes.
     void acabarPorCota() {
@@ -129,7 +124,8 @@ constexpr std::int32_t NoCandidata = 1 << 30;
 // recocido.
 class CadenaPonderada {
   public:
-    CadenaPonderada(const TablasOptimizacion& t, const Meta& m, std::uint32_t semilla, std::int64_t cadaCuanto)
+    CadenaPonderada(const TablasOptimizacion& t, const MetaOptimizacion& m, std::uint32_t semilla,
+                    std::int64_t cadaCuanto)
         : t_(t), m_(m), cadaCuanto_(cadaCuanto) {
         az_.reiniciar(semilla);
         const auto total = static_cast<std::size_t>(t.totalApuestas());
@@ -217,7 +213,8 @@ class CadenaPonderada {
                 sacarFalta(x);
                 perdida_[i] += peso_[ix];
             } else if (k == 2) {
-                perdida_[static_cast<std::size_t>(pos_[static_cast<std::size_t>(unaSola_[ix] ^ r)])] -= peso_[ix];
+                perdida_[static_cast<std::size_t>(pos_[static_cast<std::size_t>(unaSola_[ix] ^ r)])] -=
+                    peso_[ix];
             }
         });
     }
@@ -301,7 +298,8 @@ class CadenaPonderada {
     // pérdidas con probabilidad exp(ganancia / T), T de 0,2 o 0,3, ganó al recocido a 5 s pero no a
     // 20 s (30 números "4 (n-1)" 2.853 y 2.866 frente a 2.845; 26 "3 (n-2)" 104 y 106 frente a 102).
     void pasoCambio() {
-        const std::int32_t u = faltan_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(faltan_.size())))];
+        const std::int32_t u =
+            faltan_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(faltan_.size())))];
         const std::uint64_t mu = t_.mascara(u);
         std::int32_t entra = -1;
         for (int k = 0; k < 8 && entra < 0; ++k)
@@ -316,7 +314,8 @@ class CadenaPonderada {
             if (!cercanas_.empty())
                 sale = cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))];
         }
-        if (sale < 0) sale = elegidas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(elegidas_.size())))];
+        if (sale < 0)
+            sale = elegidas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(elegidas_.size())))];
         if (pos_[static_cast<std::size_t>(entra)] < 0 && tabu_[static_cast<std::size_t>(entra)] <= pasos_ &&
             ganancia(sale, entra) >= 0) {
             quitar(sale);
@@ -345,12 +344,13 @@ class CadenaPonderada {
         const std::int32_t sale = menosNecesaria(true);
         quitar(sale);
         tabu_[static_cast<std::size_t>(sale)] = pasos_ + Tenencia;
-        const std::int32_t u = faltan_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(faltan_.size())))];
+        const std::int32_t u =
+            faltan_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(faltan_.size())))];
         std::int32_t entra = u;
         std::int64_t mejor = -1;
         auto mirar = [&](std::int32_t v) {
-            if (v < 0 || tabu_[static_cast<std::size_t>(v)] > pasos_ || pos_[static_cast<std::size_t>(v)] >= 0 ||
-                !t_.candidata(v))
+            if (v < 0 || tabu_[static_cast<std::size_t>(v)] > pasos_ ||
+                pos_[static_cast<std::size_t>(v)] >= 0 || !t_.candidata(v))
                 return;
             const std::int64_t g = ganancia(v);
             if (g > mejor) {
@@ -382,7 +382,8 @@ class CadenaPonderada {
         for (std::size_t i = 0; i < elegidas_.size(); ++i) {
             perdida_[i] = 0;
             t_.vecindad(elegidas_[i], [&](std::int32_t x) {
-                if (cuenta_[static_cast<std::size_t>(x)] == 1) perdida_[i] += peso_[static_cast<std::size_t>(x)];
+                if (cuenta_[static_cast<std::size_t>(x)] == 1)
+                    perdida_[i] += peso_[static_cast<std::size_t>(x)];
             });
         }
     }
@@ -401,15 +402,15 @@ class CadenaPonderada {
     }
 
     const TablasOptimizacion& t_;
-    const Meta& m_;
+    const MetaOptimizacion& m_;
     std::int64_t cadaCuanto_;
     GeneradorBusqueda az_;
     std::vector<std::int32_t> cercanas_;
     std::vector<std::int32_t> cuenta_, unaSola_, posFalta_, pos_, faltan_, elegidas_;
     std::vector<std::uint32_t> peso_;
-    std::vector<std::int64_t> tabu_; // paso hasta el que no se toca
+    std::vector<std::int64_t> tabu_;            // paso hasta el que no se toca
     std::vector<std::int64_t> perdida_, desde_; // por elegida, en su orden
-    bool entero_ = false; // paso entero o paso de cambio, según el tamaño
+    bool entero_ = false;                       // paso entero o paso de cambio, según el tamaño
     bool reducir_ = false;
     std::int64_t rechazos_ = 0;
     std::int64_t pasos_ = 0;
@@ -420,59 +421,6 @@ class CadenaPonderada {
 
 std::uint32_t SemillaCadena(std::uint32_t semilla, int k) {
     return semilla + 0x9E3779B9u * static_cast<std::uint32_t>(k);
-}
-
-struct Inicio {
-    std::vector<std::int32_t> elegidas;
-    bool cambiado = false;
-    bool parado = false;
-};
-
-// El mismo inicio que el recocido: el dado, completado con el voraz si no cumple, o el voraz desde cero
-// si el dado es mucho mayor.
-Inicio ElegirInicio(const TablasOptimizacion& t, const TablaApuestas& inicio, const Meta& m,
-                    const PararOptimizacion& parar, ResultadoOptimizacion& res) {
-    Inicio ini;
-    CadenaOptimizacion cad(t, 0);
-    for (std::int64_t i = 1; i <= inicio.filas(); ++i) {
-        std::uint8_t p[5];
-        if (!PosicionesDeFila(inicio.fila(i), t.numeros(), p)) continue;
-        const std::int32_t r = t.rango(p);
-        if (!cad.elegida(r)) cad.anadir(r);
-        if (i % 256 == 0 && parar()) {
-            ini.parado = true;
-            return ini;
-        }
-    }
-    res.cubiertasAntes = cad.cubiertas();
-    ini.elegidas = cad.elegidas();
-    if (ini.elegidas.empty() || m.maximizar) return ini;
-    if (cad.cubiertas() < m.requeridas) {
-        res.anadidas = cad.completarVoraz(m.requeridas, parar);
-        if ((ini.parado = res.anadidas < 0)) return ini;
-        ini = {cad.elegidas(), true, false};
-    }
-    const auto tamano = static_cast<std::int64_t>(ini.elegidas.size());
-    if (tamano > 4 * m.cota && tamano * 8 >= m.condicionadas) {
-        CadenaOptimizacion voraz(t, 0);
-        const std::int64_t desdeCero = voraz.completarVoraz(m.requeridas, parar);
-        if ((ini.parado = desdeCero < 0)) return ini;
-        if (desdeCero < tamano) ini = {voraz.elegidas(), true, false};
-    }
-    return ini;
-}
-
-void Verificar(const TablaApuestas& condicionado, const TablasOptimizacion& t, const Meta& m,
-               const std::vector<std::int32_t>& rangos, bool cambiado, ResultadoOptimizacion& res) {
-    TablaApuestas tabla = TablaDeRangos(rangos, t.vecindario());
-    const std::int64_t cubiertas = ContarCubiertas(condicionado, t.numeros(), tabla, t.cambios());
-    const bool vale = m.maximizar ? cubiertas > res.cubiertasAntes
-                                  : cubiertas >= m.requeridas && (cambiado || tabla.filas() <= m.inicio);
-    if (!vale) return;
-    res.apuestas = std::move(tabla);
-    res.despues = res.apuestas.filas();
-    res.cubiertasDespues = cubiertas;
-    res.mejorada = true;
 }
 
 FinOptimizacion FinDe(Fin f, const Comun& c) {
@@ -510,23 +458,10 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     };
     TablasOptimizacion t(n, cambios);
     if (!t.marcarCandidatas(condicionado, parar)) return detenida();
-    std::int64_t limiteListas = o.limiteListas;
-    if (limiteListas < 0) {
-        limiteListas = ListasMaximas;
-        const std::int64_t memoria = MemoriaDisponible();
-        const std::int64_t indices = 8 * static_cast<std::int64_t>(t.totalApuestas());
-        if (memoria > 0) limiteListas = std::clamp<std::int64_t>((memoria / 2 - indices) / 4, 0, limiteListas);
-    }
-    if (!t.prepararListas(limiteListas, parar)) return detenida();
-    Meta m;
-    m.maximizar = o.maximizarCobertura;
-    m.condicionadas = res.condicionadas = static_cast<std::int64_t>(t.candidatas().size());
-    m.requeridas = res.requeridas =
-        o.requeridas < 0 ? m.condicionadas : std::clamp<std::int64_t>(o.requeridas, 0, m.condicionadas);
-    m.cota = CotaConteo(cambios, n, m.requeridas);
-    res.cota = m.maximizar ? 0 : m.cota;
+    if (!t.prepararListas(LimiteListas(o.limiteListas, t), parar)) return detenida();
+    MetaOptimizacion m = PrepararMeta(t, o, cambios, res);
 
-    const Inicio ini = ElegirInicio(t, inicio, m, parar, res);
+    const InicioOptimizacion ini = ElegirInicio(t, inicio, m, parar, res);
     if (ini.parado) return detenida();
     res.cubiertasDespues = res.cubiertasAntes;
     if (ini.elegidas.empty()) return res;
@@ -602,16 +537,17 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     for (const auto& c : cadenas)
         if (c->hayMejor() && (!mejor || c->clave() < mejor->clave())) mejor = c.get();
     if (mejor || ini.cambiado) obs.comprobando();
-    if (mejor) Verificar(condicionado, t, m, mejor->mejor(), ini.cambiado, res);
-    if (!res.mejorada && ini.cambiado) Verificar(condicionado, t, m, ini.elegidas, true, res);
+    if (mejor) VerificarMejor(condicionado, t, m, mejor->mejor(), ini.cambiado, res);
+    if (!res.mejorada && ini.cambiado) VerificarMejor(condicionado, t, m, ini.elegidas, true, res);
     if (res.mejorada) obs.mejor(res.despues, res.cubiertasDespues);
     return res;
 }
 
 } // namespace
 
-ResultadoOptimizacion OptimizarPonderada(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
-                                         const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
+ResultadoOptimizacion OptimizarPonderada(const TablaApuestas& condicionado, int n,
+                                         const TablaApuestas& inicio, const OpcionesOptimizacion& o,
+                                         ObservadorOptimizacion& obs) {
     try {
         return Buscar(condicionado, n, inicio, o, obs);
     } catch (const std::bad_alloc&) {

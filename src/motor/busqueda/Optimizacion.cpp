@@ -10,6 +10,7 @@
 
 #include "BusquedaPonderada.h"
 #include "CadenaOptimizacion.h"
+#include "InicioOptimizacion.h"
 #include "nucleo/Combinatoria.h"
 
 #include <QElapsedTimer>
@@ -106,15 +107,6 @@ class ProgramaTemperatura {
     std::int64_t tamanoAlCalentar_;
     std::int64_t vecesFija_ = 1;
     std::int64_t largoFija_ = 0;
-};
-
-// Lo que se busca: cuántas hay, cuántas hay que cubrir, la cota y el tamaño del que se parte.
-struct Meta {
-    bool maximizar = false;
-    std::int64_t condicionadas = 0;
-    std::int64_t requeridas = 0;
-    std::int64_t cota = 0;
-    std::int64_t inicio = 0; // apuestas del inicio elegido (no siempre las del jugador)
 };
 
 // El reloj, la parada y la mejor solución vista por cualquier cadena. Las cadenas de otros hilos solo
@@ -306,7 +298,8 @@ constexpr std::size_t ElegidasEnRondas = 32;
 // Una cadena con su programa de temperatura y la mejor solución que ha visto.
 class Busqueda {
   public:
-    Busqueda(const TablasOptimizacion& t, const Meta& m, std::uint32_t semilla, std::int64_t cadaCuanto)
+    Busqueda(const TablasOptimizacion& t, const MetaOptimizacion& m, std::uint32_t semilla,
+             std::int64_t cadaCuanto)
         : cad_(t, semilla), m_(m), cadaCuanto_(cadaCuanto), prog_(0) {}
 
     // Pone el inicio; false si 'parar' lo pidió a mitad.
@@ -397,7 +390,7 @@ class Busqueda {
     }
 
     CadenaOptimizacion cad_;
-    const Meta& m_;
+    const MetaOptimizacion& m_;
     std::int64_t cadaCuanto_;
     ProgramaTemperatura prog_;
     std::int64_t actual_ = 0;
@@ -572,62 +565,6 @@ std::int64_t CuentaExacta(const TablaApuestas& condicionado, int n, const TablaA
     return cuenta;
 }
 
-struct Inicio {
-    std::vector<std::int32_t> elegidas;
-    bool cambiado = false; // completado o cambiado por el voraz: no es el inicio dado
-    bool parado = false;
-};
-
-// Dónde se elige de qué se parte: el inicio dado; completado con el voraz si no cumple la garantía;
-// el voraz desde cero si el inicio es mucho mayor (el sistema entero, por ejemplo). Otro candidato
-// (un diseño ya conocido para estos números) entra aquí si es menor.
-Inicio ElegirInicio(const TablasOptimizacion& t, const TablaApuestas& inicio, const Meta& m,
-                    const PararOptimizacion& parar, ResultadoOptimizacion& res) {
-    Inicio ini;
-    CadenaOptimizacion cad(t, 0);
-    for (std::int64_t i = 1; i <= inicio.filas(); ++i) {
-        // Las filas que no son apuestas de estos números no entran en la búsqueda.
-        std::uint8_t p[5];
-        if (!PosicionesDeFila(inicio.fila(i), t.numeros(), p)) continue;
-        const std::int32_t r = t.rango(p);
-        if (!cad.elegida(r)) cad.anadir(r);
-        if (i % 256 == 0 && parar()) {
-            ini.parado = true;
-            return ini;
-        }
-    }
-    res.cubiertasAntes = cad.cubiertas();
-    ini.elegidas = cad.elegidas();
-    if (ini.elegidas.empty() || m.maximizar) return ini;
-    if (cad.cubiertas() < m.requeridas) {
-        res.anadidas = cad.completarVoraz(m.requeridas, parar);
-        if ((ini.parado = res.anadidas < 0)) return ini;
-        ini = {cad.elegidas(), true, false};
-    }
-    const auto tamano = static_cast<std::int64_t>(ini.elegidas.size());
-    if (tamano > 4 * m.cota && tamano * 8 >= m.condicionadas) {
-        CadenaOptimizacion voraz(t, 0);
-        const std::int64_t desdeCero = voraz.completarVoraz(m.requeridas, parar);
-        if ((ini.parado = desdeCero < 0)) return ini;
-        if (desdeCero < tamano) ini = {voraz.elegidas(), true, false};
-    }
-    return ini;
-}
-
-// Comprueba la mejor solución aparte y, si vale, la deja en el resultado.
-void Verificar(const TablaApuestas& condicionado, const TablasOptimizacion& t, const Meta& m,
-               const std::vector<std::int32_t>& rangos, bool cambiado, ResultadoOptimizacion& res) {
-    TablaApuestas tabla = TablaDeRangos(rangos, t.vecindario());
-    const std::int64_t cubiertas = CuentaExacta(condicionado, t.numeros(), tabla, t.cambios());
-    const bool vale = m.maximizar ? cubiertas > res.cubiertasAntes
-                                  : cubiertas >= m.requeridas && (cambiado || tabla.filas() <= m.inicio);
-    if (!vale) return;
-    res.apuestas = std::move(tabla);
-    res.despues = res.apuestas.filas();
-    res.cubiertasDespues = cubiertas;
-    res.mejorada = true;
-}
-
 FinOptimizacion FinDe(FinCadena f, const Control& ctl) {
     if (f == FinCadena::Cota) return FinOptimizacion::Cota;
     if (f == FinCadena::Pasos) return FinOptimizacion::Pasos;
@@ -665,6 +602,73 @@ std::int64_t CotaConteo(int tipo, int n, std::int64_t requeridas) {
     return std::max<std::int64_t>(1, (requeridas + vecindad - 1) / vecindad);
 }
 
+std::int64_t LimiteListas(std::int64_t pedidas, const TablasOptimizacion& t) {
+    if (pedidas >= 0) return pedidas;
+    const std::int64_t memoria = MemoriaDisponible();
+    const std::int64_t indices = 8 * static_cast<std::int64_t>(t.totalApuestas());
+    if (memoria <= 0) return ListasMaximas;
+    return std::clamp<std::int64_t>((memoria / 2 - indices) / 4, 0, ListasMaximas);
+}
+
+MetaOptimizacion PrepararMeta(const TablasOptimizacion& t, const OpcionesOptimizacion& o, int cambios,
+                              ResultadoOptimizacion& res) {
+    MetaOptimizacion m;
+    m.maximizar = o.maximizarCobertura;
+    m.condicionadas = res.condicionadas = static_cast<std::int64_t>(t.candidatas().size());
+    m.requeridas = res.requeridas =
+        o.requeridas < 0 ? m.condicionadas : std::clamp<std::int64_t>(o.requeridas, 0, m.condicionadas);
+    m.cota = CotaConteo(cambios, t.numeros(), m.requeridas);
+    res.cota = m.maximizar ? 0 : m.cota;
+    return m;
+}
+
+InicioOptimizacion ElegirInicio(const TablasOptimizacion& t, const TablaApuestas& inicio,
+                                const MetaOptimizacion& m, const PararOptimizacion& parar,
+                                ResultadoOptimizacion& res) {
+    InicioOptimizacion ini;
+    CadenaOptimizacion cad(t, 0);
+    for (std::int64_t i = 1; i <= inicio.filas(); ++i) {
+        // Las filas que no son apuestas de estos números no entran en la búsqueda.
+        std::uint8_t p[5];
+        if (!PosicionesDeFila(inicio.fila(i), t.numeros(), p)) continue;
+        const std::int32_t r = t.rango(p);
+        if (!cad.elegida(r)) cad.anadir(r);
+        if (i % 256 == 0 && parar()) {
+            ini.parado = true;
+            return ini;
+        }
+    }
+    res.cubiertasAntes = cad.cubiertas();
+    ini.elegidas = cad.elegidas();
+    if (ini.elegidas.empty() || m.maximizar) return ini;
+    if (cad.cubiertas() < m.requeridas) {
+        res.anadidas = cad.completarVoraz(m.requeridas, parar);
+        if ((ini.parado = res.anadidas < 0)) return ini;
+        ini = {cad.elegidas(), true, false};
+    }
+    const auto tamano = static_cast<std::int64_t>(ini.elegidas.size());
+    if (tamano > 4 * m.cota && tamano * 8 >= m.condicionadas) {
+        CadenaOptimizacion voraz(t, 0);
+        const std::int64_t desdeCero = voraz.completarVoraz(m.requeridas, parar);
+        if ((ini.parado = desdeCero < 0)) return ini;
+        if (desdeCero < tamano) ini = {voraz.elegidas(), true, false};
+    }
+    return ini;
+}
+
+void VerificarMejor(const TablaApuestas& condicionado, const TablasOptimizacion& t, const MetaOptimizacion& m,
+                    const std::vector<std::int32_t>& rangos, bool cambiado, ResultadoOptimizacion& res) {
+    TablaApuestas tabla = TablaDeRangos(rangos, t.vecindario());
+    const std::int64_t cubiertas = CuentaExacta(condicionado, t.numeros(), tabla, t.cambios());
+    const bool vale = m.maximizar ? cubiertas > res.cubiertasAntes
+                                  : cubiertas >= m.requeridas && (cambiado || tabla.filas() <= m.inicio);
+    if (!vale) return;
+    res.apuestas = std::move(tabla);
+    res.despues = res.apuestas.filas();
+    res.cubiertasDespues = cubiertas;
+    res.mejorada = true;
+}
+
 int HilosMaquina() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
@@ -688,8 +692,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& condicionado, int n, const 
     }
 }
 
-ResultadoOptimizacion ResultadoSinMemoria(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
-                                          const OpcionesOptimizacion& o) {
+ResultadoOptimizacion ResultadoSinMemoria(const TablaApuestas& condicionado, int n,
+                                          const TablaApuestas& inicio, const OpcionesOptimizacion& o) {
     ResultadoOptimizacion res;
     res.fin = FinOptimizacion::SinMemoria;
     res.apuestas = inicio;
@@ -741,24 +745,10 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     };
     TablasOptimizacion t(n, cambios);
     if (!t.marcarCandidatas(condicionado, parar)) return detenida();
-    std::int64_t limiteListas = o.limiteListas;
-    if (limiteListas < 0) {
-        // La mitad de la memoria disponible, quitadas las dos tablas de índices de las listas.
-        limiteListas = ListasMaximas;
-        const std::int64_t memoria = MemoriaDisponible();
-        const std::int64_t indices = 8 * static_cast<std::int64_t>(t.totalApuestas());
-        if (memoria > 0) limiteListas = std::clamp<std::int64_t>((memoria / 2 - indices) / 4, 0, limiteListas);
-    }
-    if (!t.prepararListas(limiteListas, parar)) return detenida();
-    Meta m;
-    m.maximizar = o.maximizarCobertura;
-    m.condicionadas = res.condicionadas = static_cast<std::int64_t>(t.candidatas().size());
-    m.requeridas = res.requeridas =
-        o.requeridas < 0 ? m.condicionadas : std::clamp<std::int64_t>(o.requeridas, 0, m.condicionadas);
-    m.cota = CotaConteo(cambios, n, m.requeridas);
-    res.cota = m.maximizar ? 0 : m.cota;
+    if (!t.prepararListas(LimiteListas(o.limiteListas, t), parar)) return detenida();
+    MetaOptimizacion m = PrepararMeta(t, o, cambios, res);
 
-    const Inicio ini = ElegirInicio(t, inicio, m, parar, res);
+    const InicioOptimizacion ini = ElegirInicio(t, inicio, m, parar, res);
     if (ini.parado) return detenida();
     res.cubiertasDespues = res.cubiertasAntes;
     if (ini.elegidas.empty()) return res;
@@ -797,8 +787,8 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     for (const auto& c : cadenas)
         if (c->hayMejor() && (!mejor || c->clave() < mejor->clave())) mejor = c.get();
     if (mejor || ini.cambiado) obs.comprobando();
-    if (mejor) Verificar(condicionado, t, m, mejor->mejor(), ini.cambiado, res);
-    if (!res.mejorada && ini.cambiado) Verificar(condicionado, t, m, ini.elegidas, true, res);
+    if (mejor) VerificarMejor(condicionado, t, m, mejor->mejor(), ini.cambiado, res);
+    if (!res.mejorada && ini.cambiado) VerificarMejor(condicionado, t, m, ini.elegidas, true, res);
     if (res.mejorada) obs.mejor(res.despues, res.cubiertasDespues);
     return res;
 }
