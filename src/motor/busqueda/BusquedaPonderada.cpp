@@ -5,7 +5,7 @@
 #include "BusquedaPonderada.h"
 
 #include "CadenaOptimizacion.h"
-#include "InicioOptimizacion.h"
+#include "ComunOptimizacion.h"
 #include "nucleo/Combinatoria.h"
 
 #include <QElapsedTimer>
@@ -52,69 +52,6 @@ int NEsimo(std::uint64_t m, int k) {
     return std::countr_zero(m);
 }
 
-enum class Fin { Pasos, Parada, Cota };
-
-// Reloj, parada y la mejor clave de todas las cadenas; el observador solo lo llama el hilo principal.
-class Comun {
-  public:
-    Comun(const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) : o_(o), obs_(obs) { reloj_.start(); }
-    bool pararPrincipal() {
-        if (obs_.ceder()) detenida_ = true;
-        informar();
-        return pararOtra();
-    }
-    bool pararOtra() const {
-        if (detenida_.load(std::memory_order_relaxed) || acabar_.load(std::memory_order_relaxed)) return true;
-        const std::int64_t ms = reloj_.elapsed();
-        if (o_.segundos >= 0 && ms >= o_.segundos * 1000.0) return true;
-        return o_.sinMejora > 0 &&
-               ms - ultimaMejora_.load(std::memory_order_relaxed) >= o_.sinMejora * 1000.0;
-    }
-    // Con pasos fijos las demás acaban sus pasos: el resultado no depende de quién llegó antes.
-    void acabarPorCota() {
-        if (o_.pasos < 0) acabar_ = true;
-    }
-    void abandonar() { acabar_ = true; }
-    void empezar() { ultimaMejora_ = reloj_.elapsed(); }
-    void mejoro(std::int64_t clave, std::int64_t apuestas, std::int64_t cubiertas) {
-        const std::lock_guard<std::mutex> cierre(cierre_);
-        if (clave >= clave_) return;
-        clave_ = clave;
-        apuestas_ = apuestas;
-        cubiertas_ = cubiertas;
-        const std::int64_t ahora = reloj_.elapsed();
-        mayorEspera_ = std::max(mayorEspera_, ahora - ultimaMejora_.load());
-        ultimaMejora_ = ahora;
-    }
-    void informar() {
-        std::int64_t a = 0, c = 0;
-        {
-            const std::lock_guard<std::mutex> cierre(cierre_);
-            if (clave_ >= informada_) return;
-            informada_ = clave_;
-            a = apuestas_;
-            c = cubiertas_;
-        }
-        obs_.mejor(a, c);
-    }
-    bool detenida() const { return detenida_; }
-    bool sinMejora() const {
-        return o_.sinMejora > 0 && reloj_.elapsed() - ultimaMejora_ >= o_.sinMejora * 1000.0;
-    }
-    double segundos() const { return static_cast<double>(reloj_.nsecsElapsed()) / 1e9; }
-    double ultimaMejora() const { return static_cast<double>(ultimaMejora_) / 1000.0; }
-    double mayorEspera() const { return static_cast<double>(mayorEspera_) / 1000.0; }
-
-  private:
-    const OpcionesOptimizacion& o_;
-    ObservadorOptimizacion& obs_;
-    QElapsedTimer reloj_;
-    std::atomic<bool> detenida_{false}, acabar_{false};
-    std::atomic<std::int64_t> ultimaMejora_{0};
-    std::mutex cierre_;
-    std::int64_t clave_ = SinLimite, informada_ = SinLimite, apuestas_ = 0, cubiertas_ = 0, mayorEspera_ = 0;
-};
-
 // Cuenta de las que no son candidatas: ni 0 ni 1 ni 2.
 constexpr std::int32_t NoCandidata = 1 << 30;
 
@@ -153,7 +90,7 @@ class CadenaPonderada {
         return true;
     }
 
-    Fin correr(std::int64_t hasta, const PararOptimizacion& parar, Comun& comun, bool principal) {
+    FinCadena correr(std::int64_t hasta, const PararOptimizacion& parar, Control& comun, bool principal) {
         for (;;) {
             while (!m_.maximizar && cubierto()) {
                 const auto tamano = static_cast<std::int64_t>(elegidas_.size());
@@ -161,15 +98,15 @@ class CadenaPonderada {
                     mejorTamano_ = tamano;
                     if (mejorTamano_ < m_.inicio || !hayMejor_) guardar(comun, principal);
                 }
-                if (mejorTamano_ <= m_.cota) return Fin::Cota;
+                if (mejorTamano_ <= m_.cota) return FinCadena::Cota;
                 quitar(menosNecesaria(false));
             }
             if (m_.maximizar) {
                 if (cubiertas() > mejorCubiertas_) guardar(comun, principal);
-                if (faltan_.empty()) return Fin::Cota;
+                if (faltan_.empty()) return FinCadena::Cota;
             }
-            if (pasos_ >= hasta) return Fin::Pasos;
-            if (pasos_ % cadaCuanto_ == 0 && parar()) return Fin::Parada;
+            if (pasos_ >= hasta) return FinCadena::Pasos;
+            if (pasos_ % cadaCuanto_ == 0 && parar()) return FinCadena::Parada;
             ++pasos_;
             paso();
         }
@@ -190,7 +127,7 @@ class CadenaPonderada {
         return static_cast<std::int32_t>(std::min(v, m - 1));
     }
 
-    void guardar(Comun& comun, bool principal) {
+    void guardar(Control& comun, bool principal) {
         mejor_ = elegidas_;
         mejorCubiertas_ = cubiertas();
         hayMejor_ = true;
@@ -423,16 +360,9 @@ std::uint32_t SemillaCadena(std::uint32_t semilla, int k) {
     return semilla + 0x9E3779B9u * static_cast<std::uint32_t>(k);
 }
 
-FinOptimizacion FinDe(Fin f, const Comun& c) {
-    if (f == Fin::Cota) return FinOptimizacion::Cota;
-    if (f == Fin::Pasos) return FinOptimizacion::Pasos;
-    if (c.detenida()) return FinOptimizacion::Detenida;
-    return c.sinMejora() ? FinOptimizacion::SinMejora : FinOptimizacion::Presupuesto;
-}
-
 ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
                              const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
-    Comun comun(o, obs);
+    Control comun(o, obs);
     ResultadoOptimizacion res;
     res.apuestas = inicio;
     res.antes = res.despues = inicio.filas();
@@ -451,7 +381,7 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     const PararOptimizacion parar = [&comun] { return comun.pararPrincipal(); };
     auto detenida = [&] {
         res.cubiertasDespues = res.cubiertasAntes;
-        res.fin = FinDe(Fin::Parada, comun);
+        res.fin = FinDe(FinCadena::Parada, comun);
         res.detenida = comun.detenida();
         res.segundos = comun.segundos();
         return res;
@@ -474,11 +404,11 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
         cadenas.push_back(std::make_unique<CadenaPonderada>(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
         if (!cadenas.back()->empezar(ini.elegidas, parar)) return detenida();
     }
-    comun.empezar();
+    comun.empezarBusqueda();
     const std::int64_t limite = o.pasos >= 0 ? o.pasos : SinLimite;
     // Una cadena por hilo, sin compartir nada: la primera en este hilo. Si un hilo no se puede crear se
     // sigue con los que corren; lo que lance uno para a los demás y llega al que llama.
-    std::vector<Fin> fines(cadenas.size(), Fin::Pasos);
+    std::vector<FinCadena> fines(cadenas.size(), FinCadena::Pasos);
     std::vector<std::thread> hilos;
     std::mutex cierre;
     std::exception_ptr fallo;
@@ -489,7 +419,7 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
                 hilos.emplace_back([&, k] {
                     try {
                         fines[k] = cadenas[k]->correr(limite, pararOtra, comun, false);
-                        if (fines[k] == Fin::Cota) comun.acabarPorCota();
+                        if (fines[k] == FinCadena::Cota) comun.acabarPorCota();
                     } catch (...) {
                         const std::lock_guard<std::mutex> g(cierre);
                         if (!fallo) fallo = std::current_exception();
@@ -502,7 +432,7 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
         }
         try {
             fines[0] = cadenas[0]->correr(limite, parar, comun, true);
-            if (fines[0] == Fin::Cota) comun.acabarPorCota();
+            if (fines[0] == FinCadena::Cota) comun.acabarPorCota();
         } catch (...) {
             comun.abandonar();
             for (std::thread& h : hilos)
@@ -518,15 +448,15 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     res.hilos = static_cast<int>(corrieron);
     cadenas.resize(corrieron);
     fines.resize(corrieron);
-    Fin fin = Fin::Pasos;
-    for (const Fin f : {Fin::Cota, Fin::Parada})
+    FinCadena fin = FinCadena::Pasos;
+    for (const FinCadena f : {FinCadena::Cota, FinCadena::Parada})
         if (std::find(fines.begin(), fines.end(), f) != fines.end()) {
             fin = f;
             break;
         }
     res.fin = FinDe(fin, comun);
     res.detenida = comun.detenida();
-    res.cotaAlcanzada = fin == Fin::Cota;
+    res.cotaAlcanzada = fin == FinCadena::Cota;
     for (const auto& c : cadenas)
         res.pasos += c->pasos();
     res.segundos = comun.segundos();

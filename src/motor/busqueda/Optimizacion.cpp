@@ -10,7 +10,7 @@
 
 #include "BusquedaPonderada.h"
 #include "CadenaOptimizacion.h"
-#include "InicioOptimizacion.h"
+#include "ComunOptimizacion.h"
 #include "nucleo/Combinatoria.h"
 
 #include <QElapsedTimer>
@@ -108,77 +108,6 @@ class ProgramaTemperatura {
     std::int64_t vecesFija_ = 1;
     std::int64_t largoFija_ = 0;
 };
-
-// El reloj, la parada y la mejor solución vista por cualquier cadena. Las cadenas de otros hilos solo
-// leen banderas atómicas; el observador solo se llama desde el hilo de Optimizar().
-class Control {
-  public:
-    Control(const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) : o_(o), obs_(obs) { reloj_.start(); }
-
-    bool pararPrincipal() {
-        if (obs_.ceder()) detener_ = true;
-        informar();
-        return pararOtra();
-    }
-    bool pararOtra() {
-        if (detener_.load(std::memory_order_relaxed) || acabar_.load(std::memory_order_relaxed)) return true;
-        const std::int64_t ms = reloj_.elapsed();
-        if (o_.segundos >= 0 && ms >= o_.segundos * 1000.0) return true;
-        return o_.sinMejora > 0 &&
-               ms - ultimaMejora_.load(std::memory_order_relaxed) >= o_.sinMejora * 1000.0;
-    }
-    // Al llegar a la cota, las demás cadenas paran (solo con presupuesto de tiempo: con pasos fijos
-    // acaban sus pasos, para que el resultado no dependa de quién llegó antes).
-    void acabarPorCota() {
-        if (o_.pasos < 0) acabar_ = true;
-    }
-    // Un hilo falló: todas las cadenas paran ya.
-    void abandonar() { acabar_ = true; }
-    void empezarBusqueda() { ultimaMejora_ = reloj_.elapsed(); }
-    // Una cadena guardó una solución: clave menor = mejor.
-    void mejoro(std::int64_t clave, std::int64_t apuestas, std::int64_t cubiertas) {
-        const std::lock_guard<std::mutex> cierre(cierre_);
-        if (clave >= clave_) return;
-        clave_ = clave;
-        apuestas_ = apuestas;
-        cubiertas_ = cubiertas;
-        const std::int64_t ahora = reloj_.elapsed();
-        mayorEspera_ = std::max(mayorEspera_, ahora - ultimaMejora_.load());
-        ultimaMejora_ = ahora;
-    }
-    void informar() {
-        std::int64_t apuestas = 0, cubiertas = 0;
-        {
-            const std::lock_guard<std::mutex> cierre(cierre_);
-            if (clave_ >= informada_) return;
-            informada_ = clave_;
-            apuestas = apuestas_;
-            cubiertas = cubiertas_;
-        }
-        obs_.mejor(apuestas, cubiertas);
-    }
-    bool detenida() const { return detener_; }
-    bool sinMejora() const {
-        return o_.sinMejora > 0 && reloj_.elapsed() - ultimaMejora_ >= o_.sinMejora * 1000.0;
-    }
-    double segundos() const { return static_cast<double>(reloj_.nsecsElapsed()) / 1e9; }
-    double ultimaMejora() const { return static_cast<double>(ultimaMejora_) / 1000.0; }
-    double mayorEspera() const { return static_cast<double>(mayorEspera_) / 1000.0; }
-    ObservadorOptimizacion& observador() { return obs_; }
-
-  private:
-    const OpcionesOptimizacion& o_;
-    ObservadorOptimizacion& obs_;
-    QElapsedTimer reloj_;
-    std::atomic<bool> detener_{false};
-    std::atomic<bool> acabar_{false};
-    std::atomic<std::int64_t> ultimaMejora_{0};
-    std::mutex cierre_;
-    std::int64_t clave_ = SinLimite, informada_ = SinLimite, apuestas_ = 0, cubiertas_ = 0;
-    std::int64_t mayorEspera_ = 0; // el tramo más largo sin mejorar antes de la última mejora
-};
-
-enum class FinCadena { Pasos, Parada, Cota };
 
 // Un paso propuesto: si se acepta, qué elegida sale, qué candidata entra y lo que faltará después.
 struct Propuesta {
@@ -565,13 +494,6 @@ std::int64_t CuentaExacta(const TablaApuestas& condicionado, int n, const TablaA
     return cuenta;
 }
 
-FinOptimizacion FinDe(FinCadena f, const Control& ctl) {
-    if (f == FinCadena::Cota) return FinOptimizacion::Cota;
-    if (f == FinCadena::Pasos) return FinOptimizacion::Pasos;
-    if (ctl.detenida()) return FinOptimizacion::Detenida;
-    return ctl.sinMejora() ? FinOptimizacion::SinMejora : FinOptimizacion::Presupuesto;
-}
-
 ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
                              const OpcionesOptimizacion& o, ObservadorOptimizacion& obs);
 
@@ -600,6 +522,13 @@ std::int64_t CotaConteo(int tipo, int n, std::int64_t requeridas) {
         vecindad += Binomial(5, d) * Binomial(n - 5, d);
     if (requeridas < 0) requeridas = Binomial(n, 5);
     return std::max<std::int64_t>(1, (requeridas + vecindad - 1) / vecindad);
+}
+
+FinOptimizacion FinDe(FinCadena f, const Control& ctl) {
+    if (f == FinCadena::Cota) return FinOptimizacion::Cota;
+    if (f == FinCadena::Pasos) return FinOptimizacion::Pasos;
+    if (ctl.detenida()) return FinOptimizacion::Detenida;
+    return ctl.sinMejora() ? FinOptimizacion::SinMejora : FinOptimizacion::Presupuesto;
 }
 
 std::int64_t LimiteListas(std::int64_t pedidas, const TablasOptimizacion& t) {
