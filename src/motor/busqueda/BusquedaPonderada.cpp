@@ -42,9 +42,6 @@ constexpr std::int64_t RechazosPorSubida = 10000;
 constexpr std::size_t SubirTodasHasta = 256;
 // Los pesos se reparten a la mitad al llegar aquí: no se desbordan y lo aprendido se olvida poco a poco.
 constexpr std::uint32_t PesoMaximo = 1u << 24;
-// Cadenas como mucho: cada una lleva sus cuentas y sus pesos de todo el sistema.
-constexpr int CadenasMaximas = 8;
-constexpr std::int64_t SinLimite = std::numeric_limits<std::int64_t>::max();
 
 int NEsimo(std::uint64_t m, int k) {
     for (int i = 0; i < k; ++i)
@@ -59,7 +56,7 @@ constexpr std::int32_t NoCandidata = 1 << 30;
 // de sus rangos (con una sola, es ella); por cada elegida, el peso que perdería al salir. Así la que
 // menos pierde se busca sin recorrer vecindades, y añadir o quitar cuesta una vecindad como en el
 // recocido.
-class CadenaPonderada {
+class CadenaPonderada final : public CadenaBusqueda {
   public:
     CadenaPonderada(const TablasOptimizacion& t, const MetaOptimizacion& m, std::uint32_t semilla,
                     std::int64_t cadaCuanto)
@@ -78,7 +75,7 @@ class CadenaPonderada {
         }
     }
 
-    bool empezar(const std::vector<std::int32_t>& inicio, const PararOptimizacion& parar) {
+    bool empezar(const std::vector<std::int32_t>& inicio, const PararOptimizacion& parar) override {
         std::int64_t vistas = 0;
         for (const std::int32_t r : inicio) {
             if (++vistas % cadaCuanto_ == 0 && parar()) return false;
@@ -90,7 +87,8 @@ class CadenaPonderada {
         return true;
     }
 
-    FinCadena correr(std::int64_t hasta, const PararOptimizacion& parar, Control& comun, bool principal) {
+    FinCadena correr(std::int64_t hasta, const PararOptimizacion& parar, Control& comun,
+                     bool principal) override {
         for (;;) {
             while (!m_.maximizar && cubierto()) {
                 const auto tamano = static_cast<std::int64_t>(elegidas_.size());
@@ -112,10 +110,10 @@ class CadenaPonderada {
         }
     }
 
-    std::int64_t clave() const { return m_.maximizar ? -mejorCubiertas_ : mejorTamano_; }
-    bool hayMejor() const { return hayMejor_; }
-    const std::vector<std::int32_t>& mejor() const { return mejor_; }
-    std::int64_t pasos() const { return pasos_; }
+    std::int64_t clave() const override { return m_.maximizar ? -mejorCubiertas_ : mejorTamano_; }
+    bool hayMejor() const override { return hayMejor_; }
+    const std::vector<std::int32_t>& mejor() const override { return mejor_; }
+    std::int64_t pasos() const override { return pasos_; }
 
   private:
     std::int64_t cubiertas() const {
@@ -356,130 +354,18 @@ class CadenaPonderada {
     bool hayMejor_ = false;
 };
 
-std::uint32_t SemillaCadena(std::uint32_t semilla, int k) {
-    return semilla + 0x9E3779B9u * static_cast<std::uint32_t>(k);
-}
-
-ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
-                             const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
-    Control comun(o, obs);
-    ResultadoOptimizacion res;
-    res.apuestas = inicio;
-    res.antes = res.despues = inicio.filas();
-    res.numeros = n;
-    res.maximizar = o.maximizarCobertura;
-    res.hilos = std::max(1, o.hilos);
-    const int cambios = std::clamp(o.tipo, 0, 3);
-    res.condicionadas = condicionado.filas();
-    res.requeridas = o.requeridas < 0 ? res.condicionadas : std::min(o.requeridas, res.condicionadas);
-    if (n < 5 || n > 54 || condicionado.filas() == 0 || inicio.filas() == 0 || cambios == 0) {
-        if (n >= 5 && n <= 54 && inicio.filas() > 0)
-            res.cubiertasAntes = res.cubiertasDespues = ContarCubiertas(condicionado, n, inicio, cambios);
-        return res;
-    }
-    if (!res.maximizar) res.cota = CotaConteo(cambios, n, res.requeridas);
-    const PararOptimizacion parar = [&comun] { return comun.pararPrincipal(); };
-    auto detenida = [&] {
-        res.cubiertasDespues = res.cubiertasAntes;
-        res.fin = FinDe(FinCadena::Parada, comun);
-        res.detenida = comun.detenida();
-        res.segundos = comun.segundos();
-        return res;
-    };
-    TablasOptimizacion t(n, cambios);
-    if (!t.marcarCandidatas(condicionado, parar)) return detenida();
-    if (!t.prepararListas(LimiteListas(o.limiteListas, t), parar)) return detenida();
-    MetaOptimizacion m = PrepararMeta(t, o, cambios, res);
-
-    const InicioOptimizacion ini = ElegirInicio(t, inicio, m, parar, res);
-    if (ini.parado) return detenida();
-    res.cubiertasDespues = res.cubiertasAntes;
-    if (ini.elegidas.empty()) return res;
-    obs.inicio(static_cast<std::int64_t>(ini.elegidas.size()), res.cubiertasAntes);
-    m.inicio = ini.cambiado ? static_cast<std::int64_t>(ini.elegidas.size()) : res.antes;
-
-    const std::int64_t cadaCuanto = std::max<std::int64_t>(1, 65536 / t.vecindadMaxima());
-    std::vector<std::unique_ptr<CadenaPonderada>> cadenas;
-    for (int k = 0; k < std::min(res.hilos, CadenasMaximas); ++k) {
-        cadenas.push_back(std::make_unique<CadenaPonderada>(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
-        if (!cadenas.back()->empezar(ini.elegidas, parar)) return detenida();
-    }
-    comun.empezarBusqueda();
-    const std::int64_t limite = o.pasos >= 0 ? o.pasos : SinLimite;
-    // Una cadena por hilo, sin compartir nada: la primera en este hilo. Si un hilo no se puede crear se
-    // sigue con los que corren; lo que lance uno para a los demás y llega al que llama.
-    std::vector<FinCadena> fines(cadenas.size(), FinCadena::Pasos);
-    std::vector<std::thread> hilos;
-    std::mutex cierre;
-    std::exception_ptr fallo;
-    {
-        const PararOptimizacion pararOtra = [&comun] { return comun.pararOtra(); };
-        for (std::size_t k = 1; k < cadenas.size(); ++k) {
-            try {
-                hilos.emplace_back([&, k] {
-                    try {
-                        fines[k] = cadenas[k]->correr(limite, pararOtra, comun, false);
-                        if (fines[k] == FinCadena::Cota) comun.acabarPorCota();
-                    } catch (...) {
-                        const std::lock_guard<std::mutex> g(cierre);
-                        if (!fallo) fallo = std::current_exception();
-                        comun.abandonar();
-                    }
-                });
-            } catch (const std::system_error&) {
-                break;
-            }
-        }
-        try {
-            fines[0] = cadenas[0]->correr(limite, parar, comun, true);
-            if (fines[0] == FinCadena::Cota) comun.acabarPorCota();
-        } catch (...) {
-            comun.abandonar();
-            for (std::thread& h : hilos)
-                h.join();
-            throw;
-        }
-        for (std::thread& h : hilos)
-            h.join();
-    }
-    if (fallo) std::rethrow_exception(fallo);
-    comun.informar();
-    const std::size_t corrieron = hilos.size() + 1;
-    res.hilos = static_cast<int>(corrieron);
-    cadenas.resize(corrieron);
-    fines.resize(corrieron);
-    FinCadena fin = FinCadena::Pasos;
-    for (const FinCadena f : {FinCadena::Cota, FinCadena::Parada})
-        if (std::find(fines.begin(), fines.end(), f) != fines.end()) {
-            fin = f;
-            break;
-        }
-    res.fin = FinDe(fin, comun);
-    res.detenida = comun.detenida();
-    res.cotaAlcanzada = fin == FinCadena::Cota;
-    for (const auto& c : cadenas)
-        res.pasos += c->pasos();
-    res.segundos = comun.segundos();
-    res.ultimaMejora = comun.ultimaMejora();
-    res.mayorEspera = comun.mayorEspera();
-
-    const CadenaPonderada* mejor = nullptr;
-    for (const auto& c : cadenas)
-        if (c->hayMejor() && (!mejor || c->clave() < mejor->clave())) mejor = c.get();
-    if (mejor || ini.cambiado) obs.comprobando();
-    if (mejor) VerificarMejor(condicionado, t, m, mejor->mejor(), ini.cambiado, res);
-    if (!res.mejorada && ini.cambiado) VerificarMejor(condicionado, t, m, ini.elegidas, true, res);
-    if (res.mejorada) obs.mejor(res.despues, res.cubiertasDespues);
-    return res;
-}
-
 } // namespace
 
 ResultadoOptimizacion OptimizarPonderada(const TablaApuestas& condicionado, int n,
                                          const TablaApuestas& inicio, const OpcionesOptimizacion& o,
                                          ObservadorOptimizacion& obs) {
     try {
-        return Buscar(condicionado, n, inicio, o, obs);
+        CadenasOptimizacion c;
+        c.crear = [](const TablasOptimizacion& t, const MetaOptimizacion& m, std::uint32_t semilla,
+                     std::int64_t cadaCuanto) {
+            return std::make_unique<CadenaPonderada>(t, m, semilla, cadaCuanto);
+        };
+        return BuscarConCadenas(condicionado, n, inicio, o, obs, c);
     } catch (const std::bad_alloc&) {
         return ResultadoSinMemoria(condicionado, n, inicio, o);
     }

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -119,3 +121,33 @@ InicioOptimizacion ElegirInicio(const TablasOptimizacion& t, const TablaApuestas
 // Comprueba la mejor solución aparte y, si vale, la deja en el resultado.
 void VerificarMejor(const TablaApuestas& condicionado, const TablasOptimizacion& t, const MetaOptimizacion& m,
                     const std::vector<std::int32_t>& rangos, bool cambiado, ResultadoOptimizacion& res);
+
+// Una cadena de búsqueda, la del recocido o la de pesos: lo que ve de ella quien la reparte entre hilos.
+class CadenaBusqueda {
+  public:
+    virtual ~CadenaBusqueda() = default;
+    virtual bool empezar(const std::vector<std::int32_t>& inicio, const PararOptimizacion& parar) = 0;
+    virtual FinCadena correr(std::int64_t hasta, const PararOptimizacion& parar, Control& ctl,
+                             bool principal) = 0;
+    // Menor = mejor: el tamaño, o las no cubiertas con "NºApuestas".
+    virtual std::int64_t clave() const = 0;
+    virtual bool hayMejor() const = 0;
+    virtual const std::vector<std::int32_t>& mejor() const = 0;
+    virtual std::int64_t pasos() const = 0;
+};
+
+struct CadenasOptimizacion {
+    std::function<std::unique_ptr<CadenaBusqueda>(const TablasOptimizacion&, const MetaOptimizacion&,
+                                                  std::uint32_t semilla, std::int64_t cadaCuanto)>
+        crear;
+    // Opcional: si dice que sí (por las elegidas del inicio y los hilos), todos los hilos trabajan en una
+    // sola cadena con 'enRondas'; si no, una cadena suelta por hilo y se queda la mejor.
+    std::function<bool(std::size_t elegidas, int hilos)> usarRondas;
+    std::function<FinCadena(CadenaBusqueda&, int& hilos, const PararOptimizacion&, Control&)> enRondas;
+};
+
+// Lo común de las dos búsquedas: prepara las tablas, la meta y el inicio, corre las cadenas y comprueba
+// la mejor. Lanza bad_alloc si falta memoria (quien la llama lo convierte en un resultado).
+ResultadoOptimizacion BuscarConCadenas(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                                       const OpcionesOptimizacion& o, ObservadorOptimizacion& obs,
+                                       const CadenasOptimizacion& cadenas);

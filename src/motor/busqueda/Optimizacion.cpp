@@ -225,14 +225,14 @@ constexpr std::int64_t LargoRonda = 256;
 constexpr std::size_t ElegidasEnRondas = 32;
 
 // Una cadena con su programa de temperatura y la mejor solución que ha visto.
-class Busqueda {
+class Busqueda final : public CadenaBusqueda {
   public:
     Busqueda(const TablasOptimizacion& t, const MetaOptimizacion& m, std::uint32_t semilla,
              std::int64_t cadaCuanto)
         : cad_(t, semilla), m_(m), cadaCuanto_(cadaCuanto), prog_(0) {}
 
     // Pone el inicio; false si 'parar' lo pidió a mitad.
-    bool empezar(const std::vector<std::int32_t>& inicio, const PararOptimizacion& parar) {
+    bool empezar(const std::vector<std::int32_t>& inicio, const PararOptimizacion& parar) override {
         if (!cad_.ponerElegidas(inicio, parar)) return false;
         mejorCubiertas_ = cad_.cubiertas();
         actual_ = coste();
@@ -242,7 +242,8 @@ class Busqueda {
     }
 
     // Corre hasta llevar 'hasta' pasos, hasta que 'parar' lo pida o hasta la cota.
-    FinCadena correr(std::int64_t hasta, const PararOptimizacion& parar, Control& ctl, bool principal) {
+    FinCadena correr(std::int64_t hasta, const PararOptimizacion& parar, Control& ctl,
+                     bool principal) override {
         FinCadena fin = FinCadena::Pasos;
         for (;;) {
             if (!entrePasos(parar, ctl, principal, fin)) return fin;
@@ -260,10 +261,10 @@ class Busqueda {
                              const PararOptimizacion& parar, Control& ctl, const GanchoFallos& gancho);
 
     // Menor = mejor: el tamaño, o las no cubiertas con "NºApuestas".
-    std::int64_t clave() const { return m_.maximizar ? -mejorCubiertas_ : mejorTamano_; }
-    bool hayMejor() const { return hayMejor_; }
-    const std::vector<std::int32_t>& mejor() const { return mejor_; }
-    std::int64_t pasos() const { return pasos_; }
+    std::int64_t clave() const override { return m_.maximizar ? -mejorCubiertas_ : mejorTamano_; }
+    bool hayMejor() const override { return hayMejor_; }
+    const std::vector<std::int32_t>& mejor() const override { return mejor_; }
+    std::int64_t pasos() const override { return pasos_; }
 
   private:
     // Condicionadas que faltan para la meta.
@@ -442,8 +443,8 @@ FinCadena Busqueda::correrEnRondas(std::int64_t pasos, int& hilos, std::uint32_t
 // Cadenas sueltas, una por hilo y sin compartir nada (con un hilo, la de siempre): la primera en este
 // hilo y cada una de las demás en el suyo, hasta 'limite' pasos o hasta que haya que parar. 'hilos' dice
 // al volver cuántas corrieron (las que no tuvieron hilo no cuentan).
-FinCadena CorrerSueltas(std::vector<std::unique_ptr<Busqueda>>& cadenas, std::int64_t limite, Control& ctl,
-                        const GanchoFallos& gancho, int& hilos) {
+FinCadena CorrerSueltas(std::vector<std::unique_ptr<CadenaBusqueda>>& cadenas, std::int64_t limite,
+                        Control& ctl, const GanchoFallos& gancho, int& hilos) {
     std::vector<FinCadena> fines(cadenas.size(), FinCadena::Pasos);
     auto pararDe = [&](int w) -> PararOptimizacion {
         return [&ctl, &gancho, w] {
@@ -494,8 +495,21 @@ std::int64_t CuentaExacta(const TablaApuestas& condicionado, int n, const TablaA
     return cuenta;
 }
 
+// El recocido: todos los hilos en una sola cadena salvo con muy pocas apuestas (ver BuscarConCadenas).
 ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
-                             const OpcionesOptimizacion& o, ObservadorOptimizacion& obs);
+                             const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
+    CadenasOptimizacion c;
+    c.crear = [](const TablasOptimizacion& t, const MetaOptimizacion& m, std::uint32_t semilla,
+                 std::int64_t cadaCuanto) { return std::make_unique<Busqueda>(t, m, semilla, cadaCuanto); };
+    c.usarRondas = [&o](std::size_t elegidas, int hilos) {
+        return hilos > 1 && o.cooperar && elegidas >= ElegidasEnRondas;
+    };
+    c.enRondas = [&o](CadenaBusqueda& cadena, int& hilos, const PararOptimizacion& parar, Control& ctl) {
+        return static_cast<Busqueda&>(cadena).correrEnRondas(o.pasos, hilos, o.semilla, parar, ctl,
+                                                             o.fallosDePrueba);
+    };
+    return BuscarConCadenas(condicionado, n, inicio, o, obs, c);
+}
 
 } // namespace
 
@@ -643,10 +657,9 @@ ResultadoOptimizacion ResultadoSinMemoria(const TablaApuestas& condicionado, int
     return res;
 }
 
-namespace {
-
-ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
-                             const OpcionesOptimizacion& o, ObservadorOptimizacion& obs) {
+ResultadoOptimizacion BuscarConCadenas(const TablaApuestas& condicionado, int n, const TablaApuestas& inicio,
+                                       const OpcionesOptimizacion& o, ObservadorOptimizacion& obs,
+                                       const CadenasOptimizacion& cadenasDe) {
     Control ctl(o, obs);
     ResultadoOptimizacion res;
     res.apuestas = inicio;
@@ -690,17 +703,16 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     // Con muy pocas apuestas se acepta mucho, las rondas son de uno o dos pasos y esperar a los demás
     // hilos cuesta más que el paso (16 números "3 (n-2)": tantos pasos por segundo con dos hilos como con
     // uno): ahí, una cadena suelta por hilo y se queda la mejor.
-    const bool enRondas = res.hilos > 1 && o.cooperar && ini.elegidas.size() >= ElegidasEnRondas;
-    std::vector<std::unique_ptr<Busqueda>> cadenas;
+    const bool enRondas = cadenasDe.usarRondas && cadenasDe.usarRondas(ini.elegidas.size(), res.hilos);
+    std::vector<std::unique_ptr<CadenaBusqueda>> cadenas;
     for (int k = 0; k < (enRondas ? 1 : std::min(res.hilos, SueltasMaximas)); ++k) {
-        cadenas.push_back(std::make_unique<Busqueda>(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
+        cadenas.push_back(cadenasDe.crear(t, m, SemillaCadena(o.semilla, k), cadaCuanto));
         if (!cadenas.back()->empezar(ini.elegidas, parar)) return detenida();
     }
     ctl.empezarBusqueda();
     const std::int64_t limite = o.pasos >= 0 ? o.pasos : SinLimite;
-    const FinCadena fin =
-        enRondas ? cadenas[0]->correrEnRondas(o.pasos, res.hilos, o.semilla, parar, ctl, o.fallosDePrueba)
-                 : CorrerSueltas(cadenas, limite, ctl, o.fallosDePrueba, res.hilos);
+    const FinCadena fin = enRondas ? cadenasDe.enRondas(*cadenas[0], res.hilos, parar, ctl)
+                                   : CorrerSueltas(cadenas, limite, ctl, o.fallosDePrueba, res.hilos);
     res.fin = FinDe(fin, ctl);
     res.detenida = ctl.detenida();
     res.cotaAlcanzada = fin == FinCadena::Cota;
@@ -712,7 +724,7 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
 
     // La mejor cadena (la primera si empatan); si ninguna mejoró, el inicio elegido si no es el dado. La
     // comprobación no se para: es una pasada acotada, y parar en ella tiraría una mejora ya encontrada.
-    const Busqueda* mejor = nullptr;
+    const CadenaBusqueda* mejor = nullptr;
     for (const auto& c : cadenas)
         if (c->hayMejor() && (!mejor || c->clave() < mejor->clave())) mejor = c.get();
     if (mejor || ini.cambiado) obs.comprobando();
@@ -721,5 +733,3 @@ ResultadoOptimizacion Buscar(const TablaApuestas& condicionado, int n, const Tab
     if (res.mejorada) obs.mejor(res.despues, res.cubiertasDespues);
     return res;
 }
-
-} // namespace
