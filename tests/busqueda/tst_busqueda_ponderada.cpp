@@ -2,6 +2,7 @@
 // inicio, da lo mismo con la misma semilla, hilos y pasos, para enseguida si se le pide y no toca la
 // sesión de la que sale el trabajo.
 #include "Entorno.h"
+#include "SoporteOptimizacion.h"
 #include "busqueda/BusquedaPonderada.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
@@ -11,58 +12,6 @@
 #include "sesion/Sesion.h"
 
 #include <QTest>
-
-namespace {
-
-std::int64_t Cubiertas(const TablaApuestas& condicionado, const TablaApuestas& apuestas, int h) {
-    std::int64_t cuenta = 0;
-    for (std::int64_t i = 1; i <= condicionado.filas(); ++i) {
-        bool cubierta = false;
-        for (std::int64_t j = 1; j <= apuestas.filas() && !cubierta; ++j) {
-            int comunes = 0;
-            for (int a = 0; a < 5; ++a)
-                for (int b = 0; b < 5; ++b)
-                    comunes += condicionado.fila(i)[a] == apuestas.fila(j)[b];
-            cubierta = comunes >= h;
-        }
-        cuenta += cubierta;
-    }
-    return cuenta;
-}
-
-// Completo, o sin las apuestas cuya suma es múltiplo de 3.
-TablaApuestas Sistema(int n, bool filtrado) {
-    TablaApuestas total;
-    GenerarSistemaTotal(n, total);
-    if (!filtrado) return total;
-    TablaApuestas parte(5);
-    for (std::int64_t i = 1; i <= total.filas(); ++i) {
-        const std::uint8_t* f = total.fila(i);
-        if ((f[0] + f[1] + f[2] + f[3] + f[4]) % 3 != 0) parte.anadirFila(f);
-    }
-    return parte;
-}
-
-TablaApuestas Reducir(const TablaApuestas& sistema, int n, int tipo, bool completo) {
-    std::vector<std::uint8_t> base;
-    for (int i = 1; i <= n; ++i)
-        base.push_back(static_cast<std::uint8_t>(i));
-    OpcionesReduccion o;
-    o.tipo = tipo;
-    o.ciclos = false;
-    Aleatorio al;
-    ObservadorReduccion obs;
-    Reduccion r(sistema, base, completo, o, al, obs);
-    r.ejecutar();
-    return r.tomarSistemaReducido();
-}
-
-class ParaEnseguida : public ObservadorOptimizacion {
-  public:
-    bool ceder() override { return true; }
-};
-
-} // namespace
 
 class tst_busqueda_ponderada : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // que al empezar, parar enseguida devuelve el inicio, el modo "NºApuestas" no cubre menos, la misma
 // semilla da lo mismo y el enganche con la sesión deja contadores, claves y base sin guardar.
 #include "Entorno.h"
+#include "SoporteOptimizacion.h"
 #include "busqueda/CadenaOptimizacion.h"
 #include "busqueda/Optimizacion.h"
 #include "nucleo/Aleatorio.h"
@@ -20,69 +21,12 @@
 
 namespace {
 
-int Comunes(const std::uint8_t* a, const std::uint8_t* b) {
-    int s = 0;
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 5; ++j)
-            s += a[i] == b[j];
-    return s;
-}
-
-// Cuenta directa: condicionadas que comparten h números con alguna apuesta.
-std::int64_t Cubiertas(const TablaApuestas& condicionado, const TablaApuestas& apuestas, int h) {
-    std::int64_t cuenta = 0;
-    for (std::int64_t i = 1; i <= condicionado.filas(); ++i) {
-        bool cubierta = false;
-        for (std::int64_t j = 1; j <= apuestas.filas() && !cubierta; ++j)
-            cubierta = Comunes(condicionado.fila(i), apuestas.fila(j)) >= h;
-        cuenta += cubierta;
-    }
-    return cuenta;
-}
-
 std::set<std::vector<std::uint8_t>> Filas(const TablaApuestas& t) {
     std::set<std::vector<std::uint8_t>> s;
     for (std::int64_t i = 1; i <= t.filas(); ++i)
         s.insert(std::vector<std::uint8_t>(t.fila(i), t.fila(i) + 5));
     return s;
 }
-
-// Sistema de n números (forma índice = forma número), completo o con una parte quitada de forma fija.
-TablaApuestas Sistema(int n, bool filtrado) {
-    TablaApuestas total;
-    GenerarSistemaTotal(n, total);
-    if (!filtrado) return total;
-    TablaApuestas parte(5);
-    for (std::int64_t i = 1; i <= total.filas(); ++i) {
-        const std::uint8_t* f = total.fila(i);
-        if ((f[0] + f[1] + f[2] + f[3] + f[4]) % 3 != 0) parte.anadirFila(f);
-    }
-    return parte;
-}
-
-// El resultado de "Calcular" de un ciclo sobre ese sistema, en forma índice.
-TablaApuestas Reducir(const TablaApuestas& sistema, int n, int tipo, bool completo, int N = 0) {
-    std::vector<std::uint8_t> base;
-    for (int i = 1; i <= n; ++i)
-        base.push_back(static_cast<std::uint8_t>(i));
-    OpcionesReduccion o;
-    o.tipo = tipo;
-    o.ciclos = false;
-    if (N > 0) {
-        o.modoNumeroApuestas = true;
-        o.numeroApuestas = QString::number(N);
-    }
-    Aleatorio al;
-    ObservadorReduccion obs;
-    Reduccion r(sistema, base, completo, o, al, obs);
-    r.ejecutar();
-    return r.tomarSistemaReducido();
-}
-
-class ParaEnseguida : public ObservadorOptimizacion {
-  public:
-    bool ceder() override { return true; }
-};
 
 // Cuenta las cesiones y pide parar en la número 'parada'.
 class CuentaCesiones : public ObservadorOptimizacion {
@@ -397,7 +341,8 @@ class tst_optimizacion : public QObject {
         for (const std::int64_t limite : {entradas - 1, entradas}) {
             TablasOptimizacion t(n, tipo);
             QVERIFY(t.marcarCandidatas(sistema, nunca));
-            QCOMPARE(static_cast<std::int64_t>(t.candidatas().size()) * t.vecindadMaxima() > entradas, filtrado);
+            QCOMPARE(static_cast<std::int64_t>(t.candidatas().size()) * t.vecindadMaxima() > entradas,
+                     filtrado);
             QVERIFY(t.prepararListas(limite, nunca));
             QCOMPARE(t.conListas(), limite == entradas);
             QCOMPARE(t.entradasGuardadas(), t.conListas() ? entradas : 0);
@@ -467,14 +412,17 @@ class tst_optimizacion : public QObject {
         QTest::addColumn<int>("lanza");
         QTest::addColumn<bool>("sinMemoria");
         QTest::addColumn<int>("usados");
-        QTest::newRow("en rondas, cuatro pedidos y un ayudante creado") << 22 << 1 << 4 << 1 << -1 << false << 2;
-        QTest::newRow("cadenas sueltas, tres pedidos y ningún ayudante") << 16 << 2 << 3 << 0 << -1 << false << 1;
+        QTest::newRow("en rondas, cuatro pedidos y un ayudante creado")
+            << 22 << 1 << 4 << 1 << -1 << false << 2;
+        QTest::newRow("cadenas sueltas, tres pedidos y ningún ayudante")
+            << 16 << 2 << 3 << 0 << -1 << false << 1;
         QTest::newRow("cadenas sueltas, doce pedidos") << 16 << 2 << 12 << -1 << -1 << false << 8;
         QTest::newRow("en rondas, sin memoria en un ayudante") << 22 << 1 << 3 << -1 << 2 << true << 0;
         QTest::newRow("en rondas, sin memoria en el que llama") << 22 << 1 << 3 << -1 << 0 << true << 0;
         QTest::newRow("en rondas, otra excepción en un ayudante") << 22 << 1 << 2 << -1 << 1 << false << 0;
         QTest::newRow("cadenas sueltas, sin memoria en un ayudante") << 16 << 2 << 3 << -1 << 1 << true << 0;
-        QTest::newRow("cadenas sueltas, otra excepción en el que llama") << 16 << 2 << 2 << -1 << 0 << false << 0;
+        QTest::newRow("cadenas sueltas, otra excepción en el que llama")
+            << 16 << 2 << 2 << -1 << 0 << false << 0;
     }
     void fallosDeHilos() {
         QFETCH(int, n);
@@ -493,7 +441,8 @@ class tst_optimizacion : public QObject {
         o.fallosDePrueba = [&](PuntoDeFallo punto, int hilo) {
             if (punto == PuntoDeFallo::CrearHilo && creables >= 0 && hilo > creables)
                 throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-            if (punto == PuntoDeFallo::Tanda && hilo == lanza && ++tandas[static_cast<std::size_t>(hilo)] == 3) {
+            if (punto == PuntoDeFallo::Tanda && hilo == lanza &&
+                ++tandas[static_cast<std::size_t>(hilo)] == 3) {
                 if (sinMemoria) throw std::bad_alloc();
                 throw std::runtime_error("fallo de prueba");
             }
@@ -534,11 +483,11 @@ class tst_optimizacion : public QObject {
         QTest::addColumn<int>("fin");
         QTest::addColumn<QString>("texto");
         const auto pasos = static_cast<int>(FinOptimizacion::Pasos);
-        QTest::newRow("inicio completado") << qint64(39) << qint64(45) << qint64(6) << 15 << qint64(3003)
-                                           << qint64(3003) << pasos
-                                           << "39 → 45 apuestas: se añadieron 6 para cumplir la garantía.\n45 "
-                                              "apuestas; ninguna reducción de estos 15 números puede bajar de 59.\n"
-                                              "Hechos todos los pasos.";
+        QTest::newRow("inicio completado")
+            << qint64(39) << qint64(45) << qint64(6) << 15 << qint64(3003) << qint64(3003) << pasos
+            << "39 → 45 apuestas: se añadieron 6 para cumplir la garantía.\n45 "
+               "apuestas; ninguna reducción de estos 15 números puede bajar de 59.\n"
+               "Hechos todos los pasos.";
         QTest::newRow("inicio completado y luego menos")
             << qint64(39) << qint64(35) << qint64(6) << 15 << qint64(3003) << qint64(3003)
             << static_cast<int>(FinOptimizacion::Detenida)
@@ -548,15 +497,16 @@ class tst_optimizacion : public QObject {
         QTest::newRow("filtrado, sin mejora")
             << qint64(108) << qint64(108) << qint64(0) << 15 << qint64(2002) << qint64(2002)
             << static_cast<int>(FinOptimizacion::Presupuesto)
-            << "No se ha encontrado nada mejor.\n108 apuestas; ninguna reducción de estas 2.002 condicionadas "
+            << "No se ha encontrado nada mejor.\n108 apuestas; ninguna reducción de estas 2.002 "
+               "condicionadas "
                "puede bajar de 40.\nSe ha acabado el tiempo de búsqueda.";
-        QTest::newRow("con porcentaje") << qint64(30) << qint64(28) << qint64(0) << 15 << qint64(3003)
-                                        << qint64(2400) << pasos
-                                        << "30 → 28 apuestas (3,00 Euros menos por sorteo).\n28 apuestas; ninguna "
-                                           "reducción que cubra 2.400 de estas 3.003 condicionadas puede bajar de "
-                                           "48.\nHechos todos los pasos.";
-        QTest::newRow("sin memoria") << qint64(30) << qint64(30) << qint64(0) << 15 << qint64(3003) << qint64(3003)
-                                     << static_cast<int>(FinOptimizacion::SinMemoria)
+        QTest::newRow("con porcentaje")
+            << qint64(30) << qint64(28) << qint64(0) << 15 << qint64(3003) << qint64(2400) << pasos
+            << "30 → 28 apuestas (3,00 Euros menos por sorteo).\n28 apuestas; ninguna "
+               "reducción que cubra 2.400 de estas 3.003 condicionadas puede bajar de "
+               "48.\nHechos todos los pasos.";
+        QTest::newRow("sin memoria") << qint64(30) << qint64(30) << qint64(0) << 15 << qint64(3003)
+                                     << qint64(3003) << static_cast<int>(FinOptimizacion::SinMemoria)
                                      << TextoSinMemoriaOptimizar();
     }
     void resumen() {
