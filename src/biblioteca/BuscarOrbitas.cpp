@@ -7,8 +7,12 @@
 // (cobertura explícita y "Optimizar") y escribe el diseño, comprobado contra el sistema completo, como línea
 // de la biblioteca (método "orbitas") en DIR/orb-<aciertos>-<n>.txt; ese fichero solo se reescribe con un
 // diseño más pequeño.
+//   buscar-orbitas --parte c3|c2|l4|l3 --desde V --hasta V [las mismas opciones]
+// Lo mismo con los diseños de partes de V números: el mejor por órbitas sigue con la búsqueda de pesos y
+// tabú sin grupo (--segundos-libre) y se escribe como línea de partes en DIR/orb-<marca>-<V>.txt.
 #include "disenos/Biblioteca.h"
 #include "disenos/Orbitas.h"
+#include "disenos/Partes.h"
 #include "nucleo/Combinatoria.h"
 
 #include <QCoreApplication>
@@ -45,6 +49,46 @@ std::int64_t Guardado(const QString& ruta, int tipo, int n) {
     return d ? d->filas() : -1;
 }
 
+// Bloques de la parte que ya haya en el fichero (comprobada), o -1.
+std::int64_t ParteGuardada(const QString& ruta, ClaseParte clase, int v) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const std::optional<DisenoParte> d = ParteVerificada(f.readAll(), clase, v);
+    return d ? static_cast<std::int64_t>(d->bloques.size()) : -1;
+}
+
+int BuscarPartes(ClaseParte clase, int desde, int hasta, const OpcionesOrbitas& o, double segundosLibre,
+                 const QString& carpeta) {
+    for (int v = desde; v <= hasta; ++v) {
+        QElapsedTimer reloj;
+        reloj.start();
+        const QString nombre = QString::fromLatin1(MarcaParte(clase));
+        std::optional<DisenoParte> d = MejorPartePorOrbitas(clase, v, o, [&](const std::string& g, std::int64_t k) {
+            if (k > 0) Salida() << "  " << nombre << " " << v << ": " << QString::fromStdString(g) << ": " << k << Qt::endl;
+        });
+        if (!d) {
+            Salida() << nombre << " v=" << v << ": sin diseño por órbitas" << Qt::endl;
+            continue;
+        }
+        const std::size_t porOrbitas = d->bloques.size();
+        if (segundosLibre > 0 && CabeBusquedaParte(clase, v)) {
+            std::optional<DisenoParte> libre = BuscarParte(*d, segundosLibre, 0, o.semilla, o.hilos, o.parar);
+            if (libre && libre->bloques.size() < d->bloques.size()) d = std::move(libre);
+        }
+        if (DescubiertosParte(*d) != 0) continue;
+        Salida() << nombre << " v=" << v << ": órbitas " << porOrbitas << ", sin restricción " << d->bloques.size()
+                 << ", " << double(reloj.elapsed()) / 1000.0 << " s" << Qt::endl;
+        const QString ruta = QStringLiteral("%1/orb-%2-%3.txt").arg(carpeta, nombre).arg(v);
+        const std::int64_t antes = ParteGuardada(ruta, clase, v);
+        if (antes > 0 && antes <= static_cast<std::int64_t>(d->bloques.size())) continue;
+        QSaveFile f(ruta);
+        const QByteArray texto = LineaParte(*d) + "\n";
+        if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
+            QTextStream(stderr) << "No se pudo escribir " << ruta << "\n";
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -54,6 +98,8 @@ int main(int argc, char* argv[]) {
     QString carpeta = QStringLiteral("resultados");
     OpcionesOrbitas o;
     double segundosLibre = 30;
+    std::optional<ClaseParte> parte;
+    bool parteMala = false;
     for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
         const QString& a = args[i];
         const QString& v = args[i + 1];
@@ -79,16 +125,21 @@ int main(int argc, char* argv[]) {
             o.semilla = v.toULongLong();
         else if (a == QStringLiteral("--fijos"))
             o.maxFijos = std::clamp(v.toInt(), 0, 8);
-        else if (a == QStringLiteral("--grupo"))
+        else if (a == QStringLiteral("--parte")) {
+            parte = ClaseDeMarca(v.toLatin1());
+            parteMala = !parte;
+        } else if (a == QStringLiteral("--grupo"))
             o.soloGrupos.push_back(v.toStdString());
         else
             aciertos = 0; // opción desconocida: se explica el uso
     }
     const int tipo = 5 - aciertos;
-    if (args.size() % 2 || (aciertos != 4 && aciertos != 3) || desde < MinimoBiblioteca(tipo) ||
-        hasta > MaximoBiblioteca(tipo) || desde > hasta) {
+    const bool malos = parte ? desde < std::max(6, MinimoParte(*parte)) || hasta > MaximoParte(*parte) || aciertos != 0
+                             : (aciertos != 4 && aciertos != 3) || desde < MinimoBiblioteca(tipo) ||
+                                   hasta > MaximoBiblioteca(tipo);
+    if (args.size() % 2 || parteMala || malos || desde > hasta) {
         QTextStream(stderr)
-            << "Uso: buscar-orbitas --aciertos 4|3 --desde N --hasta N [--carpeta DIR] "
+            << "Uso: buscar-orbitas --aciertos 4|3 | --parte c3|c2|l4|l3 --desde N --hasta N [--carpeta DIR] "
                "[--segundos-grupo S] [--finalistas K] [--segundos-final S] [--segundos-libre S] "
                "[--hilos H] [--semilla X] [--fijos F] [--grupo NOMBRE]...\n";
         return 2;
@@ -98,6 +149,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "No se pudo crear la carpeta " << carpeta << "\n";
         return 1;
     }
+    if (parte) return BuscarPartes(*parte, desde, hasta, o, segundosLibre, carpeta);
     for (int n = desde; n <= hasta; ++n) {
         QElapsedTimer reloj;
         reloj.start();
@@ -151,7 +203,7 @@ int main(int argc, char* argv[]) {
         QSaveFile f(ruta);
         const QByteArray texto = "# " + QString::fromStdString(d.grupo).toUtf8() + ", " +
                                  QByteArray::number(static_cast<qint64>(d.apuestas.filas())) +
-                                 " por órbitas\n" + LineaDiseno({tipo, n, apuestas}) + " orbitas\n";
+                                 " por órbitas\n" + LineaDiseno({tipo, n, apuestas, {}, {}}) + " orbitas\n";
         if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
             QTextStream(stderr) << "No se pudo escribir " << ruta << "\n";
     }

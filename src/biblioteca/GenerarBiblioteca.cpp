@@ -1,6 +1,6 @@
 // generar-biblioteca: mejora la biblioteca de diseños con los métodos del propio programa.
 //   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hasta N] [--hilos H]
-//                      [--partes|--sistemas] [--importar FICHERO...]
+//                      [--partes|--sistemas|--pulir] [--importar FICHERO...]
 // --aciertos se puede repetir (--aciertos 4 --aciertos 3). Con --importar solo lee las líneas de diseños (y
 // de partes) de esos ficheros y deja cada una que cubra y sea más pequeña que la que haya. Si no: da a cada
 // diseño de partes que falte el del voraz, construye cada sistema completo desde las partes (y con el voraz
@@ -12,8 +12,11 @@
 // también se hacen fijando uno desde los de v y los tríos de v. Con --partes, solo las partes y las
 // construcciones; con --sistemas, sin buscar partes. Un diseño solo se cambia por otro más pequeño que cubra,
 // y el fichero se relee y se escribe bajo un bloqueo, conservando las líneas que no son diseños; así se puede
-// parar y seguir cuando se quiera.
+// parar y seguir cuando se quiera. Con --pulir, cada sistema del rango que tenga diseño pasa S segundos (a
+// partes iguales) por la búsqueda de pesos y tabú sin grupo desde su diseño: es la que quita las últimas
+// apuestas a los diseños que salen de órbitas o de construcciones.
 #include "disenos/Biblioteca.h"
+#include "disenos/Orbitas.h"
 #include "nucleo/Aleatorio.h"
 #include "nucleo/Combinatoria.h"
 
@@ -228,6 +231,33 @@ class SinParar : public ObservadorOptimizacion {
     bool ceder() override { return false; }
 };
 
+// Cada sistema con diseño, el mismo tiempo desde su diseño con la búsqueda sin grupo.
+int Pulir(const QString& ruta, const std::vector<Entrada>& entradas, double segundos, int hilos) {
+    if (segundos <= 0 || entradas.empty()) return 2;
+    for (const Entrada& e : entradas) {
+        const std::optional<TablaApuestas> actual = DisenoVerificado(Leer(ruta), e.tipo, e.n);
+        if (!actual || actual->filas() <= CotaConteo(e.tipo, e.n)) continue;
+        sortivex::OpcionesCobertura o;
+        o.segundos = segundos / static_cast<double>(entradas.size());
+        o.semilla = 4321;
+        o.hilos = hilos;
+        // Con 34 números "4 (n-1)" son unos 41 millones de pares: cabe de sobra en la memoria de esta tarea.
+        const DisenoOrbitas r = CubrirSinGrupo(e.tipo, e.n, *actual, o, 200'000'000);
+        if (!r.completo) {
+            Salida() << Nombre(e.tipo, e.n) << ": no cabe o no cubre" << Qt::endl;
+            continue;
+        }
+        if (r.apuestas.filas() >= actual->filas()) {
+            Salida() << Nombre(e.tipo, e.n) << ": sigue en " << actual->filas() << Qt::endl;
+            continue;
+        }
+        DisenoBiblioteca d{e.tipo, e.n, r.apuestas, "busqueda", {}};
+        if (Guardar(ruta, d))
+            Salida() << Nombre(e.tipo, e.n) << ": " << actual->filas() << " -> " << r.apuestas.filas() << Qt::endl;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -242,6 +272,7 @@ int main(int argc, char* argv[]) {
     bool importando = false;
     bool soloPartes = false;
     bool soloSistemas = false;
+    bool pulir = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--segundos") && i + 1 < args.size())
             segundos = args[++i].toDouble();
@@ -257,6 +288,8 @@ int main(int argc, char* argv[]) {
             soloPartes = true;
         else if (args[i] == QStringLiteral("--sistemas"))
             soloSistemas = true;
+        else if (args[i] == QStringLiteral("--pulir"))
+            pulir = true;
         else if (args[i] == QStringLiteral("--importar"))
             importando = true;
         else if (importando && !ruta.isEmpty())
@@ -266,9 +299,14 @@ int main(int argc, char* argv[]) {
         else
             importar << args[i];
     }
-    if (ruta.isEmpty() || (importando && importar.isEmpty())) {
+    // Una opción que no se conoce no se toma por el fichero: se escribiría uno con ese nombre.
+    const bool opcionRara = ruta.startsWith(QLatin1Char('-')) ||
+                            std::any_of(importar.begin(), importar.end(),
+                                        [](const QString& x) { return x.startsWith(QLatin1Char('-')); });
+    if (ruta.isEmpty() || opcionRara || (importando && importar.isEmpty()) || (pulir && segundos <= 0)) {
         QTextStream(stderr) << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde "
-                               "N] [--hasta N] [--hilos H] [--partes|--sistemas] [--importar FICHERO...]\n";
+                               "N] [--hasta N] [--hilos H] [--partes|--sistemas|--pulir] [--importar FICHERO...]\n"
+                               "(--pulir pide --segundos)\n";
         return 2;
     }
     if (importando) {
@@ -281,6 +319,7 @@ int main(int argc, char* argv[]) {
             for (int n = std::max(desde, MinimoBiblioteca(tipo));
                  n <= std::min(hasta, MaximoBiblioteca(tipo)); ++n)
                 entradas.push_back({tipo, n});
+    if (pulir) return Pulir(ruta, entradas, segundos, hilos);
     // De los sistemas pequeños a los grandes (y "4 (n-1)" antes en cada n: el de n + 1 se construye con él).
     std::stable_sort(entradas.begin(), entradas.end(),
                      [](const Entrada& a, const Entrada& b) { return a.n < b.n; });

@@ -27,12 +27,16 @@ int OrdenBiblioteca(const Orden& orden, BarraConsola& barra) {
             const std::optional<DisenoBiblioteca> diseno = DisenoCompletoDeBiblioteca(tipo, n);
             const QString biblioteca =
                 diseno ? Formato::cuenta(diseno->apuestas.filas()) : QStringLiteral("-");
+            // Un diseño guardado del voraz es el voraz mismo: los más grandes no se vuelven a calcular.
+            const std::int64_t voraz = diseno && diseno->metodo == "voraz"
+                                           ? diseno->apuestas.filas()
+                                           : VorazSistemaCompleto(tipo, n).filas();
             salida << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                           .arg(TextoTipoReduccion(tipo), -8)
                           .arg(n, 7)
                           .arg(biblioteca, 10)
                           .arg(Formato::cuenta(CotaConteo(tipo, n)), 7)
-                          .arg(Formato::cuenta(VorazSistemaCompleto(tipo, n).filas()), 7)
+                          .arg(Formato::cuenta(voraz), 7)
                           .arg(diseno ? TextoMetodo(*diseno) : QStringLiteral("-"));
             barra.porcentaje(100 * ++hechas / total);
         }

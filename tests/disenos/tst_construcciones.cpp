@@ -74,6 +74,23 @@ class tst_construcciones : public QObject {
         QCOMPARE(BuscarParteCiclica(ClaseParte::Tres, v, fijos, 0, 20000, 7)->bloques, d->bloques);
     }
 
+    // Con otro grupo que el giro: cuatro ciclos de 4 que giran a la vez y dos fijos dan los 94 tríos de 18
+    // de la cota (un giro de 17 con uno fijo no baja de 102), y MejorPartePorOrbitas lo elige.
+    void orbitasDeOtroGrupo() {
+        OpcionesOrbitas o;
+        o.soloGrupos = {"cíclico 17 + 1 fijo", "4 ciclos de 4 + 2 fijos"};
+        o.segundosPorGrupo = o.segundosFinal = 0;
+        o.pasosPorGrupo = 200000;
+        o.finalistas = 0;
+        std::vector<std::string> probados;
+        const std::optional<DisenoParte> d = MejorPartePorOrbitas(
+            ClaseParte::Tres, 18, o, [&](const std::string& g, std::int64_t) { probados.push_back(g); });
+        QCOMPARE(probados.size(), std::size_t(2));
+        QVERIFY(d.has_value());
+        QCOMPARE(DescubiertosParte(*d), std::int64_t(0));
+        QCOMPARE(static_cast<int>(d->bloques.size()), 94);
+    }
+
     void reglas_data() {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<int>("n");

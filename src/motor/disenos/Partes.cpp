@@ -4,6 +4,7 @@
 #include "nucleo/Combinatoria.h"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <limits>
 #include <queue>
@@ -284,66 +285,128 @@ std::optional<DisenoParte> BuscarParte(const DisenoParte& inicio, double segundo
     return d;
 }
 
-std::optional<DisenoParte> BuscarParteCiclica(ClaseParte clase, int v, int fijos, double segundos,
-                                              std::int64_t pasos, std::uint64_t semilla,
-                                              const std::atomic<bool>* parar) {
-    const int m = v - fijos;
-    if (!CabeBusquedaCiclica(clase, v, fijos) || fijos < 0) return std::nullopt;
-    const std::uint64_t giran = (std::uint64_t(1) << m) - 1;
-    const auto girar = [&](std::uint64_t b) {
-        const std::uint64_t g = b & giran;
-        return (b & ~giran) | (((g << 1) | (g >> (m - 1))) & giran);
+std::optional<DisenoParte> BuscarPartePorGrupo(ClaseParte clase, int v, const GrupoOrbitas& g,
+                                               const sortivex::OpcionesCobertura& o,
+                                               const std::vector<int>& inicio, std::vector<int>* orbitasElegidas) {
+    if (v < 6 || g.n != v || v > 63) return std::nullopt;
+    const std::vector<std::vector<std::uint8_t>> elementos = ElementosGrupo(g, 50000);
+    if (elementos.empty()) return std::nullopt;
+    const auto mover = [](const std::vector<std::uint8_t>& x, std::uint64_t b) {
+        std::uint64_t r = 0;
+        for (; b; b &= b - 1)
+            r |= std::uint64_t(1) << x[static_cast<std::size_t>(std::countr_zero(b))];
+        return r;
     };
-    // Órbita de cada rango (de bloques o de objetivos) y sus miembros.
+    // Órbita de cada rango (de bloques o de objetivos) y sus miembros, en orden de su primer rango.
     struct Orbitas {
         std::vector<std::int32_t> de;
         std::vector<std::vector<std::int64_t>> miembros;
     };
     const auto orbitas = [&](int k) {
-        Orbitas o;
-        o.de.assign(static_cast<std::size_t>(Binomial(v, k)), -1);
-        for (std::int64_t r = 0; r < static_cast<std::int64_t>(o.de.size()); ++r) {
-            if (o.de[static_cast<std::size_t>(r)] >= 0) continue;
-            const auto id = static_cast<std::int32_t>(o.miembros.size());
-            o.miembros.emplace_back();
-            std::uint64_t b = MascaraDeRango(r, k);
-            for (int i = 0; i < m; ++i, b = girar(b)) {
-                const std::int64_t q = RangoMascara(b);
-                if (o.de[static_cast<std::size_t>(q)] >= 0) break;
-                o.de[static_cast<std::size_t>(q)] = id;
-                o.miembros.back().push_back(q);
+        Orbitas ob;
+        ob.de.assign(static_cast<std::size_t>(Binomial(v, k)), -1);
+        for (std::int64_t r = 0; r < static_cast<std::int64_t>(ob.de.size()); ++r) {
+            if (ob.de[static_cast<std::size_t>(r)] >= 0) continue;
+            const auto id = static_cast<std::int32_t>(ob.miembros.size());
+            ob.miembros.emplace_back();
+            const std::uint64_t b = MascaraDeRango(r, k);
+            for (const auto& x : elementos) {
+                const std::int64_t q = RangoMascara(mover(x, b));
+                if (ob.de[static_cast<std::size_t>(q)] >= 0) continue;
+                ob.de[static_cast<std::size_t>(q)] = id;
+                ob.miembros.back().push_back(q);
             }
         }
-        return o;
+        return ob;
     };
     const Orbitas bloques = orbitas(TamanoBloque(clase));
     const Orbitas objetivos = orbitas(TamanoObjetivo(clase));
     sortivex::ProblemaCobertura p;
     p.filas = static_cast<int>(objetivos.miembros.size());
     for (const auto& miembros : bloques.miembros) {
+        // Por simetría basta lo que cubre el primero para saber qué órbitas de objetivos toca la órbita.
         std::vector<int> filas;
-        for (const std::int64_t b : miembros)
-            ObjetivosDeCandidato(clase, v, b, [&](std::int64_t o) {
-                filas.push_back(objetivos.de[static_cast<std::size_t>(o)]);
-            });
+        ObjetivosDeCandidato(clase, v, miembros.front(), [&](std::int64_t ob) {
+            filas.push_back(objetivos.de[static_cast<std::size_t>(ob)]);
+        });
         std::sort(filas.begin(), filas.end());
         filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
         p.filasDe.push_back(std::move(filas));
         p.coste.push_back(static_cast<int>(miembros.size()));
     }
+    const sortivex::ResultadoCobertura r = sortivex::CubrirExplicito(p, inicio, o);
+    if (!r.completa) return std::nullopt;
+    if (orbitasElegidas) *orbitasElegidas = r.columnas;
+    DisenoParte d{clase, v, {}, "orbitas"};
+    for (const int c : r.columnas)
+        for (const std::int64_t b : bloques.miembros[static_cast<std::size_t>(c)])
+            d.bloques.push_back(MascaraDeRango(b, TamanoBloque(clase)));
+    std::sort(d.bloques.begin(), d.bloques.end());
+    if (DescubiertosParte(d) != 0) return std::nullopt;
+    return d;
+}
+
+std::optional<DisenoParte> BuscarParteCiclica(ClaseParte clase, int v, int fijos, double segundos,
+                                              std::int64_t pasos, std::uint64_t semilla,
+                                              const std::atomic<bool>* parar) {
+    const int m = v - fijos;
+    if (!CabeBusquedaCiclica(clase, v, fijos) || fijos < 0) return std::nullopt;
+    std::vector<std::uint8_t> giro(static_cast<std::size_t>(v));
+    for (int i = 0; i < v; ++i)
+        giro[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i < m ? (i + 1) % m : i);
     sortivex::OpcionesCobertura o;
     o.segundos = segundos;
     o.pasos = pasos;
     o.semilla = semilla;
     o.parar = parar;
-    const sortivex::ResultadoCobertura r = sortivex::CubrirExplicito(p, {}, o);
-    if (!r.completa) return std::nullopt;
-    DisenoParte d{clase, v, {}, "orbitas"};
-    for (const int c : r.columnas)
-        for (const std::int64_t b : bloques.miembros[static_cast<std::size_t>(c)])
-            d.bloques.push_back(MascaraDeRango(b, TamanoBloque(clase)));
-    if (DescubiertosParte(d) != 0) return std::nullopt;
-    return d;
+    return BuscarPartePorGrupo(clase, v, GrupoOrbitas{"giro", v, {giro}}, o);
+}
+
+std::optional<DisenoParte> MejorPartePorOrbitas(ClaseParte clase, int v, const OpcionesOrbitas& o,
+                                                const std::function<void(const std::string&, std::int64_t)>& avance) {
+    struct Prueba {
+        std::size_t grupo;
+        std::int64_t bloques;
+        std::vector<int> orbitas;
+    };
+    const std::vector<GrupoOrbitas> grupos = GruposParaOrbitas(v, o.maxFijos);
+    std::vector<Prueba> pruebas;
+    std::optional<DisenoParte> mejor;
+    auto opciones = [&](double segundos, std::int64_t pasos, std::size_t i) {
+        sortivex::OpcionesCobertura c;
+        c.segundos = segundos;
+        c.pasos = pasos;
+        c.semilla = o.semilla + 7919 * i;
+        c.hilos = o.hilos;
+        c.parar = o.parar;
+        return c;
+    };
+    auto quedarse = [&](std::optional<DisenoParte>&& d, std::size_t i) {
+        if (avance) avance(grupos[i].nombre, d ? static_cast<std::int64_t>(d->bloques.size()) : -1);
+        if (d && (!mejor || d->bloques.size() < mejor->bloques.size())) mejor = std::move(d);
+    };
+    for (std::size_t i = 0; i < grupos.size(); ++i) {
+        if (o.parar && o.parar->load()) break;
+        if (!o.soloGrupos.empty() &&
+            std::find(o.soloGrupos.begin(), o.soloGrupos.end(), grupos[i].nombre) == o.soloGrupos.end())
+            continue;
+        std::vector<int> elegidas;
+        std::optional<DisenoParte> d =
+            BuscarPartePorGrupo(clase, v, grupos[i], opciones(o.segundosPorGrupo, o.pasosPorGrupo, i), {}, &elegidas);
+        if (d) pruebas.push_back({i, static_cast<std::int64_t>(d->bloques.size()), elegidas});
+        quedarse(std::move(d), i);
+    }
+    std::stable_sort(pruebas.begin(), pruebas.end(),
+                     [](const Prueba& a, const Prueba& b) { return a.bloques < b.bloques; });
+    const std::size_t finalistas = std::min(pruebas.size(), static_cast<std::size_t>(std::max(0, o.finalistas)));
+    for (std::size_t j = 0; j < finalistas; ++j) {
+        if (o.parar && o.parar->load()) break;
+        const Prueba& p = pruebas[j];
+        quedarse(BuscarPartePorGrupo(clase, v, grupos[p.grupo], opciones(o.segundosFinal, o.pasosFinal, p.grupo + 1),
+                                     p.orbitas),
+                 p.grupo);
+    }
+    return mejor;
 }
 
 TablaApuestas PorPartes(ClaseParte clase, int n, const std::vector<int>& tamanos,

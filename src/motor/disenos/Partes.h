@@ -5,6 +5,7 @@
 // n − 1 comparte 3 con alguno.
 #pragma once
 
+#include "disenos/Orbitas.h"
 #include "nucleo/TablaApuestas.h"
 
 #include <QByteArray>
@@ -71,6 +72,17 @@ bool CabeBusquedaCiclica(ClaseParte clase, int v, int fijos);
 std::optional<DisenoParte> BuscarParteCiclica(ClaseParte clase, int v, int fijos, double segundos,
                                               std::int64_t pasos, std::uint64_t semilla,
                                               const std::atomic<bool>* parar = nullptr);
+// Lo mismo con cualquier grupo de permutaciones de los v números (GruposParaOrbitas): 'inicio' son órbitas
+// elegidas en una vuelta anterior con el mismo grupo, y 'orbitasElegidas' recibe las de esta.
+std::optional<DisenoParte> BuscarPartePorGrupo(ClaseParte clase, int v, const GrupoOrbitas& g,
+                                               const sortivex::OpcionesCobertura& o,
+                                               const std::vector<int>& inicio = {},
+                                               std::vector<int>* orbitasElegidas = nullptr);
+// Prueba los grupos de v números como MejorPorOrbitas (criba corta y finalistas) y da el diseño más pequeño
+// (a igualdad, el del primer grupo); 'avance' recibe el nombre de cada grupo probado y su tamaño (−1: nada).
+std::optional<DisenoParte> MejorPartePorOrbitas(ClaseParte clase, int v, const OpcionesOrbitas& o,
+                                                const std::function<void(const std::string&, std::int64_t)>&
+                                                    avance = {});
 
 // Construcciones de sistemas completos en forma índice (números 1..n), sin comprobar:
 // por partes, con los números 1..n repartidos en partes consecutivas de los tamaños dados; cada parte de
