@@ -2,10 +2,11 @@
 //   generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde N] [--hasta N] [--hilos H]
 //                      [--partes|--sistemas|--pulir] [--importar FICHERO...]
 // --aciertos se puede repetir (--aciertos 4 --aciertos 3). Con --importar solo lee las líneas de diseños (y
-// de partes) de esos ficheros y deja cada una que cubra y sea más pequeña que la que haya. Si no: da a cada
+// de partes) de esos ficheros, deja cada una que cubra y sea más pequeña que la que haya y vuelve a construir
+// los sistemas desde las partes. Si no: da a cada
 // diseño de partes que falte el del voraz, construye cada sistema completo desde las partes (y con el voraz
 // los que sigan sin diseño); después recorre partes y diseños de los más pequeños a los más grandes con la
-// búsqueda (las partes por órbitas del giro y con la de pesos y tabú, los sistemas con "Optimizar": una
+// búsqueda (las partes por órbitas de grupos y con la de pesos y tabú, los sistemas con "Optimizar": una
 // vuelta desde el diseño, otra desde el voraz), dando a cada uno el doble de tiempo en cada vuelta y
 // volviendo a construir tras cada vuelta de partes (y bajando a n números los diseños de n + 1 que tengan
 // menos), hasta gastar S segundos (sin --segundos, hasta que se le pare). Los bloques de 4 de v + 1 números
@@ -309,16 +310,23 @@ int main(int argc, char* argv[]) {
                                "(--pulir pide --segundos)\n";
         return 2;
     }
-    if (importando) {
-        Salida() << Importar(ruta, importar) << " diseños importados" << Qt::endl;
-        return 0;
-    }
     std::vector<Entrada> entradas;
     for (int tipo = 1; tipo <= 3; ++tipo)
         if (aciertos.pide(tipo))
             for (int n = std::max(desde, MinimoBiblioteca(tipo));
                  n <= std::min(hasta, MaximoBiblioteca(tipo)); ++n)
                 entradas.push_back({tipo, n});
+    if (importando) {
+        const int importados = Importar(ruta, importar);
+        Salida() << importados << " diseños importados" << Qt::endl;
+        // Una parte más pequeña abarata las construcciones que la usan.
+        if (importados > 0) {
+            Construir(ruta, entradas);
+            for (int tipo = 1; tipo <= 3; ++tipo)
+                if (aciertos.pide(tipo)) Bajar(ruta, tipo, desde, hasta);
+        }
+        return 0;
+    }
     if (pulir) return Pulir(ruta, entradas, segundos, hilos);
     // De los sistemas pequeños a los grandes (y "4 (n-1)" antes en cada n: el de n + 1 se construye con él).
     std::stable_sort(entradas.begin(), entradas.end(),
@@ -357,12 +365,12 @@ int main(int argc, char* argv[]) {
         Salida() << "vuelta " << vuelta << ": " << porEntrada << " s por diseño" << Qt::endl;
         // Sin nada que buscar en el rango pedido, otra vuelta solo volvería a leer el fichero.
         bool buscada = false;
-        // Las partes: primero por órbitas del giro (con 0, 1 o 2 números fijos según la vuelta), después
+        // Las partes: primero por órbitas de los grupos (ciclos, afines, proyectivos, con hasta 3 fijos), después
         // con la búsqueda de pesos y tabú sin grupo desde lo mejor; lo que bajen lo recogen las
         // construcciones.
         for (const Parte& p : partes) {
             if (quedan() <= 0 || soloSistemas) break;
-            if (!CabeBusquedaCiclica(p.clase, p.v, vuelta % 3)) continue;
+            if (!CabeBusquedaCiclica(p.clase, p.v, 3)) continue;
             const auto semilla = 4321 + static_cast<std::uint64_t>(vuelta);
             buscada = true;
             const auto guardar = [&](const std::optional<DisenoParte>& r, const char* como) {
@@ -372,9 +380,14 @@ int main(int argc, char* argv[]) {
                     Salida() << NombreParte(p.clase, p.v) << ": " << antes << " -> " << r->bloques.size()
                              << como << Qt::endl;
             };
-            guardar(
-                BuscarParteCiclica(p.clase, p.v, vuelta % 3, std::min(porEntrada / 2, quedan()), 0, semilla),
-                " (órbitas)");
+            // La mitad para la criba de los grupos y la otra para seguir con el mejor.
+            OpcionesOrbitas oo;
+            const double presupuesto = std::min(porEntrada / 2, quedan());
+            oo.segundosPorGrupo = presupuesto / 2 / static_cast<double>(GruposParaOrbitas(p.v, oo.maxFijos).size());
+            oo.finalistas = 1;
+            oo.segundosFinal = presupuesto / 2;
+            oo.semilla = semilla;
+            guardar(MejorPartePorOrbitas(p.clase, p.v, oo), " (órbitas)");
             const std::optional<DisenoParte> actual = ParteVerificada(Leer(ruta), p.clase, p.v);
             if (!actual || !CabeBusquedaParte(p.clase, p.v)) continue;
             guardar(BuscarParte(*actual, std::min(porEntrada / 2, quedan()), 0, semilla, hilos), "");
