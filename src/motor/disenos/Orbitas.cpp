@@ -392,17 +392,14 @@ DisenoOrbitas CubrirSinGrupo(int tipo, int n, const TablaApuestas& inicio, const
     return CubrirPorOrbitas(tipo, GrupoOrbitas{"sin grupo", n, {}}, o, 0, nullptr, columnas);
 }
 
-DisenoOrbitas MejorPorOrbitas(int tipo, int n, const OpcionesOrbitas& o,
-                              const std::function<void(const DisenoOrbitas&)>& avance) {
+void CribarGrupos(const std::vector<GrupoOrbitas>& grupos, const OpcionesOrbitas& o, const ProbarGrupo& probar) {
     struct Prueba {
         std::size_t grupo;
-        std::int64_t apuestas;
+        std::int64_t tamano;
         std::vector<int> orbitas;
     };
-    const std::vector<GrupoOrbitas> grupos = GruposParaOrbitas(n, o.maxFijos);
     std::vector<Prueba> pruebas;
     std::unordered_set<std::string> vistas; // grupos distintos pueden dar las mismas órbitas
-    DisenoOrbitas mejor;
     auto opciones = [&](double segundos, std::int64_t pasos, std::size_t i) {
         OpcionesCobertura c;
         c.segundos = segundos;
@@ -411,10 +408,6 @@ DisenoOrbitas MejorPorOrbitas(int tipo, int n, const OpcionesOrbitas& o,
         c.hilos = o.hilos;
         c.parar = o.parar;
         return c;
-    };
-    auto quedarse = [&](DisenoOrbitas&& d) {
-        if (d.completo && (!mejor.completo || d.apuestas.filas() < mejor.apuestas.filas()))
-            mejor = std::move(d);
     };
     for (std::size_t i = 0; i < grupos.size(); ++i) {
         if (o.parar && o.parar->load()) break;
@@ -433,25 +426,35 @@ DisenoOrbitas MejorPorOrbitas(int tipo, int n, const OpcionesOrbitas& o,
             firma += x;
         if (!vistas.insert(firma).second) continue;
         std::vector<int> orbitas;
-        DisenoOrbitas d = CubrirPorOrbitas(tipo, grupos[i], opciones(o.segundosPorGrupo, o.pasosPorGrupo, i),
-                                           o.maxOrbitas, &orbitas);
-        if (avance) avance(d);
-        if (!d.completo) continue;
-        pruebas.push_back({i, d.apuestas.filas(), orbitas});
-        quedarse(std::move(d));
+        const std::int64_t tamano = probar(i, opciones(o.segundosPorGrupo, o.pasosPorGrupo, i), {}, &orbitas);
+        if (tamano >= 0) pruebas.push_back({i, tamano, std::move(orbitas)});
     }
     std::stable_sort(pruebas.begin(), pruebas.end(),
-                     [](const Prueba& a, const Prueba& b) { return a.apuestas < b.apuestas; });
+                     [](const Prueba& a, const Prueba& b) { return a.tamano < b.tamano; });
     const std::size_t finalistas =
         std::min(pruebas.size(), static_cast<std::size_t>(std::max(0, o.finalistas)));
     for (std::size_t j = 0; j < finalistas; ++j) {
         if (o.parar && o.parar->load()) break;
         const Prueba& p = pruebas[j];
-        DisenoOrbitas d =
-            CubrirPorOrbitas(tipo, grupos[p.grupo], opciones(o.segundosFinal, o.pasosFinal, p.grupo + 1), 0,
-                             nullptr, p.orbitas);
-        if (avance) avance(d);
-        quedarse(std::move(d));
+        probar(p.grupo, opciones(o.segundosFinal, o.pasosFinal, p.grupo + 1), p.orbitas, nullptr);
     }
+}
+
+DisenoOrbitas MejorPorOrbitas(int tipo, int n, const OpcionesOrbitas& o,
+                              const std::function<void(const DisenoOrbitas&)>& avance) {
+    const std::vector<GrupoOrbitas> grupos = GruposParaOrbitas(n, o.maxFijos);
+    DisenoOrbitas mejor;
+    CribarGrupos(grupos, o,
+                 [&](std::size_t i, const OpcionesCobertura& c, const std::vector<int>& inicio,
+                     std::vector<int>* elegidas) -> std::int64_t {
+                     // En la criba, con tope de órbitas; los finalistas ya se sabe que caben.
+                     DisenoOrbitas d = CubrirPorOrbitas(tipo, grupos[i], c, elegidas ? o.maxOrbitas : 0,
+                                                        elegidas, inicio);
+                     if (avance) avance(d);
+                     if (!d.completo) return -1;
+                     const std::int64_t tamano = d.apuestas.filas();
+                     if (!mejor.completo || tamano < mejor.apuestas.filas()) mejor = std::move(d);
+                     return tamano;
+                 });
     return mejor;
 }

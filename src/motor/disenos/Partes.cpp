@@ -364,48 +364,17 @@ std::optional<DisenoParte> BuscarParteCiclica(ClaseParte clase, int v, int fijos
 
 std::optional<DisenoParte> MejorPartePorOrbitas(ClaseParte clase, int v, const OpcionesOrbitas& o,
                                                 const std::function<void(const std::string&, std::int64_t)>& avance) {
-    struct Prueba {
-        std::size_t grupo;
-        std::int64_t bloques;
-        std::vector<int> orbitas;
-    };
     const std::vector<GrupoOrbitas> grupos = GruposParaOrbitas(v, o.maxFijos);
-    std::vector<Prueba> pruebas;
     std::optional<DisenoParte> mejor;
-    auto opciones = [&](double segundos, std::int64_t pasos, std::size_t i) {
-        sortivex::OpcionesCobertura c;
-        c.segundos = segundos;
-        c.pasos = pasos;
-        c.semilla = o.semilla + 7919 * i;
-        c.hilos = o.hilos;
-        c.parar = o.parar;
-        return c;
-    };
-    auto quedarse = [&](std::optional<DisenoParte>&& d, std::size_t i) {
-        if (avance) avance(grupos[i].nombre, d ? static_cast<std::int64_t>(d->bloques.size()) : -1);
-        if (d && (!mejor || d->bloques.size() < mejor->bloques.size())) mejor = std::move(d);
-    };
-    for (std::size_t i = 0; i < grupos.size(); ++i) {
-        if (o.parar && o.parar->load()) break;
-        if (!o.soloGrupos.empty() &&
-            std::find(o.soloGrupos.begin(), o.soloGrupos.end(), grupos[i].nombre) == o.soloGrupos.end())
-            continue;
-        std::vector<int> elegidas;
-        std::optional<DisenoParte> d =
-            BuscarPartePorGrupo(clase, v, grupos[i], opciones(o.segundosPorGrupo, o.pasosPorGrupo, i), {}, &elegidas);
-        if (d) pruebas.push_back({i, static_cast<std::int64_t>(d->bloques.size()), elegidas});
-        quedarse(std::move(d), i);
-    }
-    std::stable_sort(pruebas.begin(), pruebas.end(),
-                     [](const Prueba& a, const Prueba& b) { return a.bloques < b.bloques; });
-    const std::size_t finalistas = std::min(pruebas.size(), static_cast<std::size_t>(std::max(0, o.finalistas)));
-    for (std::size_t j = 0; j < finalistas; ++j) {
-        if (o.parar && o.parar->load()) break;
-        const Prueba& p = pruebas[j];
-        quedarse(BuscarPartePorGrupo(clase, v, grupos[p.grupo], opciones(o.segundosFinal, o.pasosFinal, p.grupo + 1),
-                                     p.orbitas),
-                 p.grupo);
-    }
+    CribarGrupos(grupos, o,
+                 [&](std::size_t i, const sortivex::OpcionesCobertura& c, const std::vector<int>& inicio,
+                     std::vector<int>* elegidas) -> std::int64_t {
+                     std::optional<DisenoParte> d = BuscarPartePorGrupo(clase, v, grupos[i], c, inicio, elegidas);
+                     const std::int64_t tamano = d ? static_cast<std::int64_t>(d->bloques.size()) : -1;
+                     if (avance) avance(grupos[i].nombre, tamano);
+                     if (d && (!mejor || d->bloques.size() < mejor->bloques.size())) mejor = std::move(d);
+                     return tamano;
+                 });
     return mejor;
 }
 
