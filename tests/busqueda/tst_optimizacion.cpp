@@ -349,6 +349,59 @@ class tst_optimizacion : public QObject {
         }
     }
 
+    // El voraz que completa un inicio cuenta lo que cubriría cada candidata sin recorrer su vecindad: elige
+    // lo mismo que contándola apuesta contra apuesta (la primera de las que más cubren, de las vecinas de
+    // la primera que falta). Con estos tamaños mira todas las vecinas.
+    void vorazComoContando_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("14 números filtrados \"4 (n-1)\"") << 14 << 1;
+        QTest::newRow("16 números filtrados \"3 (n-2)\"") << 16 << 2;
+        QTest::newRow("12 números filtrados \"2 (n-3)\"") << 12 << 3;
+    }
+    void vorazComoContando() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        const TablaApuestas sistema = Sistema(n, true);
+        const PararOptimizacion nunca = [] { return false; };
+        TablasOptimizacion t(n, tipo);
+        QVERIFY(t.marcarCandidatas(sistema, nunca));
+        const std::vector<std::int32_t>& candidatas = t.candidatas();
+        const std::vector<std::int32_t> inicio = {candidatas[0], candidatas[candidatas.size() / 2]};
+        CadenaOptimizacion cadena(t, 0);
+        QVERIFY(cadena.ponerElegidas(inicio));
+        const auto requeridas = static_cast<std::int64_t>(candidatas.size());
+        QVERIFY(cadena.completarVoraz(requeridas, nunca) > 0);
+
+        const int h = 5 - tipo;
+        auto cubre = [&](std::int32_t a, std::int32_t b) { return Bits(t.mascara(a) & t.mascara(b)) >= h; };
+        std::vector<std::int32_t> elegidas = inicio;
+        std::set<std::int32_t> faltan(candidatas.begin(), candidatas.end());
+        auto anadir = [&](std::int32_t e) {
+            elegidas.push_back(e);
+            std::erase_if(faltan, [&](std::int32_t x) { return cubre(e, x); });
+        };
+        for (const std::int32_t e : inicio)
+            std::erase_if(faltan, [&](std::int32_t x) { return cubre(e, x); });
+        while (!faltan.empty()) {
+            const std::int32_t u = *faltan.begin();
+            std::int32_t mejor = u;
+            std::int64_t mejorCuenta = -1;
+            t.vecindad(u, [&](std::int32_t v) {
+                if (!t.candidata(v) || std::find(elegidas.begin(), elegidas.end(), v) != elegidas.end())
+                    return;
+                const auto cuenta =
+                    std::count_if(faltan.begin(), faltan.end(), [&](std::int32_t x) { return cubre(v, x); });
+                if (cuenta > mejorCuenta) {
+                    mejorCuenta = cuenta;
+                    mejor = v;
+                }
+            });
+            anadir(mejor);
+        }
+        QCOMPARE(cadena.elegidas(), elegidas);
+    }
+
     // La misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas, con las vecindades
     // guardadas o enumeradas en cada paso (lo que pasa por encima de 42 números en "4 (n-1)" y de 26 en
     // "3 (n-2)"), forzado aquí con un límite de listas 0. Con un inicio a medias pasa antes por el voraz,

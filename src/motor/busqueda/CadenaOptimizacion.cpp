@@ -4,6 +4,7 @@
 #include "nucleo/Combinatoria.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <new>
 
@@ -24,6 +25,82 @@ constexpr std::int64_t CotaParaContar = 4;
 constexpr std::int64_t MiradasVoraz = 512;
 constexpr std::int64_t MiradasVorazMinimas = 16;
 constexpr std::int64_t TrabajoVoraz = 1 << 23;
+
+// Lo que cubriría una apuesta, sin recorrer su vecindad: por cada parte de j números (j de h a 4), cuántas
+// de las que faltan la contienen. Una que falta y comparte k ≥ h números con la apuesta contiene C(k, j)
+// de sus partes de j; con los coeficientes (−1)^(j−h)·C(j−1, h−1) cada una suma exactamente 1 (la
+// apuesta misma, k = 5, lleva además el de j = 5, ultimo()). Así el voraz cuenta una candidata con 25
+// sumas como mucho en vez de recorrer su vecindad (12.006 entradas con 54 números en "3 (n-2)"), y
+// elige lo mismo que contándola: con 54 números y los diez filtros, el inicio de la biblioteca pasó de
+// 9,3 s a 1,4 s.
+class FaltanPorPartes {
+  public:
+    FaltanPorPartes(int n, int h) : h_(h) {
+        for (int a = 0; a <= 64; ++a)
+            for (int b = 0; b <= 5; ++b)
+                binomio_[a][b] = b == 0 ? 1 : a == 0 ? 0 : binomio_[a - 1][b - 1] + binomio_[a - 1][b];
+        for (int j = h; j <= 4; ++j) {
+            cuenta_[j].assign(static_cast<std::size_t>(binomio_[n][j]), 0);
+            std::int64_t c = 1; // C(j − 1, h − 1)
+            for (int i = 0; i < h - 1; ++i)
+                c = c * (j - 1 - i) / (i + 1);
+            coeficiente_[j] = (j - h) % 2 == 0 ? c : -c;
+        }
+        std::int64_t c = 1;
+        for (int i = 0; i < h - 1; ++i)
+            c = c * (4 - i) / (i + 1);
+        ultimo_ = (5 - h) % 2 == 0 ? c : -c;
+    }
+    // Una que falta entra (+1) o deja de faltar (−1).
+    void cambiar(std::uint64_t m, std::int32_t d) {
+        std::uint8_t p[5];
+        PosicionesDeMascara(m, p);
+        for (int j = h_; j <= 4; ++j)
+            recorrer(p, j, [&](std::int32_t& c) { c += d; });
+    }
+    // Las que faltan que comparten de h a 4 números con la apuesta de máscara m.
+    std::int64_t cubriria(std::uint64_t m) {
+        std::uint8_t p[5];
+        PosicionesDeMascara(m, p);
+        std::int64_t total = 0;
+        for (int j = h_; j <= 4; ++j) {
+            std::int64_t s = 0;
+            recorrer(p, j, [&](std::int32_t& c) { s += c; });
+            total += coeficiente_[j] * s;
+        }
+        return total;
+    }
+    // El coeficiente de la apuesta misma, si falta.
+    std::int64_t ultimo() const { return ultimo_; }
+
+  private:
+    // f(cuenta) para cada parte de j de las posiciones p, por su rango colexicográfico.
+    template <class F> void recorrer(const std::uint8_t* p, int j, F&& f) {
+        for (const std::uint8_t sel : Partes(j)) {
+            std::int64_t r = 0;
+            int i = 0;
+            for (int k = 0; k < 5; ++k)
+                if (sel >> k & 1) r += binomio_[p[k]][++i];
+            f(cuenta_[j][static_cast<std::size_t>(r)]);
+        }
+    }
+    // Las partes de j de cinco posiciones, como máscaras de 5 bits.
+    static const std::vector<std::uint8_t>& Partes(int j) {
+        static const auto partes = [] {
+            std::array<std::vector<std::uint8_t>, 6> v;
+            for (std::uint8_t sel = 0; sel < 32; ++sel)
+                v[static_cast<std::size_t>(Bits(sel))].push_back(sel);
+            return v;
+        }();
+        return partes[static_cast<std::size_t>(j)];
+    }
+
+    int h_;
+    std::int64_t binomio_[65][6];
+    std::vector<std::int32_t> cuenta_[5];
+    std::int64_t coeficiente_[5] = {};
+    std::int64_t ultimo_ = 1;
+};
 
 int NEsimo(std::uint64_t m, int k) {
     for (int i = 0; i < k; ++i)
@@ -95,7 +172,9 @@ bool TablasOptimizacion::prepararListas(std::int64_t limite, const PararOptimiza
     if (!todas) {
         entradas = 0;
         for (const std::int32_t r : candidatas_) {
-            if (!recorrer(static_cast<std::size_t>(r), [&](std::int32_t) { ++entradas; }, [] {})) return false;
+            if (!recorrer(
+                    static_cast<std::size_t>(r), [&](std::int32_t) { ++entradas; }, [] {}))
+                return false;
             if (entradas > limite) return true;
         }
     }
@@ -308,6 +387,12 @@ std::int64_t CadenaOptimizacion::completarVoraz(std::int64_t requeridas, const P
     const std::int64_t miradas =
         std::clamp(TrabajoVoraz / t_.vecindadMaxima(), MiradasVorazMinimas, MiradasVoraz);
     const std::int64_t salto = std::max<std::int64_t>(1, t_.vecindadMaxima() / miradas);
+    if (cubiertas() >= requeridas) return 0;
+    FaltanPorPartes partes(t_.numeros(), t_.comunes());
+    for (std::size_t i = 0; i < faltan_.size(); ++i) {
+        if ((i + 1) % CadaFilas == 0 && parar()) return -1;
+        partes.cambiar(t_.mascara(faltan_[i]), 1);
+    }
     while (cubiertas() < requeridas) {
         if (parar()) return -1;
         // Las cubiertas no se descubren al añadir: el cursor solo avanza.
@@ -321,12 +406,15 @@ std::int64_t CadenaOptimizacion::completarVoraz(std::int64_t requeridas, const P
             // Solo cuentan las candidatas: con las vecindades guardadas no se ven las demás, y el voraz
             // tiene que elegir lo mismo con ellas o sin ellas.
             if (!t_.candidata(v) || vistas++ % salto != 0 || elegida(v)) return;
-            std::int64_t ganancia = 0;
-            t_.vecindad(v, [&](std::int32_t x) { ganancia += cuenta_[static_cast<std::size_t>(x)] == 0; });
+            const std::int64_t ganancia = partes.cubriria(t_.mascara(v)) +
+                                          partes.ultimo() * (cuenta_[static_cast<std::size_t>(v)] == 0);
             if (ganancia > mejorGanancia) {
                 mejorGanancia = ganancia;
                 mejor = v;
             }
+        });
+        t_.vecindad(mejor, [&](std::int32_t x) {
+            if (cuenta_[static_cast<std::size_t>(x)] == 0) partes.cambiar(t_.mascara(x), -1);
         });
         anadir(mejor);
         ++anadidas;
