@@ -402,6 +402,64 @@ class tst_optimizacion : public QObject {
         QCOMPARE(cadena.elegidas(), elegidas);
     }
 
+    // Una cadena con las cuentas rápidas (lo que falta por partes, lo que solo cubre cada elegida) ve lo
+    // mismo que una que recorre vecindades tras cualquier serie de altas y bajas, con las vecindades
+    // guardadas o sin ellas.
+    void cuentasRapidasComoRecorriendo_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("listas");
+        QTest::newRow("14 números filtrados \"4 (n-1)\"") << 14 << 1 << true;
+        QTest::newRow("16 números filtrados \"3 (n-2)\"") << 16 << 2 << true;
+        QTest::newRow("16 números filtrados \"3 (n-2)\", sin listas") << 16 << 2 << false;
+        QTest::newRow("12 números filtrados \"2 (n-3)\"") << 12 << 3 << true;
+    }
+    void cuentasRapidasComoRecorriendo() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        QFETCH(bool, listas);
+        const TablaApuestas sistema = Sistema(n, true);
+        const PararOptimizacion nunca = [] { return false; };
+        TablasOptimizacion t(n, tipo);
+        QVERIFY(t.marcarCandidatas(sistema, nunca));
+        QVERIFY(t.prepararListas(listas ? std::int64_t(1) << 26 : 0, nunca));
+        QCOMPARE(t.conListas(), listas);
+        const std::vector<std::int32_t>& candidatas = t.candidatas();
+        CadenaOptimizacion lenta(t, 0), rapida(t, 0, true);
+        std::uint64_t azar = 12345;
+        auto alAzar = [&](std::size_t m) {
+            azar = azar * 6364136223846793005ULL + 1442695040888963407ULL;
+            return static_cast<std::size_t>((azar >> 33) % m);
+        };
+        for (int vez = 0; vez < 400; ++vez) {
+            const std::int32_t r = candidatas[alAzar(candidatas.size())];
+            const bool quitar = lenta.elegida(r) || (lenta.elegidas().size() > 12 && alAzar(3) == 0);
+            const std::int32_t q = lenta.elegida(r) || lenta.elegidas().empty()
+                                       ? r
+                                       : lenta.elegidas()[alAzar(lenta.elegidas().size())];
+            for (CadenaOptimizacion* c : {&lenta, &rapida}) {
+                if (quitar)
+                    c->quitar(q);
+                else
+                    c->anadir(r);
+            }
+            if (vez == 200) { // y volver a poner otras de golpe
+                const std::vector<std::int32_t> otras(candidatas.begin(), candidatas.begin() + 5);
+                QVERIFY(lenta.ponerElegidas(otras) && rapida.ponerElegidas(otras));
+            }
+            QCOMPARE(rapida.elegidas(), lenta.elegidas());
+            QCOMPARE(rapida.faltan(), lenta.faltan());
+            if (lenta.elegidas().empty()) continue;
+            QCOMPARE(rapida.menosNecesaria(1, nunca), lenta.menosNecesaria(1, nunca));
+            for (int k = 0; k < 8; ++k) {
+                const std::int32_t sale = lenta.elegidas()[alAzar(lenta.elegidas().size())];
+                const std::int32_t entra = candidatas[alAzar(candidatas.size())];
+                if (lenta.elegida(entra)) continue;
+                QCOMPARE(rapida.diferencia(sale, entra), lenta.diferencia(sale, entra));
+            }
+        }
+    }
+
     // La misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas, con las vecindades
     // guardadas o enumeradas en cada paso (lo que pasa por encima de 42 números en "4 (n-1)" y de 26 en
     // "3 (n-2)"), forzado aquí con un límite de listas 0. Con un inicio a medias pasa antes por el voraz,

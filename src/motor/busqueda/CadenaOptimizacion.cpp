@@ -4,7 +4,6 @@
 #include "nucleo/Combinatoria.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <new>
 
@@ -25,82 +24,6 @@ constexpr std::int64_t CotaParaContar = 4;
 constexpr std::int64_t MiradasVoraz = 512;
 constexpr std::int64_t MiradasVorazMinimas = 16;
 constexpr std::int64_t TrabajoVoraz = 1 << 23;
-
-// Lo que cubriría una apuesta, sin recorrer su vecindad: por cada parte de j números (j de h a 4), cuántas
-// de las que faltan la contienen. Una que falta y comparte k ≥ h números con la apuesta contiene C(k, j)
-// de sus partes de j; con los coeficientes (−1)^(j−h)·C(j−1, h−1) cada una suma exactamente 1 (la
-// apuesta misma, k = 5, lleva además el de j = 5, ultimo()). Así el voraz cuenta una candidata con 25
-// sumas como mucho en vez de recorrer su vecindad (12.006 entradas con 54 números en "3 (n-2)"), y
-// elige lo mismo que contándola: con 54 números y los diez filtros, el inicio de la biblioteca pasó de
-// 9,3 s a 1,4 s.
-class FaltanPorPartes {
-  public:
-    FaltanPorPartes(int n, int h) : h_(h) {
-        for (int a = 0; a <= 64; ++a)
-            for (int b = 0; b <= 5; ++b)
-                binomio_[a][b] = b == 0 ? 1 : a == 0 ? 0 : binomio_[a - 1][b - 1] + binomio_[a - 1][b];
-        for (int j = h; j <= 4; ++j) {
-            cuenta_[j].assign(static_cast<std::size_t>(binomio_[n][j]), 0);
-            std::int64_t c = 1; // C(j − 1, h − 1)
-            for (int i = 0; i < h - 1; ++i)
-                c = c * (j - 1 - i) / (i + 1);
-            coeficiente_[j] = (j - h) % 2 == 0 ? c : -c;
-        }
-        std::int64_t c = 1;
-        for (int i = 0; i < h - 1; ++i)
-            c = c * (4 - i) / (i + 1);
-        ultimo_ = (5 - h) % 2 == 0 ? c : -c;
-    }
-    // Una que falta entra (+1) o deja de faltar (−1).
-    void cambiar(std::uint64_t m, std::int32_t d) {
-        std::uint8_t p[5];
-        PosicionesDeMascara(m, p);
-        for (int j = h_; j <= 4; ++j)
-            recorrer(p, j, [&](std::int32_t& c) { c += d; });
-    }
-    // Las que faltan que comparten de h a 4 números con la apuesta de máscara m.
-    std::int64_t cubriria(std::uint64_t m) {
-        std::uint8_t p[5];
-        PosicionesDeMascara(m, p);
-        std::int64_t total = 0;
-        for (int j = h_; j <= 4; ++j) {
-            std::int64_t s = 0;
-            recorrer(p, j, [&](std::int32_t& c) { s += c; });
-            total += coeficiente_[j] * s;
-        }
-        return total;
-    }
-    // El coeficiente de la apuesta misma, si falta.
-    std::int64_t ultimo() const { return ultimo_; }
-
-  private:
-    // f(cuenta) para cada parte de j de las posiciones p, por su rango colexicográfico.
-    template <class F> void recorrer(const std::uint8_t* p, int j, F&& f) {
-        for (const std::uint8_t sel : Partes(j)) {
-            std::int64_t r = 0;
-            int i = 0;
-            for (int k = 0; k < 5; ++k)
-                if (sel >> k & 1) r += binomio_[p[k]][++i];
-            f(cuenta_[j][static_cast<std::size_t>(r)]);
-        }
-    }
-    // Las partes de j de cinco posiciones, como máscaras de 5 bits.
-    static const std::vector<std::uint8_t>& Partes(int j) {
-        static const auto partes = [] {
-            std::array<std::vector<std::uint8_t>, 6> v;
-            for (std::uint8_t sel = 0; sel < 32; ++sel)
-                v[static_cast<std::size_t>(Bits(sel))].push_back(sel);
-            return v;
-        }();
-        return partes[static_cast<std::size_t>(j)];
-    }
-
-    int h_;
-    std::int64_t binomio_[65][6];
-    std::vector<std::int32_t> cuenta_[5];
-    std::int64_t coeficiente_[5] = {};
-    std::int64_t ultimo_ = 1;
-};
 
 int NEsimo(std::uint64_t m, int k) {
     for (int i = 0; i < k; ++i)
@@ -211,17 +134,37 @@ void TablasOptimizacion::soltarListas() {
     finUno_ = {};
 }
 
-CadenaOptimizacion::CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla) : t_(tablas) {
+CadenaOptimizacion::CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla, bool rapidas)
+    : t_(tablas) {
     propio_.az.reiniciar(semilla);
     const auto total = static_cast<std::size_t>(t_.totalApuestas());
     cuenta_.assign(total, NoCandidata);
     posFalta_.assign(total, -1);
     hueco_.assign(total, -1);
+    if (rapidas) {
+        partes_.emplace(t_.numeros(), t_.comunes());
+        cubrenXor_.assign(total, 0);
+        posUnica_.assign(total, -1);
+        for (const std::int32_t x : t_.candidatas()) {
+            cuenta_[static_cast<std::size_t>(x)] = 0;
+            partes_->cambiar(t_.mascara(x), 1);
+        }
+    }
     ponerElegidas({});
 }
 
 bool CadenaOptimizacion::ponerElegidas(const std::vector<std::int32_t>& elegidas,
                                        const PararOptimizacion& parar) {
+    if (partes_) {
+        // Las que ahora están cubiertas vuelven a faltar.
+        for (const std::int32_t x : t_.candidatas()) {
+            if (cuenta_[static_cast<std::size_t>(x)] == 0) continue;
+            partes_->cambiar(t_.mascara(x), 1);
+            cubrenXor_[static_cast<std::size_t>(x)] = 0;
+        }
+        for (Unicas& u : unicas_)
+            u.vaciar();
+    }
     for (const std::int32_t r : elegidas_)
         hueco_[static_cast<std::size_t>(r)] = -1;
     elegidas_.clear();
@@ -242,9 +185,27 @@ bool CadenaOptimizacion::ponerElegidas(const std::vector<std::int32_t>& elegidas
 }
 
 void CadenaOptimizacion::anadir(std::int32_t r) {
-    hueco_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(elegidas_.size());
+    const auto hueco = elegidas_.size();
+    hueco_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(hueco);
     elegidas_.push_back(r);
     mascaras_.push_back(t_.mascara(r));
+    if (partes_) {
+        if (unicas_.size() <= hueco) unicas_.resize(hueco + 1);
+        t_.vecindad(r, [&](std::int32_t s) {
+            const auto i = static_cast<std::size_t>(s);
+            std::int32_t& k = cuenta_[i];
+            if (k == NoCandidata) return;
+            if (k == 0) {
+                sacarFalta(s);
+                meterUnica(hueco, s);
+            } else if (k == 1) {
+                sacarUnica(s);
+            }
+            ++k;
+            cubrenXor_[i] ^= r;
+        });
+        return;
+    }
     t_.vecindad(r, [&](std::int32_t s) {
         std::int32_t& k = cuenta_[static_cast<std::size_t>(s)];
         if (k == NoCandidata) return;
@@ -254,6 +215,31 @@ void CadenaOptimizacion::anadir(std::int32_t r) {
 
 void CadenaOptimizacion::quitar(std::int32_t r) {
     const auto hueco = static_cast<std::size_t>(hueco_[static_cast<std::size_t>(r)]);
+    if (partes_) {
+        // Lo que cubría solo ella vuelve a faltar; lo que cubría con otra pasa a ser solo de la otra.
+        t_.vecindad(r, [&](std::int32_t s) {
+            const auto i = static_cast<std::size_t>(s);
+            std::int32_t& k = cuenta_[i];
+            if (k == NoCandidata) return;
+            cubrenXor_[i] ^= r;
+            if (--k == 0) {
+                meterFalta(s);
+                posUnica_[i] = -1;
+            } else if (k == 1) {
+                meterUnica(static_cast<std::size_t>(hueco_[static_cast<std::size_t>(cubrenXor_[i])]), s);
+            }
+        });
+        unicas_[hueco].vaciar();
+        std::swap(unicas_[hueco], unicas_[elegidas_.size() - 1]);
+        const std::int32_t ultima = elegidas_.back();
+        elegidas_[hueco] = ultima;
+        mascaras_[hueco] = mascaras_.back();
+        hueco_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(hueco);
+        elegidas_.pop_back();
+        mascaras_.pop_back();
+        hueco_[static_cast<std::size_t>(r)] = -1;
+        return;
+    }
     const std::int32_t ultima = elegidas_.back();
     elegidas_[hueco] = ultima;
     mascaras_[hueco] = mascaras_.back();
@@ -272,6 +258,14 @@ std::int64_t CadenaOptimizacion::diferencia(std::int32_t sale, std::int32_t entr
     const std::uint64_t me = t_.mascara(entra);
     const int h = t_.comunes();
     std::int64_t d = 0;
+    if (partes_) {
+        // Las que solo cubre 'sale' están en su lista: no hace falta recorrer ninguna vecindad.
+        for (const std::uint64_t m :
+             unicas_[static_cast<std::size_t>(hueco_[static_cast<std::size_t>(sale)])].mascaras)
+            d -= Bits(m & me) < h;
+        return d + partes_->cubriria(me) +
+               partes_->ultimo() * (cuenta_[static_cast<std::size_t>(entra)] == 0);
+    }
     t_.vecindad(sale, [&](std::int32_t x) {
         d -= cuenta_[static_cast<std::size_t>(x)] == 1 && Bits(t_.mascara(x) & me) < h;
     });
@@ -287,7 +281,11 @@ std::int32_t CadenaOptimizacion::menosNecesaria(std::int64_t cadaCuanto,
     for (const std::int32_t r : elegidas_) {
         if (++vistas % cadaCuanto == 0 && parar()) return -1;
         std::int64_t perdida = 0;
-        t_.vecindad(r, [&](std::int32_t s) { perdida += cuenta_[static_cast<std::size_t>(s)] == 1; });
+        if (partes_)
+            perdida = static_cast<std::int64_t>(
+                unicas_[static_cast<std::size_t>(hueco_[static_cast<std::size_t>(r)])].rangos.size());
+        else
+            t_.vecindad(r, [&](std::int32_t s) { perdida += cuenta_[static_cast<std::size_t>(s)] == 1; });
         if (menor < 0 || perdida < menor) {
             menor = perdida;
             mejor = r;
@@ -388,11 +386,16 @@ std::int64_t CadenaOptimizacion::completarVoraz(std::int64_t requeridas, const P
         std::clamp(TrabajoVoraz / t_.vecindadMaxima(), MiradasVorazMinimas, MiradasVoraz);
     const std::int64_t salto = std::max<std::int64_t>(1, t_.vecindadMaxima() / miradas);
     if (cubiertas() >= requeridas) return 0;
-    FaltanPorPartes partes(t_.numeros(), t_.comunes());
-    for (std::size_t i = 0; i < faltan_.size(); ++i) {
-        if ((i + 1) % CadaFilas == 0 && parar()) return -1;
-        partes.cambiar(t_.mascara(faltan_[i]), 1);
+    // Con la cuenta por partes ya llevada, la misma; si no, una para el voraz.
+    std::optional<FaltanPorPartes> propias;
+    if (!partes_) {
+        propias.emplace(t_.numeros(), t_.comunes());
+        for (std::size_t i = 0; i < faltan_.size(); ++i) {
+            if ((i + 1) % CadaFilas == 0 && parar()) return -1;
+            propias->cambiar(t_.mascara(faltan_[i]), 1);
+        }
     }
+    FaltanPorPartes& partes = partes_ ? *partes_ : *propias;
     while (cubiertas() < requeridas) {
         if (parar()) return -1;
         // Las cubiertas no se descubren al añadir: el cursor solo avanza.
@@ -413,21 +416,44 @@ std::int64_t CadenaOptimizacion::completarVoraz(std::int64_t requeridas, const P
                 mejor = v;
             }
         });
-        t_.vecindad(mejor, [&](std::int32_t x) {
-            if (cuenta_[static_cast<std::size_t>(x)] == 0) partes.cambiar(t_.mascara(x), -1);
-        });
+        if (propias)
+            t_.vecindad(mejor, [&](std::int32_t x) {
+                if (cuenta_[static_cast<std::size_t>(x)] == 0) propias->cambiar(t_.mascara(x), -1);
+            });
         anadir(mejor);
         ++anadidas;
     }
     return anadidas;
 }
 
+void CadenaOptimizacion::meterUnica(std::size_t hueco, std::int32_t x) {
+    Unicas& u = unicas_[hueco];
+    posUnica_[static_cast<std::size_t>(x)] = static_cast<std::int32_t>(u.rangos.size());
+    u.rangos.push_back(x);
+    u.mascaras.push_back(t_.mascara(x));
+}
+
+void CadenaOptimizacion::sacarUnica(std::int32_t x) {
+    Unicas& u = unicas_[static_cast<std::size_t>(
+        hueco_[static_cast<std::size_t>(cubrenXor_[static_cast<std::size_t>(x)])])];
+    const auto pos = static_cast<std::size_t>(posUnica_[static_cast<std::size_t>(x)]);
+    const std::int32_t ultima = u.rangos.back();
+    u.rangos[pos] = ultima;
+    u.mascaras[pos] = u.mascaras.back();
+    posUnica_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(pos);
+    u.rangos.pop_back();
+    u.mascaras.pop_back();
+    posUnica_[static_cast<std::size_t>(x)] = -1;
+}
+
 void CadenaOptimizacion::meterFalta(std::int32_t r) {
+    if (partes_) partes_->cambiar(t_.mascara(r), 1);
     posFalta_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(faltan_.size());
     faltan_.push_back(r);
 }
 
 void CadenaOptimizacion::sacarFalta(std::int32_t r) {
+    if (partes_) partes_->cambiar(t_.mascara(r), -1);
     const auto pos = static_cast<std::size_t>(posFalta_[static_cast<std::size_t>(r)]);
     const std::int32_t ultima = faltan_.back();
     faltan_[pos] = ultima;

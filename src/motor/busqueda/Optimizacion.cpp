@@ -229,7 +229,7 @@ class Busqueda final : public CadenaBusqueda {
   public:
     Busqueda(const TablasOptimizacion& t, const MetaOptimizacion& m, std::uint32_t semilla,
              std::int64_t cadaCuanto)
-        : cad_(t, semilla), m_(m), cadaCuanto_(cadaCuanto), prog_(0) {}
+        : cad_(t, semilla, true), m_(m), cadaCuanto_(cadaCuanto), prog_(0) {}
 
     // Pone el inicio; false si 'parar' lo pidió a mitad.
     bool empezar(const std::vector<std::int32_t>& inicio, const PararOptimizacion& parar) override {
