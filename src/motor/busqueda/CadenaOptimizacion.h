@@ -55,9 +55,10 @@ inline constexpr TablaPartes PartesDeCinco{};
 // apuesta misma, k = 5, lleva además el de j = 5, ultimo()). Así se cuenta una candidata con 25 sumas
 // como mucho en vez de recorrer su vecindad (12.006 entradas con 54 números en "3 (n-2)"), con el mismo
 // resultado: con 54 números y los diez filtros, el voraz del inicio de la biblioteca pasó de 9,3 s a 1,4 s.
-class FaltanPorPartes {
+// Con T de 64 bits cuenta pesos en lugar de apuestas (la búsqueda con pesos).
+template <class T> class FaltanPorPartesDe {
   public:
-    FaltanPorPartes(int n, int h) : h_(h) {
+    FaltanPorPartesDe(int n, int h) : h_(h) {
         for (int a = 0; a <= 64; ++a)
             for (int b = 0; b <= 5; ++b)
                 binomio_[a][b] = b == 0 ? 1 : a == 0 ? 0 : binomio_[a - 1][b - 1] + binomio_[a - 1][b];
@@ -68,7 +69,7 @@ class FaltanPorPartes {
         ultimo_ = Coeficiente(5, h);
     }
     // Una que falta entra (+1) o deja de faltar (−1).
-    void cambiar(std::uint64_t m, std::int32_t d) {
+    void cambiar(std::uint64_t m, T d) {
         std::uint8_t p[5];
         PosicionesDeMascara(m, p);
         for (int j = h_; j <= 4; ++j)
@@ -123,10 +124,11 @@ class FaltanPorPartes {
 
     int h_;
     std::int64_t binomio_[65][6];
-    std::vector<std::int32_t> cuenta_[5];
+    std::vector<T> cuenta_[5];
     std::int64_t coeficiente_[5] = {};
     std::int64_t ultimo_ = 1;
 };
+using FaltanPorPartes = FaltanPorPartesDe<std::int32_t>;
 
 class TablasOptimizacion {
   public:
