@@ -402,9 +402,10 @@ class tst_optimizacion : public QObject {
         QCOMPARE(cadena.elegidas(), elegidas);
     }
 
-    // Una cadena con las cuentas rápidas (lo que falta por partes, lo que solo cubre cada elegida) ve lo
-    // mismo que una que recorre vecindades tras cualquier serie de altas y bajas, con las vecindades
-    // guardadas o sin ellas.
+    // Una cadena con las cuentas rápidas (lo que falta por partes, lo que solo cubre cada elegida, las
+    // elegidas por partes de cuatro) ve y propone lo mismo que una que recorre vecindades tras cualquier
+    // serie de altas y bajas, con las vecindades guardadas o sin ellas, con pocas elegidas y con más que
+    // vecinas a un número tiene una apuesta.
     void cuentasRapidasComoRecorriendo_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("tipo");
@@ -433,7 +434,7 @@ class tst_optimizacion : public QObject {
         };
         for (int vez = 0; vez < 400; ++vez) {
             const std::int32_t r = candidatas[alAzar(candidatas.size())];
-            const bool quitar = lenta.elegida(r) || (lenta.elegidas().size() > 12 && alAzar(3) == 0);
+            const bool quitar = lenta.elegida(r) || (lenta.elegidas().size() > 90 && alAzar(3) == 0);
             const std::int32_t q = lenta.elegida(r) || lenta.elegidas().empty()
                                        ? r
                                        : lenta.elegidas()[alAzar(lenta.elegidas().size())];
@@ -456,6 +457,18 @@ class tst_optimizacion : public QObject {
                 const std::int32_t entra = candidatas[alAzar(candidatas.size())];
                 if (lenta.elegida(entra)) continue;
                 QCOMPARE(rapida.diferencia(sale, entra), lenta.diferencia(sale, entra));
+            }
+            if (lenta.faltan() == 0) continue;
+            Proponente a, b;
+            a.az.reiniciar(static_cast<std::uint32_t>(vez));
+            b.az.reiniciar(static_cast<std::uint32_t>(vez));
+            for (int k = 0; k < 8; ++k) {
+                const std::int32_t u = lenta.faltaAlAzar(a);
+                QCOMPARE(rapida.faltaAlAzar(b), u);
+                std::int32_t saleA = -1, entraA = -1, saleB = -1, entraB = -1;
+                QCOMPARE(rapida.movimiento(b, u, saleB, entraB), lenta.movimiento(a, u, saleA, entraA));
+                QCOMPARE(saleB, saleA);
+                QCOMPARE(entraB, entraA);
             }
         }
     }

@@ -60,7 +60,7 @@ class CadenaPonderada final : public CadenaBusqueda {
   public:
     CadenaPonderada(const TablasOptimizacion& t, const MetaOptimizacion& m, std::uint32_t semilla,
                     std::int64_t cadaCuanto)
-        : t_(t), m_(m), cadaCuanto_(cadaCuanto), partes_(t.numeros(), t.comunes()) {
+        : t_(t), m_(m), cadaCuanto_(cadaCuanto), partes_(t.numeros(), t.comunes()), porCuatro_(t.numeros()) {
         az_.reiniciar(semilla);
         const auto total = static_cast<std::size_t>(t.totalApuestas());
         cuenta_.assign(total, NoCandidata);
@@ -141,6 +141,7 @@ class CadenaPonderada final : public CadenaBusqueda {
         perdida_.push_back(0);
         desde_.push_back(pasos_);
         if (unicas_.size() <= i) unicas_.resize(i + 1);
+        porCuatro_.cambiar(t_.mascara(r), 1);
         t_.vecindad(r, [&](std::int32_t x) {
             const auto ix = static_cast<std::size_t>(x);
             std::int32_t& k = cuenta_[ix];
@@ -158,6 +159,7 @@ class CadenaPonderada final : public CadenaBusqueda {
         });
     }
     void quitar(std::int32_t r) {
+        porCuatro_.cambiar(t_.mascara(r), -1);
         t_.vecindad(r, [&](std::int32_t x) {
             const auto ix = static_cast<std::size_t>(x);
             std::int32_t& k = cuenta_[ix];
@@ -250,9 +252,10 @@ class CadenaPonderada final : public CadenaBusqueda {
         std::int32_t sale = -1;
         if (az_.fraccion() < 0.9) {
             cercanas_.clear();
-            t_.candidatasAUno(entra, [&](std::int32_t w) {
-                if (pos_[static_cast<std::size_t>(w)] >= 0) cercanas_.push_back(w);
-            });
+            porCuatro_.cercanas(
+                t_.mascara(entra), [&](std::uint64_t m) { return t_.rangoMascara(m); },
+                [&](std::int32_t w) { return pos_[static_cast<std::size_t>(w)] >= 0; },
+                [&](std::int32_t w) { cercanas_.push_back(w); });
             if (!cercanas_.empty())
                 sale = cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))];
         }
@@ -383,6 +386,7 @@ class CadenaPonderada final : public CadenaBusqueda {
         }
     };
     std::vector<Unicas> unicas_;
+    ElegidasPorCuatro porCuatro_;
     std::vector<std::int32_t> posUnica_;
     std::vector<std::int64_t> tabu_;            // paso hasta el que no se toca
     std::vector<std::int64_t> perdida_, desde_; // por elegida, en su orden

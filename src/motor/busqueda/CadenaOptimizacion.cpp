@@ -143,6 +143,7 @@ CadenaOptimizacion::CadenaOptimizacion(const TablasOptimizacion& tablas, std::ui
     hueco_.assign(total, -1);
     if (rapidas) {
         partes_.emplace(t_.numeros(), t_.comunes());
+        porCuatro_.emplace(t_.numeros());
         cubrenXor_.assign(total, 0);
         posUnica_.assign(total, -1);
         for (const std::int32_t x : t_.candidatas()) {
@@ -164,6 +165,8 @@ bool CadenaOptimizacion::ponerElegidas(const std::vector<std::int32_t>& elegidas
         }
         for (Unicas& u : unicas_)
             u.vaciar();
+        for (const std::int32_t r : elegidas_)
+            porCuatro_->cambiar(t_.mascara(r), -1);
     }
     for (const std::int32_t r : elegidas_)
         hueco_[static_cast<std::size_t>(r)] = -1;
@@ -191,6 +194,7 @@ void CadenaOptimizacion::anadir(std::int32_t r) {
     mascaras_.push_back(t_.mascara(r));
     if (partes_) {
         if (unicas_.size() <= hueco) unicas_.resize(hueco + 1);
+        porCuatro_->cambiar(t_.mascara(r), 1);
         t_.vecindad(r, [&](std::int32_t s) {
             const auto i = static_cast<std::size_t>(s);
             std::int32_t& k = cuenta_[i];
@@ -216,6 +220,7 @@ void CadenaOptimizacion::anadir(std::int32_t r) {
 void CadenaOptimizacion::quitar(std::int32_t r) {
     const auto hueco = static_cast<std::size_t>(hueco_[static_cast<std::size_t>(r)]);
     if (partes_) {
+        porCuatro_->cambiar(t_.mascara(r), -1);
         // Lo que cubría solo ella vuelve a faltar; lo que cubría con otra pasa a ser solo de la otra.
         t_.vecindad(r, [&](std::int32_t s) {
             const auto i = static_cast<std::size_t>(s);
@@ -324,9 +329,14 @@ bool CadenaOptimizacion::desdeUnaQueCubre(Proponente& p, std::uint64_t mu, std::
         const std::int32_t v = vecinaAlAzar(p, mu);
         if (v < 0) continue;
         p.cercanas.clear();
-        t_.candidatasAUno(v, [&](std::int32_t w) {
-            if (elegida(w)) p.cercanas.push_back(w);
-        });
+        if (porCuatro_)
+            porCuatro_->cercanas(
+                t_.mascara(v), [&](std::uint64_t m) { return t_.rangoMascara(m); },
+                [&](std::int32_t w) { return elegida(w); }, [&](std::int32_t w) { p.cercanas.push_back(w); });
+        else
+            t_.candidatasAUno(v, [&](std::int32_t w) {
+                if (elegida(w)) p.cercanas.push_back(w);
+            });
         if (p.cercanas.empty()) continue;
         sale = p.cercanas[static_cast<std::size_t>(p.azar(static_cast<std::int64_t>(p.cercanas.size())))];
         entra = v;

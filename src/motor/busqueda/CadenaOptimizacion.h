@@ -130,6 +130,59 @@ template <class T> class FaltanPorPartesDe {
 };
 using FaltanPorPartes = FaltanPorPartesDe<std::int32_t>;
 
+// Cuántas elegidas contienen cada parte de cuatro números: las elegidas a un número de una apuesta v
+// son las que contienen una de sus cinco partes de cuatro (cada una, exactamente una). Así se listan sin
+// recorrer las 5·(n − 5) vecinas de v, en el mismo orden que Vecindario::intercambios(p, 1): por la
+// posición que sale, de la última a la primera, y por el número que entra, de menor a mayor.
+class ElegidasPorCuatro {
+  public:
+    explicit ElegidasPorCuatro(int n) : n_(n) {
+        for (int a = 0; a <= 64; ++a)
+            for (int b = 0; b <= 5; ++b)
+                binomio_[a][b] = b == 0 ? 1 : a == 0 ? 0 : binomio_[a - 1][b - 1] + binomio_[a - 1][b];
+        cuenta_.assign(static_cast<std::size_t>(binomio_[n][4]), 0);
+    }
+    void cambiar(std::uint64_t m, int d) {
+        std::uint8_t p[5];
+        PosicionesDeMascara(m, p);
+        for (int quita = 0; quita < 5; ++quita)
+            cuenta_[rango(p, quita)] = static_cast<std::uint8_t>(cuenta_[rango(p, quita)] + d);
+    }
+    // f(rango) de cada elegida a un número de la apuesta de máscara mv (que no es elegida); rangoDe da el
+    // rango de una máscara y elegida dice si lo es.
+    template <class R, class E, class F>
+    void cercanas(std::uint64_t mv, R&& rangoDe, E&& elegida, F&& f) const {
+        std::uint8_t p[5];
+        PosicionesDeMascara(mv, p);
+        for (int quita = 4; quita >= 0; --quita) {
+            int quedan = cuenta_[rango(p, quita)];
+            if (quedan == 0) continue;
+            const std::uint64_t parte = mv & ~(std::uint64_t(1) << p[quita]);
+            for (int x = 0; x < n_ && quedan > 0; ++x) {
+                if (mv >> x & 1) continue;
+                const std::int32_t w = rangoDe(parte | std::uint64_t(1) << x);
+                if (!elegida(w)) continue;
+                --quedan;
+                f(w);
+            }
+        }
+    }
+
+  private:
+    // Rango colexicográfico de las posiciones p sin la de índice 'quita'.
+    std::size_t rango(const std::uint8_t* p, int quita) const {
+        std::int64_t r = 0;
+        int i = 0;
+        for (int k = 0; k < 5; ++k)
+            if (k != quita) r += binomio_[p[k]][++i];
+        return static_cast<std::size_t>(r);
+    }
+
+    int n_;
+    std::int64_t binomio_[65][6];
+    std::vector<std::uint8_t> cuenta_;
+};
+
 class TablasOptimizacion {
   public:
     TablasOptimizacion(int n, int cambios);
@@ -326,6 +379,7 @@ class CadenaOptimizacion {
         }
     };
     std::optional<FaltanPorPartes> partes_;
+    std::optional<ElegidasPorCuatro> porCuatro_;
     std::vector<std::int32_t> cubrenXor_;
     std::vector<std::int32_t> posUnica_;
     std::vector<Unicas> unicas_;
