@@ -3,7 +3,8 @@
 // filtradas "3 (n-2)" (54 números con los diez filtros, 30 con dos) con su pico de memoria. Cada caso corre
 // en un proceso hijo. Sin argumentos usa presupuestos cortos; "--completo" usa 60 s (120 s la base filtrada).
 // "x filtrada S" corre las filas filtradas S segundos (BENCH_FILTRADAS="54,30," elige; BENCH_PASOS=N da N
-// pasos por hilo sin límite de tiempo y la huella de las apuestas, para ver que dos versiones dan lo mismo).
+// pasos por hilo sin límite de tiempo y la huella de las apuestas, para ver que dos versiones dan lo mismo;
+// BENCH_SEMILLA=S cambia la semilla).
 // "x pasos N" da los tamaños tras N pasos fijos por hilo (BENCH_CASOS="30/1,18/2," elige filas).
 // BENCH_HILOS=N hilos, 1 si no se dice; BENCH_COOPERAR=0 corre una cadena suelta por hilo; BENCH_SIN_LISTAS=1
 // fuerza el camino sin vecindades guardadas; BENCH_PONDERADA=1 fuerza la búsqueda con pesos y
@@ -206,6 +207,8 @@ void BaseFiltrada(double segundos) {
                 presupuesto.segundos = -1;
                 presupuesto.pasos = std::atoll(p);
             }
+            if (const char* p = std::getenv("BENCH_SEMILLA"))
+                presupuesto.semilla = static_cast<std::uint32_t>(std::atoll(p));
             TrabajoOptimizacion trabajo = TrabajoDeSesion(s, presupuesto);
             trabajo.opciones.metodo = MetodoBench();
             // La preparación: desde el principio hasta que la búsqueda tiene su inicio.
