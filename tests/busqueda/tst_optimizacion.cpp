@@ -351,7 +351,8 @@ class tst_optimizacion : public QObject {
 
     // El voraz que completa un inicio cuenta lo que cubriría cada candidata sin recorrer su vecindad: elige
     // lo mismo que contándola apuesta contra apuesta (la primera de las que más cubren, de las vecinas de
-    // la primera que falta). Con estos tamaños mira todas las vecinas.
+    // la primera que falta), lleve la cadena las cuentas rápidas o no. Con estos tamaños mira todas las
+    // vecinas.
     void vorazComoContando_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("tipo");
@@ -368,10 +369,11 @@ class tst_optimizacion : public QObject {
         QVERIFY(t.marcarCandidatas(sistema, nunca));
         const std::vector<std::int32_t>& candidatas = t.candidatas();
         const std::vector<std::int32_t> inicio = {candidatas[0], candidatas[candidatas.size() / 2]};
-        CadenaOptimizacion cadena(t, 0);
-        QVERIFY(cadena.ponerElegidas(inicio));
+        CadenaOptimizacion cadena(t, 0), rapida(t, 0, true);
+        QVERIFY(cadena.ponerElegidas(inicio) && rapida.ponerElegidas(inicio));
         const auto requeridas = static_cast<std::int64_t>(candidatas.size());
         QVERIFY(cadena.completarVoraz(requeridas, nunca) > 0);
+        QVERIFY(rapida.completarVoraz(requeridas, nunca) > 0);
 
         const int h = 5 - tipo;
         auto cubre = [&](std::int32_t a, std::int32_t b) { return Bits(t.mascara(a) & t.mascara(b)) >= h; };
@@ -400,6 +402,7 @@ class tst_optimizacion : public QObject {
             anadir(mejor);
         }
         QCOMPARE(cadena.elegidas(), elegidas);
+        QCOMPARE(rapida.elegidas(), elegidas);
     }
 
     // Una cadena con las cuentas rápidas (lo que falta por partes, lo que solo cubre cada elegida, las

@@ -9,7 +9,6 @@
 #include "nucleo/Vecindario.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -68,7 +67,7 @@ template <class T> class FaltanPorPartesDe {
         }
         ultimo_ = Coeficiente(5, h);
     }
-    // Una que falta entra (+1) o deja de faltar (−1).
+    // Una que falta entra (d = 1, o su peso) o deja de faltar (d = −1, o menos su peso).
     void cambiar(std::uint64_t m, T d) {
         std::uint8_t p[5];
         PosicionesDeMascara(m, p);
@@ -316,10 +315,12 @@ struct Proponente {
 // generador. Cada paso cambia una elegida por una candidata que cubre una que falta.
 class CadenaOptimizacion {
   public:
-    // Con 'rapidas' lleva además la cuenta de las que faltan por partes (FaltanPorPartes) y, por cada
-    // elegida, las que solo cubre ella: diferencia() y menosNecesaria() no recorren vecindades, a cambio
-    // de algo más de trabajo al añadir y quitar y de 8 bytes más por apuesta del sistema. Da lo mismo;
-    // los pasos del recocido, de 1,3 a 7 veces más rápidos (15 a 30 números, 54 con los diez filtros).
+    // Con 'rapidas' lleva además la cuenta de las que faltan por partes (FaltanPorPartes), por cada
+    // elegida las que solo cubre ella, y las elegidas por partes de cuatro (ElegidasPorCuatro):
+    // diferencia(), menosNecesaria() y movimiento() no recorren vecindades, a cambio de algo más de
+    // trabajo al añadir y quitar y de 8 bytes más por apuesta del sistema. Da lo mismo con los mismos
+    // pasos; el recocido da de 1,3 a 4 veces más pasos por segundo de 15 a 30 números, y 10 veces más con
+    // 54 números y los diez filtros.
     CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla, bool rapidas = false);
 
     void anadir(std::int32_t r);
@@ -367,9 +368,9 @@ class CadenaOptimizacion {
     std::vector<std::int32_t> elegidas_;
     std::vector<std::uint64_t> mascaras_;
     std::int32_t cursorVoraz_ = 0;
-    // Con cuentasRapidas(): las que faltan por partes; por candidata, el o exclusivo de las elegidas que
-    // la cubren (con una sola, es ella) y su sitio en la lista de esa; por hueco de elegida, lo que solo
-    // cubre ella.
+    // Con 'rapidas': las que faltan por partes; por candidata, el o exclusivo de las elegidas que la
+    // cubren (con una sola, es ella) y su sitio en la lista de esa; por hueco de elegida, lo que solo
+    // cubre ella; las elegidas por partes de cuatro.
     struct Unicas {
         std::vector<std::int32_t> rangos;
         std::vector<std::uint64_t> mascaras;
