@@ -55,8 +55,8 @@ constexpr std::size_t ElegidasGrande = 200;
 constexpr std::int64_t NivelesPorCiclo = 27; // de 0,6 a 0,15 bajando un 5 % cada vez
 constexpr std::size_t ElegidasSinCiclos = 600;
 constexpr double TemperaturaSinCiclos = 0.25;
-// Con "3 (n-2)" y "2 (n-3)" cada paso descubre o cubre muchas más (vecindades de miles de apuestas) y
-// a 0,25 la cadena se queda quieta: con 54 números y los diez filtros, 60 s y un hilo, tres semillas
+// Con "3 (n-2)" las vecindades son de miles de apuestas y un paso cambia muchas más cubiertas: ahí
+// llega más abajo algo más caliente. Con 54 números y los diez filtros, 60 s y un hilo, tres semillas
 // dieron 1.009, 1.015 y 1.013 a 0,30 frente a 1.015, 1.021 y 1.022 a 0,25 (1.018 y 1.019 a 0,35).
 constexpr double TemperaturaSinCiclosVecindadGrande = 0.30;
 // Entradas de las vecindades guardadas (4 bytes cada una, 640 MiB como mucho); con más, se enumeran en
@@ -78,7 +78,7 @@ class ProgramaTemperatura {
     // Avanza un paso con 'elegidas' apuestas y devuelve la temperatura de ese paso.
     double paso(std::size_t elegidas, std::int64_t mejorTamano) {
         if (elegidas >= ElegidasSinCiclos)
-            return cambios_ >= 2 ? TemperaturaSinCiclosVecindadGrande : TemperaturaSinCiclos;
+            return cambios_ == 2 ? TemperaturaSinCiclosVecindadGrande : TemperaturaSinCiclos;
         const auto b = static_cast<std::int64_t>(elegidas);
         if (templada_) {
             if (++enTemperatura_ >= largoFija_) recalentarCiclo();
