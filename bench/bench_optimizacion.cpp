@@ -1,18 +1,20 @@
 // Medida de "Optimizar": tiempo hasta los tamaños publicados (11, 12 y 13 números, "4 (n-1)"), tamaño
 // tras un presupuesto fijo sobre sistemas completos partiendo de la reducción de un ciclo, y las filas
-// filtradas "3 (n-2)" (54 números con los diez filtros, 30 con dos) con su pico de memoria. Cada caso corre en un proceso
-// hijo. Sin argumentos usa presupuestos cortos; "--completo" usa 60 s (120 s la base filtrada);
-// "x filtrada S" corre las filas filtradas S segundos (BENCH_FILTRADAS="54,30," elige); "x pasos N" da
-// los tamaños tras N pasos fijos por hilo (BENCH_CASOS="30/1,18/2," elige filas;
+// filtradas "3 (n-2)" (54 números con los diez filtros, 30 con dos) con su pico de memoria. Cada caso corre
+// en un proceso hijo. Sin argumentos usa presupuestos cortos; "--completo" usa 60 s (120 s la base filtrada).
+// "x filtrada S" corre las filas filtradas S segundos (BENCH_FILTRADAS="54,30," elige; BENCH_PASOS=N da N
+// pasos por hilo sin límite de tiempo y la huella de las apuestas, para ver que dos versiones dan lo mismo;
+// BENCH_SEMILLA=S cambia la semilla).
+// "x pasos N" da los tamaños tras N pasos fijos por hilo (BENCH_CASOS="30/1,18/2," elige filas).
 // BENCH_HILOS=N hilos, 1 si no se dice; BENCH_COOPERAR=0 corre una cadena suelta por hilo; BENCH_SIN_LISTAS=1
 // fuerza el camino sin vecindades guardadas; BENCH_PONDERADA=1 fuerza la búsqueda con pesos y
-// BENCH_PONDERADA=0 el recocido; sin él, la que elige "Optimizar").
+// BENCH_PONDERADA=0 el recocido; sin él, la que elige "Optimizar".
 #include "../tests/filtros/ConjuntosPrueba.h"
 #include "AjustesDiez.h"
 #include "EnHijo.h"
-#include "nucleo/Combinatoria.h"
-#include "disenos/Biblioteca.h"
 #include "busqueda/Optimizacion.h"
+#include "disenos/Biblioteca.h"
+#include "nucleo/Combinatoria.h"
 #include "sesion/Calculo.h"
 #include "sesion/OptimizacionSesion.h"
 #include "sesion/Sesion.h"
@@ -108,8 +110,7 @@ void TamanoTrasPresupuesto(double segundos, std::int64_t pasosFijos = 0) {
     else
         std::printf("\nTamaño tras %.0f s partiendo de un ciclo de \"Calcular\"\n", segundos);
     std::printf("hilos %d%s%s, %s\n", HilosBench(), std::getenv("BENCH_COOPERAR") ? ", cadenas sueltas" : "",
-                std::getenv("BENCH_SIN_LISTAS") ? ", sin vecindades guardadas" : "",
-                NombreMetodo());
+                std::getenv("BENCH_SIN_LISTAS") ? ", sin vecindades guardadas" : "", NombreMetodo());
     std::printf("%4s %8s %8s %8s %8s %7s %10s %9s %10s %12s %13s\n", "n", "tipo", "inicio", "tras", "tabla",
                 "simple", "pasos", "segundos", "pasos/s", "ult. mejora", "mayor espera");
     // 'tabla': el tamaño de referencia de esa fila (0 = sin dato); 'simple': lo que da en 60 s con un núcleo
@@ -201,6 +202,13 @@ void BaseFiltrada(double segundos) {
             PresupuestoOptimizacion presupuesto;
             presupuesto.segundos = segundos;
             presupuesto.hilos = HilosBench();
+            // Con pasos fijos, el mismo recorrido en dos versiones: la huella dice si dio lo mismo.
+            if (const char* p = std::getenv("BENCH_PASOS")) {
+                presupuesto.segundos = -1;
+                presupuesto.pasos = std::atoll(p);
+            }
+            if (const char* p = std::getenv("BENCH_SEMILLA"))
+                presupuesto.semilla = static_cast<std::uint32_t>(std::atoll(p));
             TrabajoOptimizacion trabajo = TrabajoDeSesion(s, presupuesto);
             trabajo.opciones.metodo = MetodoBench();
             // La preparación: desde el principio hasta que la búsqueda tiene su inicio.
@@ -213,15 +221,22 @@ void BaseFiltrada(double segundos) {
             } obs;
             obs.reloj.start();
             const ResultadoOptimizacion res = EjecutarTrabajo(trabajo, obs);
-            std::printf("preparación de \"Optimizar\" %.2f s, %.0f pasos, última mejora a %.1f s\n", obs.segundos,
-                        static_cast<double>(res.pasos), res.ultimaMejora);
+            std::uint64_t huella = 1469598103934665603ULL;
+            for (std::int64_t i = 1; i <= res.apuestas.filas(); ++i)
+                for (int k = 0; k < 5; ++k)
+                    huella = (huella ^ res.apuestas.fila(i)[k]) * 1099511628211ULL;
+            std::printf("preparación de \"Optimizar\" %.2f s, %.0f pasos en %.1f s, última mejora a %.1f s, "
+                        "huella %016llx\n",
+                        obs.segundos, static_cast<double>(res.pasos), res.segundos, res.ultimaMejora,
+                        static_cast<unsigned long long>(huella));
             std::fflush(stdout);
             return Cifras{static_cast<double>(s.apuestasCondicionadas), static_cast<double>(res.antes),
                           static_cast<double>(res.despues), calculo};
         });
-        std::printf("condicionadas %.0f, \"Calcular\" (un ciclo) %.0f apuestas en %.1f s, tras optimizar %.0f; "
-                    "pico de memoria %.0f MiB\n",
-                    r.a, r.b, r.d, r.c, static_cast<double>(r.picoKiB) / 1024.0);
+        std::printf(
+            "condicionadas %.0f, \"Calcular\" (un ciclo) %.0f apuestas en %.1f s, tras optimizar %.0f; "
+            "pico de memoria %.0f MiB\n",
+            r.a, r.b, r.d, r.c, static_cast<double>(r.picoKiB) / 1024.0);
         std::fflush(stdout);
     }
 }

@@ -349,6 +349,133 @@ class tst_optimizacion : public QObject {
         }
     }
 
+    // El voraz que completa un inicio cuenta lo que cubriría cada candidata sin recorrer su vecindad: elige
+    // lo mismo que contándola apuesta contra apuesta (la primera de las que más cubren, de las vecinas de
+    // la primera que falta), lleve la cadena las cuentas rápidas o no. Con estos tamaños mira todas las
+    // vecinas.
+    void vorazComoContando_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("14 números filtrados \"4 (n-1)\"") << 14 << 1;
+        QTest::newRow("16 números filtrados \"3 (n-2)\"") << 16 << 2;
+        QTest::newRow("12 números filtrados \"2 (n-3)\"") << 12 << 3;
+    }
+    void vorazComoContando() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        const TablaApuestas sistema = Sistema(n, true);
+        const PararOptimizacion nunca = [] { return false; };
+        TablasOptimizacion t(n, tipo);
+        QVERIFY(t.marcarCandidatas(sistema, nunca));
+        const std::vector<std::int32_t>& candidatas = t.candidatas();
+        const std::vector<std::int32_t> inicio = {candidatas[0], candidatas[candidatas.size() / 2]};
+        CadenaOptimizacion cadena(t, 0), rapida(t, 0, true);
+        QVERIFY(cadena.ponerElegidas(inicio) && rapida.ponerElegidas(inicio));
+        const auto requeridas = static_cast<std::int64_t>(candidatas.size());
+        QVERIFY(cadena.completarVoraz(requeridas, nunca) > 0);
+        QVERIFY(rapida.completarVoraz(requeridas, nunca) > 0);
+
+        const int h = 5 - tipo;
+        auto cubre = [&](std::int32_t a, std::int32_t b) { return Bits(t.mascara(a) & t.mascara(b)) >= h; };
+        std::vector<std::int32_t> elegidas = inicio;
+        std::set<std::int32_t> faltan(candidatas.begin(), candidatas.end());
+        auto anadir = [&](std::int32_t e) {
+            elegidas.push_back(e);
+            std::erase_if(faltan, [&](std::int32_t x) { return cubre(e, x); });
+        };
+        for (const std::int32_t e : inicio)
+            std::erase_if(faltan, [&](std::int32_t x) { return cubre(e, x); });
+        while (!faltan.empty()) {
+            const std::int32_t u = *faltan.begin();
+            std::int32_t mejor = u;
+            std::int64_t mejorCuenta = -1;
+            t.vecindad(u, [&](std::int32_t v) {
+                if (!t.candidata(v) || std::find(elegidas.begin(), elegidas.end(), v) != elegidas.end())
+                    return;
+                const auto cuenta =
+                    std::count_if(faltan.begin(), faltan.end(), [&](std::int32_t x) { return cubre(v, x); });
+                if (cuenta > mejorCuenta) {
+                    mejorCuenta = cuenta;
+                    mejor = v;
+                }
+            });
+            anadir(mejor);
+        }
+        QCOMPARE(cadena.elegidas(), elegidas);
+        QCOMPARE(rapida.elegidas(), elegidas);
+    }
+
+    // Una cadena con las cuentas rápidas (lo que falta por partes, lo que solo cubre cada elegida, las
+    // elegidas por partes de cuatro) ve y propone lo mismo que una que recorre vecindades tras cualquier
+    // serie de altas y bajas, con las vecindades guardadas o sin ellas, con pocas elegidas y con más que
+    // vecinas a un número tiene una apuesta.
+    void cuentasRapidasComoRecorriendo_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("listas");
+        QTest::newRow("14 números filtrados \"4 (n-1)\"") << 14 << 1 << true;
+        QTest::newRow("16 números filtrados \"3 (n-2)\"") << 16 << 2 << true;
+        QTest::newRow("16 números filtrados \"3 (n-2)\", sin listas") << 16 << 2 << false;
+        QTest::newRow("12 números filtrados \"2 (n-3)\"") << 12 << 3 << true;
+    }
+    void cuentasRapidasComoRecorriendo() {
+        QFETCH(int, n);
+        QFETCH(int, tipo);
+        QFETCH(bool, listas);
+        const TablaApuestas sistema = Sistema(n, true);
+        const PararOptimizacion nunca = [] { return false; };
+        TablasOptimizacion t(n, tipo);
+        QVERIFY(t.marcarCandidatas(sistema, nunca));
+        QVERIFY(t.prepararListas(listas ? std::int64_t(1) << 26 : 0, nunca));
+        QCOMPARE(t.conListas(), listas);
+        const std::vector<std::int32_t>& candidatas = t.candidatas();
+        CadenaOptimizacion lenta(t, 0), rapida(t, 0, true);
+        std::uint64_t azar = 12345;
+        auto alAzar = [&](std::size_t m) {
+            azar = azar * 6364136223846793005ULL + 1442695040888963407ULL;
+            return static_cast<std::size_t>((azar >> 33) % m);
+        };
+        for (int vez = 0; vez < 400; ++vez) {
+            const std::int32_t r = candidatas[alAzar(candidatas.size())];
+            const bool quitar = lenta.elegida(r) || (lenta.elegidas().size() > 90 && alAzar(3) == 0);
+            const std::int32_t q = lenta.elegida(r) || lenta.elegidas().empty()
+                                       ? r
+                                       : lenta.elegidas()[alAzar(lenta.elegidas().size())];
+            for (CadenaOptimizacion* c : {&lenta, &rapida}) {
+                if (quitar)
+                    c->quitar(q);
+                else
+                    c->anadir(r);
+            }
+            if (vez == 200) { // y volver a poner otras de golpe
+                const std::vector<std::int32_t> otras(candidatas.begin(), candidatas.begin() + 5);
+                QVERIFY(lenta.ponerElegidas(otras) && rapida.ponerElegidas(otras));
+            }
+            QCOMPARE(rapida.elegidas(), lenta.elegidas());
+            QCOMPARE(rapida.faltan(), lenta.faltan());
+            if (lenta.elegidas().empty()) continue;
+            QCOMPARE(rapida.menosNecesaria(1, nunca), lenta.menosNecesaria(1, nunca));
+            for (int k = 0; k < 8; ++k) {
+                const std::int32_t sale = lenta.elegidas()[alAzar(lenta.elegidas().size())];
+                const std::int32_t entra = candidatas[alAzar(candidatas.size())];
+                if (lenta.elegida(entra)) continue;
+                QCOMPARE(rapida.diferencia(sale, entra), lenta.diferencia(sale, entra));
+            }
+            if (lenta.faltan() == 0) continue;
+            Proponente a, b;
+            a.az.reiniciar(static_cast<std::uint32_t>(vez));
+            b.az.reiniciar(static_cast<std::uint32_t>(vez));
+            for (int k = 0; k < 8; ++k) {
+                const std::int32_t u = lenta.faltaAlAzar(a);
+                QCOMPARE(rapida.faltaAlAzar(b), u);
+                std::int32_t saleA = -1, entraA = -1, saleB = -1, entraB = -1;
+                QCOMPARE(rapida.movimiento(b, u, saleB, entraB), lenta.movimiento(a, u, saleA, entraA));
+                QCOMPARE(saleB, saleA);
+                QCOMPARE(entraB, entraA);
+            }
+        }
+    }
+
     // La misma semilla, los mismos hilos y los mismos pasos dan las mismas apuestas, con las vecindades
     // guardadas o enumeradas en cada paso (lo que pasa por encima de 42 números en "4 (n-1)" y de 26 en
     // "3 (n-2)"), forzado aquí con un límite de listas 0. Con un inicio a medias pasa antes por el voraz,

@@ -60,7 +60,7 @@ class CadenaPonderada final : public CadenaBusqueda {
   public:
     CadenaPonderada(const TablasOptimizacion& t, const MetaOptimizacion& m, std::uint32_t semilla,
                     std::int64_t cadaCuanto)
-        : t_(t), m_(m), cadaCuanto_(cadaCuanto) {
+        : t_(t), m_(m), cadaCuanto_(cadaCuanto), partes_(t.numeros(), t.comunes()), porCuatro_(t.numeros()) {
         az_.reiniciar(semilla);
         const auto total = static_cast<std::size_t>(t.totalApuestas());
         cuenta_.assign(total, NoCandidata);
@@ -69,6 +69,7 @@ class CadenaPonderada final : public CadenaBusqueda {
         posFalta_.assign(total, -1);
         pos_.assign(total, -1);
         tabu_.assign(total, -1);
+        posUnica_.assign(total, -1);
         for (const std::int32_t r : t.candidatas()) {
             cuenta_[static_cast<std::size_t>(r)] = 0;
             meterFalta(r);
@@ -139,6 +140,8 @@ class CadenaPonderada final : public CadenaBusqueda {
         elegidas_.push_back(r);
         perdida_.push_back(0);
         desde_.push_back(pasos_);
+        if (unicas_.size() <= i) unicas_.resize(i + 1);
+        porCuatro_.cambiar(t_.mascara(r), 1);
         t_.vecindad(r, [&](std::int32_t x) {
             const auto ix = static_cast<std::size_t>(x);
             std::int32_t& k = cuenta_[ix];
@@ -147,25 +150,33 @@ class CadenaPonderada final : public CadenaBusqueda {
             if (++k == 1) {
                 sacarFalta(x);
                 perdida_[i] += peso_[ix];
+                meterUnica(i, x);
             } else if (k == 2) {
-                perdida_[static_cast<std::size_t>(pos_[static_cast<std::size_t>(unaSola_[ix] ^ r)])] -=
-                    peso_[ix];
+                const auto otra = static_cast<std::size_t>(pos_[static_cast<std::size_t>(unaSola_[ix] ^ r)]);
+                perdida_[otra] -= peso_[ix];
+                sacarUnica(otra, x);
             }
         });
     }
     void quitar(std::int32_t r) {
+        porCuatro_.cambiar(t_.mascara(r), -1);
         t_.vecindad(r, [&](std::int32_t x) {
             const auto ix = static_cast<std::size_t>(x);
             std::int32_t& k = cuenta_[ix];
             if (k == NoCandidata) return;
             unaSola_[ix] ^= r;
-            if (--k == 0)
+            if (--k == 0) {
                 meterFalta(x);
-            else if (k == 1)
-                perdida_[static_cast<std::size_t>(pos_[static_cast<std::size_t>(unaSola_[ix])])] += peso_[ix];
+            } else if (k == 1) {
+                const auto otra = static_cast<std::size_t>(pos_[static_cast<std::size_t>(unaSola_[ix])]);
+                perdida_[otra] += peso_[ix];
+                meterUnica(otra, x);
+            }
         });
         const auto i = static_cast<std::size_t>(pos_[static_cast<std::size_t>(r)]);
         const std::int32_t ultima = elegidas_.back();
+        unicas_[i].vaciar();
+        std::swap(unicas_[i], unicas_[elegidas_.size() - 1]);
         elegidas_[i] = ultima;
         perdida_[i] = perdida_.back();
         desde_[i] = desde_.back();
@@ -189,12 +200,10 @@ class CadenaPonderada final : public CadenaBusqueda {
         return mejor < elegidas_.size() ? elegidas_[mejor] : menosNecesaria(false);
     }
 
+    // Peso de lo que falta y cubriría v (no elegida): por partes, sin recorrer su vecindad.
     std::int64_t ganancia(std::int32_t v) const {
-        std::int64_t g = 0;
-        t_.vecindad(v, [&](std::int32_t x) {
-            if (cuenta_[static_cast<std::size_t>(x)] == 0) g += peso_[static_cast<std::size_t>(x)];
-        });
-        return g;
+        const auto iv = static_cast<std::size_t>(v);
+        return partes_.cubriria(t_.mascara(v)) + (cuenta_[iv] == 0 ? partes_.ultimo() * peso_[iv] : 0);
     }
 
     // Una candidata no elegida que cambia de 1 a 'cambios' números de u; −1 si la que sale no vale.
@@ -221,10 +230,10 @@ class CadenaPonderada final : public CadenaBusqueda {
         const std::uint64_t me = t_.mascara(entra);
         const int h = t_.comunes();
         std::int64_t g = 0;
-        t_.vecindad(sale, [&](std::int32_t x) {
-            if (cuenta_[static_cast<std::size_t>(x)] == 1 && Bits(t_.mascara(x) & me) < h)
-                g -= peso_[static_cast<std::size_t>(x)];
-        });
+        // Lo que solo cubre 'sale' está en su lista.
+        const Unicas& u = unicas_[static_cast<std::size_t>(pos_[static_cast<std::size_t>(sale)])];
+        for (std::size_t k = 0; k < u.rangos.size(); ++k)
+            if (Bits(u.mascaras[k] & me) < h) g -= peso_[static_cast<std::size_t>(u.rangos[k])];
         return g + ganancia(entra);
     }
 
@@ -243,9 +252,10 @@ class CadenaPonderada final : public CadenaBusqueda {
         std::int32_t sale = -1;
         if (az_.fraccion() < 0.9) {
             cercanas_.clear();
-            t_.candidatasAUno(entra, [&](std::int32_t w) {
-                if (pos_[static_cast<std::size_t>(w)] >= 0) cercanas_.push_back(w);
-            });
+            porCuatro_.cercanas(
+                t_.mascara(entra), [&](std::uint64_t m) { return t_.rangoMascara(m); },
+                [&](std::int32_t w) { return pos_[static_cast<std::size_t>(w)] >= 0; },
+                [&](std::int32_t w) { cercanas_.push_back(w); });
             if (!cercanas_.empty())
                 sale = cercanas_[static_cast<std::size_t>(azar(static_cast<std::int64_t>(cercanas_.size())))];
         }
@@ -305,14 +315,17 @@ class CadenaPonderada final : public CadenaBusqueda {
         if (reducir_) reducirPesos();
     }
     void subir(std::int32_t x) {
+        if (cuenta_[static_cast<std::size_t>(x)] == 0) partes_.cambiar(t_.mascara(x), 1);
         if (++peso_[static_cast<std::size_t>(x)] >= PesoMaximo) reducir_ = true;
     }
     // Todos a la mitad y las pérdidas contadas de nuevo.
     void reducirPesos() {
         reducir_ = false;
+        partes_.vaciar();
         for (const std::int32_t r : t_.candidatas()) {
             std::uint32_t& w = peso_[static_cast<std::size_t>(r)];
             w = (w + 1) / 2;
+            if (cuenta_[static_cast<std::size_t>(r)] == 0) partes_.cambiar(t_.mascara(r), w);
         }
         for (std::size_t i = 0; i < elegidas_.size(); ++i) {
             perdida_[i] = 0;
@@ -323,11 +336,30 @@ class CadenaPonderada final : public CadenaBusqueda {
         }
     }
 
+    void meterUnica(std::size_t i, std::int32_t x) {
+        Unicas& u = unicas_[i];
+        posUnica_[static_cast<std::size_t>(x)] = static_cast<std::int32_t>(u.rangos.size());
+        u.rangos.push_back(x);
+        u.mascaras.push_back(t_.mascara(x));
+    }
+    void sacarUnica(std::size_t i, std::int32_t x) {
+        Unicas& u = unicas_[i];
+        const auto p = static_cast<std::size_t>(posUnica_[static_cast<std::size_t>(x)]);
+        const std::int32_t ultima = u.rangos.back();
+        u.rangos[p] = ultima;
+        u.mascaras[p] = u.mascaras.back();
+        posUnica_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(p);
+        u.rangos.pop_back();
+        u.mascaras.pop_back();
+    }
+
     void meterFalta(std::int32_t r) {
+        partes_.cambiar(t_.mascara(r), peso_[static_cast<std::size_t>(r)]);
         posFalta_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(faltan_.size());
         faltan_.push_back(r);
     }
     void sacarFalta(std::int32_t r) {
+        partes_.cambiar(t_.mascara(r), -static_cast<std::int64_t>(peso_[static_cast<std::size_t>(r)]));
         const auto p = static_cast<std::size_t>(posFalta_[static_cast<std::size_t>(r)]);
         const std::int32_t ultima = faltan_.back();
         faltan_[p] = ultima;
@@ -343,6 +375,19 @@ class CadenaPonderada final : public CadenaBusqueda {
     std::vector<std::int32_t> cercanas_;
     std::vector<std::int32_t> cuenta_, unaSola_, posFalta_, pos_, faltan_, elegidas_;
     std::vector<std::uint32_t> peso_;
+    // El peso de lo que falta, por partes; por hueco de elegida, lo que solo cubre ella (y su sitio ahí).
+    FaltanPorPartesDe<std::int64_t> partes_;
+    struct Unicas {
+        std::vector<std::int32_t> rangos;
+        std::vector<std::uint64_t> mascaras;
+        void vaciar() {
+            rangos.clear();
+            mascaras.clear();
+        }
+    };
+    std::vector<Unicas> unicas_;
+    ElegidasPorCuatro porCuatro_;
+    std::vector<std::int32_t> posUnica_;
     std::vector<std::int64_t> tabu_;            // paso hasta el que no se toca
     std::vector<std::int64_t> perdida_, desde_; // por elegida, en su orden
     bool entero_ = false;                       // paso entero o paso de cambio, según el tamaño

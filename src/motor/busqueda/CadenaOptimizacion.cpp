@@ -132,17 +132,40 @@ void TablasOptimizacion::soltarListas() {
     finUno_ = {};
 }
 
-CadenaOptimizacion::CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla) : t_(tablas) {
+CadenaOptimizacion::CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla, bool rapidas)
+    : t_(tablas) {
     propio_.az.reiniciar(semilla);
     const auto total = static_cast<std::size_t>(t_.totalApuestas());
     cuenta_.assign(total, NoCandidata);
     posFalta_.assign(total, -1);
     hueco_.assign(total, -1);
+    if (rapidas) {
+        partes_.emplace(t_.numeros(), t_.comunes());
+        porCuatro_.emplace(t_.numeros());
+        cubrenXor_.assign(total, 0);
+        posUnica_.assign(total, -1);
+        for (const std::int32_t x : t_.candidatas()) {
+            cuenta_[static_cast<std::size_t>(x)] = 0;
+            partes_->cambiar(t_.mascara(x), 1);
+        }
+    }
     ponerElegidas({});
 }
 
 bool CadenaOptimizacion::ponerElegidas(const std::vector<std::int32_t>& elegidas,
                                        const PararOptimizacion& parar) {
+    if (partes_) {
+        // Las que ahora están cubiertas vuelven a faltar.
+        for (const std::int32_t x : t_.candidatas()) {
+            if (cuenta_[static_cast<std::size_t>(x)] == 0) continue;
+            partes_->cambiar(t_.mascara(x), 1);
+            cubrenXor_[static_cast<std::size_t>(x)] = 0;
+        }
+        for (Unicas& u : unicas_)
+            u.vaciar();
+        for (const std::int32_t r : elegidas_)
+            porCuatro_->cambiar(t_.mascara(r), -1);
+    }
     for (const std::int32_t r : elegidas_)
         hueco_[static_cast<std::size_t>(r)] = -1;
     elegidas_.clear();
@@ -163,9 +186,28 @@ bool CadenaOptimizacion::ponerElegidas(const std::vector<std::int32_t>& elegidas
 }
 
 void CadenaOptimizacion::anadir(std::int32_t r) {
-    hueco_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(elegidas_.size());
+    const auto hueco = elegidas_.size();
+    hueco_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(hueco);
     elegidas_.push_back(r);
     mascaras_.push_back(t_.mascara(r));
+    if (partes_) {
+        if (unicas_.size() <= hueco) unicas_.resize(hueco + 1);
+        porCuatro_->cambiar(t_.mascara(r), 1);
+        t_.vecindad(r, [&](std::int32_t s) {
+            const auto i = static_cast<std::size_t>(s);
+            std::int32_t& k = cuenta_[i];
+            if (k == NoCandidata) return;
+            if (k == 0) {
+                sacarFalta(s);
+                meterUnica(hueco, s);
+            } else if (k == 1) {
+                sacarUnica(s);
+            }
+            ++k;
+            cubrenXor_[i] ^= r;
+        });
+        return;
+    }
     t_.vecindad(r, [&](std::int32_t s) {
         std::int32_t& k = cuenta_[static_cast<std::size_t>(s)];
         if (k == NoCandidata) return;
@@ -175,6 +217,32 @@ void CadenaOptimizacion::anadir(std::int32_t r) {
 
 void CadenaOptimizacion::quitar(std::int32_t r) {
     const auto hueco = static_cast<std::size_t>(hueco_[static_cast<std::size_t>(r)]);
+    if (partes_) {
+        porCuatro_->cambiar(t_.mascara(r), -1);
+        // Lo que cubría solo ella vuelve a faltar; lo que cubría con otra pasa a ser solo de la otra.
+        t_.vecindad(r, [&](std::int32_t s) {
+            const auto i = static_cast<std::size_t>(s);
+            std::int32_t& k = cuenta_[i];
+            if (k == NoCandidata) return;
+            cubrenXor_[i] ^= r;
+            if (--k == 0) {
+                meterFalta(s);
+                posUnica_[i] = -1;
+            } else if (k == 1) {
+                meterUnica(static_cast<std::size_t>(hueco_[static_cast<std::size_t>(cubrenXor_[i])]), s);
+            }
+        });
+        unicas_[hueco].vaciar();
+        std::swap(unicas_[hueco], unicas_[elegidas_.size() - 1]);
+        const std::int32_t ultima = elegidas_.back();
+        elegidas_[hueco] = ultima;
+        mascaras_[hueco] = mascaras_.back();
+        hueco_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(hueco);
+        elegidas_.pop_back();
+        mascaras_.pop_back();
+        hueco_[static_cast<std::size_t>(r)] = -1;
+        return;
+    }
     const std::int32_t ultima = elegidas_.back();
     elegidas_[hueco] = ultima;
     mascaras_[hueco] = mascaras_.back();
@@ -193,6 +261,14 @@ std::int64_t CadenaOptimizacion::diferencia(std::int32_t sale, std::int32_t entr
     const std::uint64_t me = t_.mascara(entra);
     const int h = t_.comunes();
     std::int64_t d = 0;
+    if (partes_) {
+        // Las que solo cubre 'sale' están en su lista: no hace falta recorrer ninguna vecindad.
+        for (const std::uint64_t m :
+             unicas_[static_cast<std::size_t>(hueco_[static_cast<std::size_t>(sale)])].mascaras)
+            d -= Bits(m & me) < h;
+        return d + partes_->cubriria(me) +
+               partes_->ultimo() * (cuenta_[static_cast<std::size_t>(entra)] == 0);
+    }
     t_.vecindad(sale, [&](std::int32_t x) {
         d -= cuenta_[static_cast<std::size_t>(x)] == 1 && Bits(t_.mascara(x) & me) < h;
     });
@@ -208,7 +284,11 @@ std::int32_t CadenaOptimizacion::menosNecesaria(std::int64_t cadaCuanto,
     for (const std::int32_t r : elegidas_) {
         if (++vistas % cadaCuanto == 0 && parar()) return -1;
         std::int64_t perdida = 0;
-        t_.vecindad(r, [&](std::int32_t s) { perdida += cuenta_[static_cast<std::size_t>(s)] == 1; });
+        if (partes_)
+            perdida = static_cast<std::int64_t>(
+                unicas_[static_cast<std::size_t>(hueco_[static_cast<std::size_t>(r)])].rangos.size());
+        else
+            t_.vecindad(r, [&](std::int32_t s) { perdida += cuenta_[static_cast<std::size_t>(s)] == 1; });
         if (menor < 0 || perdida < menor) {
             menor = perdida;
             mejor = r;
@@ -247,9 +327,14 @@ bool CadenaOptimizacion::desdeUnaQueCubre(Proponente& p, std::uint64_t mu, std::
         const std::int32_t v = vecinaAlAzar(p, mu);
         if (v < 0) continue;
         p.cercanas.clear();
-        t_.candidatasAUno(v, [&](std::int32_t w) {
-            if (elegida(w)) p.cercanas.push_back(w);
-        });
+        if (porCuatro_)
+            porCuatro_->cercanas(
+                t_.mascara(v), [&](std::uint64_t m) { return t_.rangoMascara(m); },
+                [&](std::int32_t w) { return elegida(w); }, [&](std::int32_t w) { p.cercanas.push_back(w); });
+        else
+            t_.candidatasAUno(v, [&](std::int32_t w) {
+                if (elegida(w)) p.cercanas.push_back(w);
+            });
         if (p.cercanas.empty()) continue;
         sale = p.cercanas[static_cast<std::size_t>(p.azar(static_cast<std::int64_t>(p.cercanas.size())))];
         entra = v;
@@ -308,6 +393,17 @@ std::int64_t CadenaOptimizacion::completarVoraz(std::int64_t requeridas, const P
     const std::int64_t miradas =
         std::clamp(TrabajoVoraz / t_.vecindadMaxima(), MiradasVorazMinimas, MiradasVoraz);
     const std::int64_t salto = std::max<std::int64_t>(1, t_.vecindadMaxima() / miradas);
+    if (cubiertas() >= requeridas) return 0;
+    // Con la cuenta por partes ya llevada, la misma; si no, una para el voraz.
+    std::optional<FaltanPorPartes> propias;
+    if (!partes_) {
+        propias.emplace(t_.numeros(), t_.comunes());
+        for (std::size_t i = 0; i < faltan_.size(); ++i) {
+            if ((i + 1) % CadaFilas == 0 && parar()) return -1;
+            propias->cambiar(t_.mascara(faltan_[i]), 1);
+        }
+    }
+    FaltanPorPartes& partes = partes_ ? *partes_ : *propias;
     while (cubiertas() < requeridas) {
         if (parar()) return -1;
         // Las cubiertas no se descubren al añadir: el cursor solo avanza.
@@ -321,25 +417,51 @@ std::int64_t CadenaOptimizacion::completarVoraz(std::int64_t requeridas, const P
             // Solo cuentan las candidatas: con las vecindades guardadas no se ven las demás, y el voraz
             // tiene que elegir lo mismo con ellas o sin ellas.
             if (!t_.candidata(v) || vistas++ % salto != 0 || elegida(v)) return;
-            std::int64_t ganancia = 0;
-            t_.vecindad(v, [&](std::int32_t x) { ganancia += cuenta_[static_cast<std::size_t>(x)] == 0; });
+            const std::int64_t ganancia = partes.cubriria(t_.mascara(v)) +
+                                          partes.ultimo() * (cuenta_[static_cast<std::size_t>(v)] == 0);
             if (ganancia > mejorGanancia) {
                 mejorGanancia = ganancia;
                 mejor = v;
             }
         });
+        if (propias)
+            t_.vecindad(mejor, [&](std::int32_t x) {
+                if (cuenta_[static_cast<std::size_t>(x)] == 0) propias->cambiar(t_.mascara(x), -1);
+            });
         anadir(mejor);
         ++anadidas;
     }
     return anadidas;
 }
 
+void CadenaOptimizacion::meterUnica(std::size_t hueco, std::int32_t x) {
+    Unicas& u = unicas_[hueco];
+    posUnica_[static_cast<std::size_t>(x)] = static_cast<std::int32_t>(u.rangos.size());
+    u.rangos.push_back(x);
+    u.mascaras.push_back(t_.mascara(x));
+}
+
+void CadenaOptimizacion::sacarUnica(std::int32_t x) {
+    Unicas& u = unicas_[static_cast<std::size_t>(
+        hueco_[static_cast<std::size_t>(cubrenXor_[static_cast<std::size_t>(x)])])];
+    const auto pos = static_cast<std::size_t>(posUnica_[static_cast<std::size_t>(x)]);
+    const std::int32_t ultima = u.rangos.back();
+    u.rangos[pos] = ultima;
+    u.mascaras[pos] = u.mascaras.back();
+    posUnica_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(pos);
+    u.rangos.pop_back();
+    u.mascaras.pop_back();
+    posUnica_[static_cast<std::size_t>(x)] = -1;
+}
+
 void CadenaOptimizacion::meterFalta(std::int32_t r) {
+    if (partes_) partes_->cambiar(t_.mascara(r), 1);
     posFalta_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(faltan_.size());
     faltan_.push_back(r);
 }
 
 void CadenaOptimizacion::sacarFalta(std::int32_t r) {
+    if (partes_) partes_->cambiar(t_.mascara(r), -1);
     const auto pos = static_cast<std::size_t>(posFalta_[static_cast<std::size_t>(r)]);
     const std::int32_t ultima = faltan_.back();
     faltan_[pos] = ultima;

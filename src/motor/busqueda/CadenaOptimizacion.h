@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Pregunta de parada de las partes largas: true = dejarlo.
@@ -33,6 +34,153 @@ inline void PosicionesDeMascara(std::uint64_t m, std::uint8_t* p) {
         m &= m - 1;
     }
 }
+
+// Las partes de j de cinco posiciones, como máscaras de 5 bits: las C(5, j) primeras de la fila j.
+struct TablaPartes {
+    std::uint8_t sel[6][10] = {};
+    int cuantas[6] = {};
+    constexpr TablaPartes() {
+        for (std::uint8_t m = 0; m < 32; ++m) {
+            const int j = Bits(m);
+            sel[j][cuantas[j]++] = m;
+        }
+    }
+};
+inline constexpr TablaPartes PartesDeCinco{};
+
+// Lo que cubriría una apuesta, sin recorrer su vecindad: por cada parte de j números (j de h a 4), cuántas
+// de las que faltan la contienen. Una que falta y comparte k ≥ h números con la apuesta contiene C(k, j)
+// de sus partes de j; con los coeficientes (−1)^(j−h)·C(j−1, h−1) cada una suma exactamente 1 (la
+// apuesta misma, k = 5, lleva además el de j = 5, ultimo()). Así se cuenta una candidata con 25 sumas
+// como mucho en vez de recorrer su vecindad (12.006 entradas con 54 números en "3 (n-2)"), con el mismo
+// resultado: con 54 números y los diez filtros, el voraz del inicio de la biblioteca pasó de 9,3 s a 1,4 s.
+// Con T de 64 bits cuenta pesos en lugar de apuestas (la búsqueda con pesos).
+template <class T> class FaltanPorPartesDe {
+  public:
+    FaltanPorPartesDe(int n, int h) : h_(h) {
+        for (int a = 0; a <= 64; ++a)
+            for (int b = 0; b <= 5; ++b)
+                binomio_[a][b] = b == 0 ? 1 : a == 0 ? 0 : binomio_[a - 1][b - 1] + binomio_[a - 1][b];
+        for (int j = h; j <= 4; ++j) {
+            cuenta_[j].assign(static_cast<std::size_t>(binomio_[n][j]), 0);
+            coeficiente_[j] = Coeficiente(j, h);
+        }
+        ultimo_ = Coeficiente(5, h);
+    }
+    // Una que falta entra (d = 1, o su peso) o deja de faltar (d = −1, o menos su peso).
+    void cambiar(std::uint64_t m, T d) {
+        std::uint8_t p[5];
+        PosicionesDeMascara(m, p);
+        for (int j = h_; j <= 4; ++j)
+            for (const std::uint8_t sel : Partes(j))
+                cuenta_[j][rango(p, sel)] += d;
+    }
+    // Las que faltan que comparten de h a 4 números con la apuesta de máscara m.
+    std::int64_t cubriria(std::uint64_t m) const {
+        std::uint8_t p[5];
+        PosicionesDeMascara(m, p);
+        std::int64_t total = 0;
+        for (int j = h_; j <= 4; ++j) {
+            std::int64_t s = 0;
+            for (const std::uint8_t sel : Partes(j))
+                s += cuenta_[j][rango(p, sel)];
+            total += coeficiente_[j] * s;
+        }
+        return total;
+    }
+    // El coeficiente de la apuesta misma, si falta.
+    std::int64_t ultimo() const { return ultimo_; }
+    void vaciar() {
+        for (auto& c : cuenta_)
+            std::fill(c.begin(), c.end(), 0);
+    }
+
+  private:
+    // (−1)^(j−h)·C(j−1, h−1)
+    static std::int64_t Coeficiente(int j, int h) {
+        std::int64_t c = 1;
+        for (int i = 0; i < h - 1; ++i)
+            c = c * (j - 1 - i) / (i + 1);
+        return (j - h) % 2 == 0 ? c : -c;
+    }
+    // Rango colexicográfico de la parte 'sel' (máscara de 5 bits) de las posiciones p.
+    std::size_t rango(const std::uint8_t* p, std::uint8_t sel) const {
+        std::int64_t r = 0;
+        int i = 0;
+        for (int k = 0; k < 5; ++k)
+            if (sel >> k & 1) r += binomio_[p[k]][++i];
+        return static_cast<std::size_t>(r);
+    }
+    struct Fila {
+        const std::uint8_t* b;
+        const std::uint8_t* e;
+        const std::uint8_t* begin() const { return b; }
+        const std::uint8_t* end() const { return e; }
+    };
+    static Fila Partes(int j) {
+        return {PartesDeCinco.sel[j], PartesDeCinco.sel[j] + PartesDeCinco.cuantas[j]};
+    }
+
+    int h_;
+    std::int64_t binomio_[65][6];
+    std::vector<T> cuenta_[5];
+    std::int64_t coeficiente_[5] = {};
+    std::int64_t ultimo_ = 1;
+};
+using FaltanPorPartes = FaltanPorPartesDe<std::int32_t>;
+
+// Cuántas elegidas contienen cada parte de cuatro números: las elegidas a un número de una apuesta v
+// son las que contienen una de sus cinco partes de cuatro (cada una, exactamente una). Así se listan sin
+// recorrer las 5·(n − 5) vecinas de v, en el mismo orden que Vecindario::intercambios(p, 1): por la
+// posición que sale, de la última a la primera, y por el número que entra, de menor a mayor.
+class ElegidasPorCuatro {
+  public:
+    explicit ElegidasPorCuatro(int n) : n_(n) {
+        for (int a = 0; a <= 64; ++a)
+            for (int b = 0; b <= 5; ++b)
+                binomio_[a][b] = b == 0 ? 1 : a == 0 ? 0 : binomio_[a - 1][b - 1] + binomio_[a - 1][b];
+        cuenta_.assign(static_cast<std::size_t>(binomio_[n][4]), 0);
+    }
+    void cambiar(std::uint64_t m, int d) {
+        std::uint8_t p[5];
+        PosicionesDeMascara(m, p);
+        for (int quita = 0; quita < 5; ++quita)
+            cuenta_[rango(p, quita)] = static_cast<std::uint8_t>(cuenta_[rango(p, quita)] + d);
+    }
+    // f(rango) de cada elegida a un número de la apuesta de máscara mv (que no es elegida); rangoDe da el
+    // rango de una máscara y elegida dice si lo es.
+    template <class R, class E, class F>
+    void cercanas(std::uint64_t mv, R&& rangoDe, E&& elegida, F&& f) const {
+        std::uint8_t p[5];
+        PosicionesDeMascara(mv, p);
+        for (int quita = 4; quita >= 0; --quita) {
+            int quedan = cuenta_[rango(p, quita)];
+            if (quedan == 0) continue;
+            const std::uint64_t parte = mv & ~(std::uint64_t(1) << p[quita]);
+            for (int x = 0; x < n_ && quedan > 0; ++x) {
+                if (mv >> x & 1) continue;
+                const std::int32_t w = rangoDe(parte | std::uint64_t(1) << x);
+                if (!elegida(w)) continue;
+                --quedan;
+                f(w);
+            }
+        }
+    }
+
+  private:
+    // Rango colexicográfico de las posiciones p sin la de índice 'quita'.
+    std::size_t rango(const std::uint8_t* p, int quita) const {
+        std::int64_t r = 0;
+        int i = 0;
+        for (int k = 0; k < 5; ++k)
+            if (k != quita) r += binomio_[p[k]][++i];
+        return static_cast<std::size_t>(r);
+    }
+
+    int n_;
+    std::int64_t binomio_[65][6];
+    std::vector<std::uint8_t> cuenta_;
+};
 
 class TablasOptimizacion {
   public:
@@ -167,7 +315,13 @@ struct Proponente {
 // generador. Cada paso cambia una elegida por una candidata que cubre una que falta.
 class CadenaOptimizacion {
   public:
-    CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla);
+    // Con 'rapidas' lleva además la cuenta de las que faltan por partes (FaltanPorPartes), por cada
+    // elegida las que solo cubre ella, y las elegidas por partes de cuatro (ElegidasPorCuatro):
+    // diferencia(), menosNecesaria() y movimiento() no recorren vecindades, a cambio de algo más de
+    // trabajo al añadir y quitar y de 8 bytes más por apuesta del sistema. Da lo mismo con los mismos
+    // pasos; el recocido da de 1,3 a 4 veces más pasos por segundo de 15 a 30 números, y 10 veces más con
+    // 54 números y los diez filtros.
+    CadenaOptimizacion(const TablasOptimizacion& tablas, std::uint32_t semilla, bool rapidas = false);
 
     void anadir(std::int32_t r);
     void quitar(std::int32_t r);
@@ -202,6 +356,8 @@ class CadenaOptimizacion {
     bool desdeUnaQueCubre(Proponente& p, std::uint64_t mu, std::int32_t& sale, std::int32_t& entra) const;
     void meterFalta(std::int32_t r);
     void sacarFalta(std::int32_t r);
+    void meterUnica(std::size_t hueco, std::int32_t x);
+    void sacarUnica(std::int32_t x);
 
     const TablasOptimizacion& t_;
     Proponente propio_;                // el de la cadena cuando corre sola
@@ -212,4 +368,20 @@ class CadenaOptimizacion {
     std::vector<std::int32_t> elegidas_;
     std::vector<std::uint64_t> mascaras_;
     std::int32_t cursorVoraz_ = 0;
+    // Con 'rapidas': las que faltan por partes; por candidata, el o exclusivo de las elegidas que la
+    // cubren (con una sola, es ella) y su sitio en la lista de esa; por hueco de elegida, lo que solo
+    // cubre ella; las elegidas por partes de cuatro.
+    struct Unicas {
+        std::vector<std::int32_t> rangos;
+        std::vector<std::uint64_t> mascaras;
+        void vaciar() {
+            rangos.clear();
+            mascaras.clear();
+        }
+    };
+    std::optional<FaltanPorPartes> partes_;
+    std::optional<ElegidasPorCuatro> porCuatro_;
+    std::vector<std::int32_t> cubrenXor_;
+    std::vector<std::int32_t> posUnica_;
+    std::vector<Unicas> unicas_;
 };

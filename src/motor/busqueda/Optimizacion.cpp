@@ -55,6 +55,10 @@ constexpr std::size_t ElegidasGrande = 200;
 constexpr std::int64_t NivelesPorCiclo = 27; // de 0,6 a 0,15 bajando un 5 % cada vez
 constexpr std::size_t ElegidasSinCiclos = 600;
 constexpr double TemperaturaSinCiclos = 0.25;
+// Con "3 (n-2)" las vecindades son de miles de apuestas y un paso cambia muchas más cubiertas: ahí
+// llega más abajo algo más caliente. Con 54 números y los diez filtros, 60 s y un hilo, tres semillas
+// dieron 1.009, 1.015 y 1.013 a 0,30 frente a 1.015, 1.021 y 1.022 a 0,25 (1.018 y 1.019 a 0,35).
+constexpr double TemperaturaSinCiclosVecindadGrande = 0.30;
 // Entradas de las vecindades guardadas (4 bytes cada una, 640 MiB como mucho); con más, se enumeran en
 // cada paso. Llega a 42 números en "4 (n-1)" y a 26 en "3 (n-2)": enumerar es más lento por paso (26
 // números "3 (n-2)", dos hilos: 235.000 pasos/s enumerando, 551.000 guardadas, pico 575 MiB). Con
@@ -69,11 +73,12 @@ constexpr std::int64_t SinLimite = std::numeric_limits<std::int64_t>::max();
 // larga como el ciclo, el doble (hasta 16 veces) si el ciclo y la fase anteriores no bajaron de tamaño.
 class ProgramaTemperatura {
   public:
-    explicit ProgramaTemperatura(std::int64_t tamano) : tamanoAlCalentar_(tamano) {}
+    ProgramaTemperatura(std::int64_t tamano, int cambios) : cambios_(cambios), tamanoAlCalentar_(tamano) {}
 
     // Avanza un paso con 'elegidas' apuestas y devuelve la temperatura de ese paso.
     double paso(std::size_t elegidas, std::int64_t mejorTamano) {
-        if (elegidas >= ElegidasSinCiclos) return TemperaturaSinCiclos;
+        if (elegidas >= ElegidasSinCiclos)
+            return cambios_ == 2 ? TemperaturaSinCiclosVecindadGrande : TemperaturaSinCiclos;
         const auto b = static_cast<std::int64_t>(elegidas);
         if (templada_) {
             if (++enTemperatura_ >= largoFija_) recalentarCiclo();
@@ -92,7 +97,7 @@ class ProgramaTemperatura {
         return t_;
     }
     // Empieza de cero, como una cadena nueva de ese tamaño.
-    void recalentar(std::int64_t mejorTamano) { *this = ProgramaTemperatura(mejorTamano); }
+    void recalentar(std::int64_t mejorTamano) { *this = ProgramaTemperatura(mejorTamano, cambios_); }
 
   private:
     void recalentarCiclo() {
@@ -101,6 +106,7 @@ class ProgramaTemperatura {
         t_ = TemperaturaInicial;
     }
 
+    int cambios_; // tipo de la reducción
     double t_ = TemperaturaInicial;
     std::int64_t enTemperatura_ = 0;
     bool templada_ = false;
@@ -229,7 +235,7 @@ class Busqueda final : public CadenaBusqueda {
   public:
     Busqueda(const TablasOptimizacion& t, const MetaOptimizacion& m, std::uint32_t semilla,
              std::int64_t cadaCuanto)
-        : cad_(t, semilla), m_(m), cadaCuanto_(cadaCuanto), prog_(0) {}
+        : cad_(t, semilla, true), m_(m), cadaCuanto_(cadaCuanto), prog_(0, t.cambios()) {}
 
     // Pone el inicio; false si 'parar' lo pidió a mitad.
     bool empezar(const std::vector<std::int32_t>& inicio, const PararOptimizacion& parar) override {
