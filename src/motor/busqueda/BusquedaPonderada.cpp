@@ -377,14 +377,6 @@ class CadenaPonderada final : public CadenaBusqueda {
     std::vector<std::uint32_t> peso_;
     // El peso de lo que falta, por partes; por hueco de elegida, lo que solo cubre ella (y su sitio ahí).
     FaltanPorPartesDe<std::int64_t> partes_;
-    struct Unicas {
-        std::vector<std::int32_t> rangos;
-        std::vector<std::uint64_t> mascaras;
-        void vaciar() {
-            rangos.clear();
-            mascaras.clear();
-        }
-    };
     std::vector<Unicas> unicas_;
     ElegidasPorCuatro porCuatro_;
     std::vector<std::int32_t> posUnica_;

@@ -234,14 +234,13 @@ void CadenaOptimizacion::quitar(std::int32_t r) {
         });
         unicas_[hueco].vaciar();
         std::swap(unicas_[hueco], unicas_[elegidas_.size() - 1]);
-        const std::int32_t ultima = elegidas_.back();
-        elegidas_[hueco] = ultima;
-        mascaras_[hueco] = mascaras_.back();
-        hueco_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(hueco);
-        elegidas_.pop_back();
-        mascaras_.pop_back();
-        hueco_[static_cast<std::size_t>(r)] = -1;
-        return;
+    } else {
+        // Sin las cuentas rápidas solo cambia lo que falta (en el mismo orden de la vecindad).
+        t_.vecindad(r, [&](std::int32_t s) {
+            std::int32_t& k = cuenta_[static_cast<std::size_t>(s)];
+            if (k == NoCandidata) return;
+            if (--k == 0) meterFalta(s);
+        });
     }
     const std::int32_t ultima = elegidas_.back();
     elegidas_[hueco] = ultima;
@@ -250,11 +249,6 @@ void CadenaOptimizacion::quitar(std::int32_t r) {
     elegidas_.pop_back();
     mascaras_.pop_back();
     hueco_[static_cast<std::size_t>(r)] = -1;
-    t_.vecindad(r, [&](std::int32_t s) {
-        std::int32_t& k = cuenta_[static_cast<std::size_t>(s)];
-        if (k == NoCandidata) return;
-        if (--k == 0) meterFalta(s);
-    });
 }
 
 std::int64_t CadenaOptimizacion::diferencia(std::int32_t sale, std::int32_t entra) const {

@@ -129,6 +129,16 @@ template <class T> class FaltanPorPartesDe {
 };
 using FaltanPorPartes = FaltanPorPartesDe<std::int32_t>;
 
+// Lo que solo cubre una elegida: rangos y máscaras, en el orden en que entraron.
+struct Unicas {
+    std::vector<std::int32_t> rangos;
+    std::vector<std::uint64_t> mascaras;
+    void vaciar() {
+        rangos.clear();
+        mascaras.clear();
+    }
+};
+
 // Cuántas elegidas contienen cada parte de cuatro números: las elegidas a un número de una apuesta v
 // son las que contienen una de sus cinco partes de cuatro (cada una, exactamente una). Así se listan sin
 // recorrer las 5·(n − 5) vecinas de v, en el mismo orden que Vecindario::intercambios(p, 1): por la
@@ -371,14 +381,6 @@ class CadenaOptimizacion {
     // Con 'rapidas': las que faltan por partes; por candidata, el o exclusivo de las elegidas que la
     // cubren (con una sola, es ella) y su sitio en la lista de esa; por hueco de elegida, lo que solo
     // cubre ella; las elegidas por partes de cuatro.
-    struct Unicas {
-        std::vector<std::int32_t> rangos;
-        std::vector<std::uint64_t> mascaras;
-        void vaciar() {
-            rangos.clear();
-            mascaras.clear();
-        }
-    };
     std::optional<FaltanPorPartes> partes_;
     std::optional<ElegidasPorCuatro> porCuatro_;
     std::vector<std::int32_t> cubrenXor_;
