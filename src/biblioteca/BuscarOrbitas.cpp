@@ -63,9 +63,12 @@ int BuscarPartes(ClaseParte clase, int desde, int hasta, const OpcionesOrbitas& 
         QElapsedTimer reloj;
         reloj.start();
         const QString nombre = QString::fromLatin1(MarcaParte(clase));
-        std::optional<DisenoParte> d = MejorPartePorOrbitas(clase, v, o, [&](const std::string& g, std::int64_t k) {
-            if (k > 0) Salida() << "  " << nombre << " " << v << ": " << QString::fromStdString(g) << ": " << k << Qt::endl;
-        });
+        std::optional<DisenoParte> d =
+            MejorPartePorOrbitas(clase, v, o, [&](const std::string& g, std::int64_t k) {
+                if (k > 0)
+                    Salida() << "  " << nombre << " " << v << ": " << QString::fromStdString(g) << ": " << k
+                             << Qt::endl;
+            });
         if (!d) {
             Salida() << nombre << " v=" << v << ": sin diseño por órbitas" << Qt::endl;
             continue;
@@ -76,8 +79,8 @@ int BuscarPartes(ClaseParte clase, int desde, int hasta, const OpcionesOrbitas& 
             if (libre && libre->bloques.size() < d->bloques.size()) d = std::move(libre);
         }
         if (DescubiertosParte(*d) != 0) continue;
-        Salida() << nombre << " v=" << v << ": órbitas " << porOrbitas << ", sin restricción " << d->bloques.size()
-                 << ", " << double(reloj.elapsed()) / 1000.0 << " s" << Qt::endl;
+        Salida() << nombre << " v=" << v << ": órbitas " << porOrbitas << ", sin restricción "
+                 << d->bloques.size() << ", " << double(reloj.elapsed()) / 1000.0 << " s" << Qt::endl;
         const QString ruta = QStringLiteral("%1/orb-%2-%3.txt").arg(carpeta, nombre).arg(v);
         const std::int64_t antes = ParteGuardada(ruta, clase, v);
         if (antes > 0 && antes <= static_cast<std::int64_t>(d->bloques.size())) continue;
@@ -134,9 +137,10 @@ int main(int argc, char* argv[]) {
             aciertos = 0; // opción desconocida: se explica el uso
     }
     const int tipo = 5 - aciertos;
-    const bool malos = parte ? desde < std::max(6, MinimoParte(*parte)) || hasta > MaximoParte(*parte) || aciertos != 0
-                             : (aciertos != 4 && aciertos != 3) || desde < MinimoBiblioteca(tipo) ||
-                                   hasta > MaximoBiblioteca(tipo);
+    const bool malos =
+        parte ? desde < std::max(6, MinimoParte(*parte)) || hasta > MaximoParte(*parte) || aciertos != 0
+              : (aciertos != 4 && aciertos != 3) || desde < MinimoBiblioteca(tipo) ||
+                    hasta > MaximoBiblioteca(tipo);
     if (args.size() % 2 || parteMala || malos || desde > hasta) {
         QTextStream(stderr)
             << "Uso: buscar-orbitas --aciertos 4|3 | --parte c3|c2|l4|l3 --desde N --hasta N [--carpeta DIR] "

@@ -254,7 +254,8 @@ int Pulir(const QString& ruta, const std::vector<Entrada>& entradas, double segu
         }
         DisenoBiblioteca d{e.tipo, e.n, r.apuestas, "busqueda", {}};
         if (Guardar(ruta, d))
-            Salida() << Nombre(e.tipo, e.n) << ": " << actual->filas() << " -> " << r.apuestas.filas() << Qt::endl;
+            Salida() << Nombre(e.tipo, e.n) << ": " << actual->filas() << " -> " << r.apuestas.filas()
+                     << Qt::endl;
     }
     return 0;
 }
@@ -305,9 +306,10 @@ int main(int argc, char* argv[]) {
                             std::any_of(importar.begin(), importar.end(),
                                         [](const QString& x) { return x.startsWith(QLatin1Char('-')); });
     if (ruta.isEmpty() || opcionRara || (importando && importar.isEmpty()) || (pulir && segundos <= 0)) {
-        QTextStream(stderr) << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde "
-                               "N] [--hasta N] [--hilos H] [--partes|--sistemas|--pulir] [--importar FICHERO...]\n"
-                               "(--pulir pide --segundos)\n";
+        QTextStream(stderr)
+            << "Uso: generar-biblioteca FICHERO [--segundos S] [--aciertos 4|3|2] [--desde "
+               "N] [--hasta N] [--hilos H] [--partes|--sistemas|--pulir] [--importar FICHERO...]\n"
+               "(--pulir pide --segundos)\n";
         return 2;
     }
     std::vector<Entrada> entradas;
@@ -365,8 +367,8 @@ int main(int argc, char* argv[]) {
         Salida() << "vuelta " << vuelta << ": " << porEntrada << " s por diseño" << Qt::endl;
         // Sin nada que buscar en el rango pedido, otra vuelta solo volvería a leer el fichero.
         bool buscada = false;
-        // Las partes: primero por órbitas de los grupos (ciclos, afines, proyectivos, con hasta 3 fijos), después
-        // con la búsqueda de pesos y tabú sin grupo desde lo mejor; lo que bajen lo recogen las
+        // Las partes: primero por órbitas de los grupos (ciclos, afines, proyectivos, con hasta 3 fijos),
+        // después con la búsqueda de pesos y tabú sin grupo desde lo mejor; lo que bajen lo recogen las
         // construcciones.
         for (const Parte& p : partes) {
             if (quedan() <= 0 || soloSistemas) break;
@@ -383,7 +385,8 @@ int main(int argc, char* argv[]) {
             // La mitad para la criba de los grupos y la otra para seguir con el mejor.
             OpcionesOrbitas oo;
             const double presupuesto = std::min(porEntrada / 2, quedan());
-            oo.segundosPorGrupo = presupuesto / 2 / static_cast<double>(GruposParaOrbitas(p.v, oo.maxFijos).size());
+            oo.segundosPorGrupo =
+                presupuesto / 2 / static_cast<double>(GruposParaOrbitas(p.v, oo.maxFijos).size());
             oo.finalistas = 1;
             oo.segundosFinal = presupuesto / 2;
             oo.semilla = semilla;

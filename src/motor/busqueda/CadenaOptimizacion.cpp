@@ -95,7 +95,9 @@ bool TablasOptimizacion::prepararListas(std::int64_t limite, const PararOptimiza
     if (!todas) {
         entradas = 0;
         for (const std::int32_t r : candidatas_) {
-            if (!recorrer(static_cast<std::size_t>(r), [&](std::int32_t) { ++entradas; }, [] {})) return false;
+            if (!recorrer(
+                    static_cast<std::size_t>(r), [&](std::int32_t) { ++entradas; }, [] {}))
+                return false;
             if (entradas > limite) return true;
         }
     }

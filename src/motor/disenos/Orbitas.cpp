@@ -392,7 +392,8 @@ DisenoOrbitas CubrirSinGrupo(int tipo, int n, const TablaApuestas& inicio, const
     return CubrirPorOrbitas(tipo, GrupoOrbitas{"sin grupo", n, {}}, o, 0, nullptr, columnas);
 }
 
-void CribarGrupos(const std::vector<GrupoOrbitas>& grupos, const OpcionesOrbitas& o, const ProbarGrupo& probar) {
+void CribarGrupos(const std::vector<GrupoOrbitas>& grupos, const OpcionesOrbitas& o,
+                  const ProbarGrupo& probar) {
     struct Prueba {
         std::size_t grupo;
         std::int64_t tamano;
@@ -448,8 +449,8 @@ DisenoOrbitas MejorPorOrbitas(int tipo, int n, const OpcionesOrbitas& o,
                  [&](std::size_t i, const OpcionesCobertura& c, const std::vector<int>& inicio,
                      std::vector<int>* elegidas) -> std::int64_t {
                      // En la criba, con tope de órbitas; los finalistas ya se sabe que caben.
-                     DisenoOrbitas d = CubrirPorOrbitas(tipo, grupos[i], c, elegidas ? o.maxOrbitas : 0,
-                                                        elegidas, inicio);
+                     DisenoOrbitas d =
+                         CubrirPorOrbitas(tipo, grupos[i], c, elegidas ? o.maxOrbitas : 0, elegidas, inicio);
                      if (avance) avance(d);
                      if (!d.completo) return -1;
                      const std::int64_t tamano = d.apuestas.filas();

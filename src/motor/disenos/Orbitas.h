@@ -61,11 +61,12 @@ struct OpcionesOrbitas {
 
 // La criba de grupos: cada uno de 'grupos' (sin repetir los que dan las mismas órbitas y, si o.soloGrupos no
 // está vacío, solo esos) con el presupuesto por grupo, y los o.finalistas mejores otra vez con el final desde
-// las órbitas que eligieron. 'probar' corre un grupo y da su tamaño (−1: nada); en la criba recibe dónde dejar
-// las órbitas elegidas, y en la final, nullptr y las de la criba como inicio.
+// las órbitas que eligieron. 'probar' corre un grupo y da su tamaño (−1: nada); en la criba recibe dónde
+// dejar las órbitas elegidas, y en la final, nullptr y las de la criba como inicio.
 using ProbarGrupo = std::function<std::int64_t(std::size_t grupo, const sortivex::OpcionesCobertura& o,
                                                const std::vector<int>& inicio, std::vector<int>* elegidas)>;
-void CribarGrupos(const std::vector<GrupoOrbitas>& grupos, const OpcionesOrbitas& o, const ProbarGrupo& probar);
+void CribarGrupos(const std::vector<GrupoOrbitas>& grupos, const OpcionesOrbitas& o,
+                  const ProbarGrupo& probar);
 
 // Prueba los grupos de n números y devuelve el diseño más pequeño (a igualdad, el del primer grupo).
 // 'avance' se llama tras cada grupo probado con lo que dio.

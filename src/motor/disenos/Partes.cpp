@@ -4,8 +4,8 @@
 #include "nucleo/Combinatoria.h"
 
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <limits>
 #include <queue>
 
@@ -287,7 +287,8 @@ std::optional<DisenoParte> BuscarParte(const DisenoParte& inicio, double segundo
 
 std::optional<DisenoParte> BuscarPartePorGrupo(ClaseParte clase, int v, const GrupoOrbitas& g,
                                                const sortivex::OpcionesCobertura& o,
-                                               const std::vector<int>& inicio, std::vector<int>* orbitasElegidas) {
+                                               const std::vector<int>& inicio,
+                                               std::vector<int>* orbitasElegidas) {
     if (v < 6 || g.n != v || v > 63) return std::nullopt;
     const std::vector<std::vector<std::uint8_t>> elementos = ElementosGrupo(g, 50000);
     if (elementos.empty()) return std::nullopt;
@@ -362,14 +363,16 @@ std::optional<DisenoParte> BuscarParteCiclica(ClaseParte clase, int v, int fijos
     return BuscarPartePorGrupo(clase, v, GrupoOrbitas{"giro", v, {giro}}, o);
 }
 
-std::optional<DisenoParte> MejorPartePorOrbitas(ClaseParte clase, int v, const OpcionesOrbitas& o,
-                                                const std::function<void(const std::string&, std::int64_t)>& avance) {
+std::optional<DisenoParte>
+MejorPartePorOrbitas(ClaseParte clase, int v, const OpcionesOrbitas& o,
+                     const std::function<void(const std::string&, std::int64_t)>& avance) {
     const std::vector<GrupoOrbitas> grupos = GruposParaOrbitas(v, o.maxFijos);
     std::optional<DisenoParte> mejor;
     CribarGrupos(grupos, o,
                  [&](std::size_t i, const sortivex::OpcionesCobertura& c, const std::vector<int>& inicio,
                      std::vector<int>* elegidas) -> std::int64_t {
-                     std::optional<DisenoParte> d = BuscarPartePorGrupo(clase, v, grupos[i], c, inicio, elegidas);
+                     std::optional<DisenoParte> d =
+                         BuscarPartePorGrupo(clase, v, grupos[i], c, inicio, elegidas);
                      const std::int64_t tamano = d ? static_cast<std::int64_t>(d->bloques.size()) : -1;
                      if (avance) avance(grupos[i].nombre, tamano);
                      if (d && (!mejor || d->bloques.size() < mejor->bloques.size())) mejor = std::move(d);

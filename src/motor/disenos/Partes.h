@@ -80,9 +80,9 @@ std::optional<DisenoParte> BuscarPartePorGrupo(ClaseParte clase, int v, const Gr
                                                std::vector<int>* orbitasElegidas = nullptr);
 // Prueba los grupos de v números como MejorPorOrbitas (criba corta y finalistas) y da el diseño más pequeño
 // (a igualdad, el del primer grupo); 'avance' recibe el nombre de cada grupo probado y su tamaño (−1: nada).
-std::optional<DisenoParte> MejorPartePorOrbitas(ClaseParte clase, int v, const OpcionesOrbitas& o,
-                                                const std::function<void(const std::string&, std::int64_t)>&
-                                                    avance = {});
+std::optional<DisenoParte>
+MejorPartePorOrbitas(ClaseParte clase, int v, const OpcionesOrbitas& o,
+                     const std::function<void(const std::string&, std::int64_t)>& avance = {});
 
 // Construcciones de sistemas completos en forma índice (números 1..n), sin comprobar:
 // por partes, con los números 1..n repartidos en partes consecutivas de los tamaños dados; cada parte de
