@@ -321,12 +321,12 @@ int main(int argc, char* argv[]) {
     if (importando) {
         const int importados = Importar(ruta, importar);
         Salida() << importados << " diseños importados" << Qt::endl;
-        // Una parte más pequeña abarata las construcciones que la usan.
-        if (importados > 0) {
-            Construir(ruta, entradas);
-            for (int tipo = 1; tipo <= 3; ++tipo)
-                if (aciertos.pide(tipo)) Bajar(ruta, tipo, desde, hasta);
-        }
+        // Una parte más pequeña abarata las construcciones que la usan (también las de una importación
+        // anterior que se paró antes de rehacerlas).
+        CuatroPorFijos(ruta, aciertos);
+        Construir(ruta, entradas);
+        for (int tipo = 1; tipo <= 3; ++tipo)
+            if (aciertos.pide(tipo)) Bajar(ruta, tipo, desde, hasta);
         return 0;
     }
     if (pulir) return Pulir(ruta, entradas, segundos, hilos);
