@@ -69,7 +69,7 @@ class CadenaPonderada final : public CadenaBusqueda {
         posFalta_.assign(total, -1);
         pos_.assign(total, -1);
         tabu_.assign(total, -1);
-        posUnica_.assign(total, -1);
+        unicas_.iniciar(total);
         for (const std::int32_t r : t.candidatas()) {
             cuenta_[static_cast<std::size_t>(r)] = 0;
             meterFalta(r);
@@ -140,7 +140,7 @@ class CadenaPonderada final : public CadenaBusqueda {
         elegidas_.push_back(r);
         perdida_.push_back(0);
         desde_.push_back(pasos_);
-        if (unicas_.size() <= i) unicas_.resize(i + 1);
+        unicas_.asegurar(i);
         porCuatro_.cambiar(t_.mascara(r), 1);
         t_.vecindad(r, [&](std::int32_t x) {
             const auto ix = static_cast<std::size_t>(x);
@@ -150,11 +150,11 @@ class CadenaPonderada final : public CadenaBusqueda {
             if (++k == 1) {
                 sacarFalta(x);
                 perdida_[i] += peso_[ix];
-                meterUnica(i, x);
+                unicas_.meter(i, x, t_.mascara(x));
             } else if (k == 2) {
                 const auto otra = static_cast<std::size_t>(pos_[static_cast<std::size_t>(unaSola_[ix] ^ r)]);
                 perdida_[otra] -= peso_[ix];
-                sacarUnica(otra, x);
+                unicas_.sacar(otra, x);
             }
         });
     }
@@ -170,13 +170,12 @@ class CadenaPonderada final : public CadenaBusqueda {
             } else if (k == 1) {
                 const auto otra = static_cast<std::size_t>(pos_[static_cast<std::size_t>(unaSola_[ix])]);
                 perdida_[otra] += peso_[ix];
-                meterUnica(otra, x);
+                unicas_.meter(otra, x, t_.mascara(x));
             }
         });
         const auto i = static_cast<std::size_t>(pos_[static_cast<std::size_t>(r)]);
         const std::int32_t ultima = elegidas_.back();
-        unicas_[i].vaciar();
-        std::swap(unicas_[i], unicas_[elegidas_.size() - 1]);
+        unicas_.quitarHueco(i, elegidas_.size() - 1);
         elegidas_[i] = ultima;
         perdida_[i] = perdida_.back();
         desde_[i] = desde_.back();
@@ -231,7 +230,7 @@ class CadenaPonderada final : public CadenaBusqueda {
         const int h = t_.comunes();
         std::int64_t g = 0;
         // Lo que solo cubre 'sale' está en su lista.
-        const Unicas& u = unicas_[static_cast<std::size_t>(pos_[static_cast<std::size_t>(sale)])];
+        const Unicas& u = unicas_.de(static_cast<std::size_t>(pos_[static_cast<std::size_t>(sale)]));
         for (std::size_t k = 0; k < u.rangos.size(); ++k)
             if (Bits(u.mascaras[k] & me) < h) g -= peso_[static_cast<std::size_t>(u.rangos[k])];
         return g + ganancia(entra);
@@ -336,23 +335,6 @@ class CadenaPonderada final : public CadenaBusqueda {
         }
     }
 
-    void meterUnica(std::size_t i, std::int32_t x) {
-        Unicas& u = unicas_[i];
-        posUnica_[static_cast<std::size_t>(x)] = static_cast<std::int32_t>(u.rangos.size());
-        u.rangos.push_back(x);
-        u.mascaras.push_back(t_.mascara(x));
-    }
-    void sacarUnica(std::size_t i, std::int32_t x) {
-        Unicas& u = unicas_[i];
-        const auto p = static_cast<std::size_t>(posUnica_[static_cast<std::size_t>(x)]);
-        const std::int32_t ultima = u.rangos.back();
-        u.rangos[p] = ultima;
-        u.mascaras[p] = u.mascaras.back();
-        posUnica_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(p);
-        u.rangos.pop_back();
-        u.mascaras.pop_back();
-    }
-
     void meterFalta(std::int32_t r) {
         partes_.cambiar(t_.mascara(r), peso_[static_cast<std::size_t>(r)]);
         posFalta_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(faltan_.size());
@@ -377,9 +359,8 @@ class CadenaPonderada final : public CadenaBusqueda {
     std::vector<std::uint32_t> peso_;
     // El peso de lo que falta, por partes; por hueco de elegida, lo que solo cubre ella (y su sitio ahí).
     FaltanPorPartesDe<std::int64_t> partes_;
-    std::vector<Unicas> unicas_;
+    UnicasDeElegidas unicas_;
     ElegidasPorCuatro porCuatro_;
-    std::vector<std::int32_t> posUnica_;
     std::vector<std::int64_t> tabu_;            // paso hasta el que no se toca
     std::vector<std::int64_t> perdida_, desde_; // por elegida, en su orden
     bool entero_ = false;                       // paso entero o paso de cambio, según el tamaño

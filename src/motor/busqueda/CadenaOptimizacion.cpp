@@ -145,7 +145,7 @@ CadenaOptimizacion::CadenaOptimizacion(const TablasOptimizacion& tablas, std::ui
         partes_.emplace(t_.numeros(), t_.comunes());
         porCuatro_.emplace(t_.numeros());
         cubrenXor_.assign(total, 0);
-        posUnica_.assign(total, -1);
+        unicas_.iniciar(total);
         for (const std::int32_t x : t_.candidatas()) {
             cuenta_[static_cast<std::size_t>(x)] = 0;
             partes_->cambiar(t_.mascara(x), 1);
@@ -163,8 +163,7 @@ bool CadenaOptimizacion::ponerElegidas(const std::vector<std::int32_t>& elegidas
             partes_->cambiar(t_.mascara(x), 1);
             cubrenXor_[static_cast<std::size_t>(x)] = 0;
         }
-        for (Unicas& u : unicas_)
-            u.vaciar();
+        unicas_.vaciar();
         for (const std::int32_t r : elegidas_)
             porCuatro_->cambiar(t_.mascara(r), -1);
     }
@@ -193,7 +192,7 @@ void CadenaOptimizacion::anadir(std::int32_t r) {
     elegidas_.push_back(r);
     mascaras_.push_back(t_.mascara(r));
     if (partes_) {
-        if (unicas_.size() <= hueco) unicas_.resize(hueco + 1);
+        unicas_.asegurar(hueco);
         porCuatro_->cambiar(t_.mascara(r), 1);
         t_.vecindad(r, [&](std::int32_t s) {
             const auto i = static_cast<std::size_t>(s);
@@ -201,9 +200,9 @@ void CadenaOptimizacion::anadir(std::int32_t r) {
             if (k == NoCandidata) return;
             if (k == 0) {
                 sacarFalta(s);
-                meterUnica(hueco, s);
+                unicas_.meter(hueco, s, t_.mascara(s));
             } else if (k == 1) {
-                sacarUnica(s);
+                unicas_.sacar(static_cast<std::size_t>(hueco_[static_cast<std::size_t>(cubrenXor_[i])]), s);
             }
             ++k;
             cubrenXor_[i] ^= r;
@@ -229,13 +228,13 @@ void CadenaOptimizacion::quitar(std::int32_t r) {
             cubrenXor_[i] ^= r;
             if (--k == 0) {
                 meterFalta(s);
-                posUnica_[i] = -1;
+                unicas_.olvidar(s);
             } else if (k == 1) {
-                meterUnica(static_cast<std::size_t>(hueco_[static_cast<std::size_t>(cubrenXor_[i])]), s);
+                unicas_.meter(static_cast<std::size_t>(hueco_[static_cast<std::size_t>(cubrenXor_[i])]), s,
+                              t_.mascara(s));
             }
         });
-        unicas_[hueco].vaciar();
-        std::swap(unicas_[hueco], unicas_[elegidas_.size() - 1]);
+        unicas_.quitarHueco(hueco, elegidas_.size() - 1);
     } else {
         // Sin las cuentas rápidas solo cambia lo que falta (en el mismo orden de la vecindad).
         t_.vecindad(r, [&](std::int32_t s) {
@@ -260,7 +259,7 @@ std::int64_t CadenaOptimizacion::diferencia(std::int32_t sale, std::int32_t entr
     if (partes_) {
         // Las que solo cubre 'sale' están en su lista: no hace falta recorrer ninguna vecindad.
         for (const std::uint64_t m :
-             unicas_[static_cast<std::size_t>(hueco_[static_cast<std::size_t>(sale)])].mascaras)
+             unicas_.de(static_cast<std::size_t>(hueco_[static_cast<std::size_t>(sale)])).mascaras)
             d -= Bits(m & me) < h;
         return d + partes_->cubriria(me) +
                partes_->ultimo() * (cuenta_[static_cast<std::size_t>(entra)] == 0);
@@ -282,7 +281,7 @@ std::int32_t CadenaOptimizacion::menosNecesaria(std::int64_t cadaCuanto,
         std::int64_t perdida = 0;
         if (partes_)
             perdida = static_cast<std::int64_t>(
-                unicas_[static_cast<std::size_t>(hueco_[static_cast<std::size_t>(r)])].rangos.size());
+                unicas_.de(static_cast<std::size_t>(hueco_[static_cast<std::size_t>(r)])).rangos.size());
         else
             t_.vecindad(r, [&](std::int32_t s) { perdida += cuenta_[static_cast<std::size_t>(s)] == 1; });
         if (menor < 0 || perdida < menor) {
@@ -428,26 +427,6 @@ std::int64_t CadenaOptimizacion::completarVoraz(std::int64_t requeridas, const P
         ++anadidas;
     }
     return anadidas;
-}
-
-void CadenaOptimizacion::meterUnica(std::size_t hueco, std::int32_t x) {
-    Unicas& u = unicas_[hueco];
-    posUnica_[static_cast<std::size_t>(x)] = static_cast<std::int32_t>(u.rangos.size());
-    u.rangos.push_back(x);
-    u.mascaras.push_back(t_.mascara(x));
-}
-
-void CadenaOptimizacion::sacarUnica(std::int32_t x) {
-    Unicas& u = unicas_[static_cast<std::size_t>(
-        hueco_[static_cast<std::size_t>(cubrenXor_[static_cast<std::size_t>(x)])])];
-    const auto pos = static_cast<std::size_t>(posUnica_[static_cast<std::size_t>(x)]);
-    const std::int32_t ultima = u.rangos.back();
-    u.rangos[pos] = ultima;
-    u.mascaras[pos] = u.mascaras.back();
-    posUnica_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(pos);
-    u.rangos.pop_back();
-    u.mascaras.pop_back();
-    posUnica_[static_cast<std::size_t>(x)] = -1;
 }
 
 void CadenaOptimizacion::meterFalta(std::int32_t r) {

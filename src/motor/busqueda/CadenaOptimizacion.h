@@ -139,6 +139,49 @@ struct Unicas {
     }
 };
 
+// Por hueco de elegida, lo que solo cubre ella, y el sitio de cada apuesta en su lista: entrar y salir de
+// una lista no cuesta más que un cambio de sitio.
+class UnicasDeElegidas {
+  public:
+    void iniciar(std::size_t totalApuestas) { sitio_.assign(totalApuestas, -1); }
+    void asegurar(std::size_t hueco) {
+        if (listas_.size() <= hueco) listas_.resize(hueco + 1);
+    }
+    void meter(std::size_t hueco, std::int32_t x, std::uint64_t mascara) {
+        Unicas& u = listas_[hueco];
+        sitio_[static_cast<std::size_t>(x)] = static_cast<std::int32_t>(u.rangos.size());
+        u.rangos.push_back(x);
+        u.mascaras.push_back(mascara);
+    }
+    void sacar(std::size_t hueco, std::int32_t x) {
+        Unicas& u = listas_[hueco];
+        const auto p = static_cast<std::size_t>(sitio_[static_cast<std::size_t>(x)]);
+        const std::int32_t ultima = u.rangos.back();
+        u.rangos[p] = ultima;
+        u.mascaras[p] = u.mascaras.back();
+        sitio_[static_cast<std::size_t>(ultima)] = static_cast<std::int32_t>(p);
+        u.rangos.pop_back();
+        u.mascaras.pop_back();
+        olvidar(x);
+    }
+    // x ya no es de nadie (no la cubre ninguna elegida).
+    void olvidar(std::int32_t x) { sitio_[static_cast<std::size_t>(x)] = -1; }
+    // La elegida del hueco sale y la del hueco 'ultimo' pasa a ocupar su sitio.
+    void quitarHueco(std::size_t hueco, std::size_t ultimo) {
+        listas_[hueco].vaciar();
+        std::swap(listas_[hueco], listas_[ultimo]);
+    }
+    void vaciar() {
+        for (Unicas& u : listas_)
+            u.vaciar();
+    }
+    const Unicas& de(std::size_t hueco) const { return listas_[hueco]; }
+
+  private:
+    std::vector<Unicas> listas_;
+    std::vector<std::int32_t> sitio_;
+};
+
 // Cuántas elegidas contienen cada parte de cuatro números: las elegidas a un número de una apuesta v
 // son las que contienen una de sus cinco partes de cuatro (cada una, exactamente una). Así se listan sin
 // recorrer las 5·(n − 5) vecinas de v, en el mismo orden que Vecindario::intercambios(p, 1): por la
@@ -366,8 +409,6 @@ class CadenaOptimizacion {
     bool desdeUnaQueCubre(Proponente& p, std::uint64_t mu, std::int32_t& sale, std::int32_t& entra) const;
     void meterFalta(std::int32_t r);
     void sacarFalta(std::int32_t r);
-    void meterUnica(std::size_t hueco, std::int32_t x);
-    void sacarUnica(std::int32_t x);
 
     const TablasOptimizacion& t_;
     Proponente propio_;                // el de la cadena cuando corre sola
@@ -384,6 +425,5 @@ class CadenaOptimizacion {
     std::optional<FaltanPorPartes> partes_;
     std::optional<ElegidasPorCuatro> porCuatro_;
     std::vector<std::int32_t> cubrenXor_;
-    std::vector<std::int32_t> posUnica_;
-    std::vector<Unicas> unicas_;
+    UnicasDeElegidas unicas_;
 };
