@@ -200,9 +200,8 @@ class tst_optimizacion : public QObject {
         if (entero) {
             inicio = sistema;
         } else {
-            const std::uint8_t filas[3][5] = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {1, 3, 11, 12, 13}};
-            for (const auto& f : filas)
-                inicio.anadirFila(f);
+            // Tres filas de golpe: con anadirFila sobre la tabla recién asignada GCC 12 da un falso aviso.
+            inicio.datos() = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 3, 11, 12, 13};
         }
         OpcionesOptimizacion o;
         o.tipo = tipo;
