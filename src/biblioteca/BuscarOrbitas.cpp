@@ -133,6 +133,8 @@ int main(int argc, char* argv[]) {
             parteMala = !parte;
         } else if (a == QStringLiteral("--grupo"))
             o.soloGrupos.push_back(v.toStdString());
+        else if (a == QStringLiteral("--max-orbitas"))
+            o.maxOrbitas = static_cast<std::size_t>(std::max(0, v.toInt())); // 0: grupos pequeños también
         else
             aciertos = 0; // opción desconocida: se explica el uso
     }
@@ -145,7 +147,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr)
             << "Uso: buscar-orbitas --aciertos 4|3 | --parte c3|c2|l4|l3 --desde N --hasta N [--carpeta DIR] "
                "[--segundos-grupo S] [--finalistas K] [--segundos-final S] [--segundos-libre S] "
-               "[--hilos H] [--semilla X] [--fijos F] [--grupo NOMBRE]...\n";
+               "[--hilos H] [--semilla X] [--fijos F] [--max-orbitas M] [--grupo NOMBRE]...\n";
         return 2;
     }
     o.hilos = hilos;
