@@ -34,9 +34,10 @@ constexpr std::int64_t TrabajoPasoEntero = 9000;
 // vaivenes entre dos. Con 10 o con 1 se llegaba más arriba que con 3.
 constexpr std::int64_t Tenencia = 3;
 // En el paso de cambio, rechazos tras los que la que falta sube de peso. Subirla en cada rechazo hace
-// que pronto valga más que cientos de cubiertas y la búsqueda se pierde con cientos sin cubrir; cada
-// 10.000 (frente a 100 y 1.000) llegó más abajo en 20 y 24 números "4 (n-1)" y 24 "3 (n-2)".
-constexpr std::int64_t RechazosPorSubida = 10000;
+// que pronto valga más que cientos de cubiertas y la búsqueda se pierde con cientos sin cubrir. Con los
+// pasos de hoy, 100.000 (frente a 1.000, 10.000 y 1.000.000) llega más abajo en 60 s, un hilo: 1.017 y
+// 152 en las filas filtradas de 54 y 30 números (con 10.000, 1.041 y 153), 2.831 en 30 "4 (n-1)" (2.834).
+constexpr std::int64_t RechazosPorSubida = 100000;
 // En el paso entero, con más que tantas por cubrir solo sube el peso de la elegida al azar: subirlos
 // todos costaría más que el paso.
 constexpr std::size_t SubirTodasHasta = 256;
