@@ -139,6 +139,22 @@ void Bajar(const QString& ruta, int tipo, int desde, int hasta) {
     }
 }
 
+// Baja cada parte de v + 1 a v números donde da menos bloques que la de v: las construcciones la usan.
+void BajarPartes(const QString& ruta) {
+    for (const ClaseParte clase : {ClaseParte::Tres, ClaseParte::Dos, ClaseParte::Cuatro, ClaseParte::Trios})
+        for (int v = MaximoParte(clase) - 1; v >= MinimoParte(clase); --v) {
+            const QByteArray texto = Leer(ruta);
+            const std::optional<DisenoParte> mayor = ParteVerificada(texto, clase, v + 1);
+            const std::optional<DisenoParte> actual = ParteVerificada(texto, clase, v);
+            if (!mayor || (actual && mayor->bloques.size() >= actual->bloques.size())) continue;
+            const DisenoParte d = ParteSinElUltimo(*mayor);
+            if (actual && d.bloques.size() >= actual->bloques.size()) continue;
+            if (GuardarParte(ruta, d))
+                Salida() << NombreParte(clase, v) << ": " << (actual ? actual->bloques.size() : 0) << " -> "
+                         << d.bloques.size() << " (desde v=" << v + 1 << ")" << Qt::endl;
+        }
+}
+
 // Las partes que piden los sistemas de la selección: tríos para "3 (n-2)", parejas para "2 (n-3)" y
 // bloques de 4 (de v = n − 1) para "4 (n-1)".
 struct Parte {
@@ -323,6 +339,7 @@ int main(int argc, char* argv[]) {
         Salida() << importados << " diseños importados" << Qt::endl;
         // Una parte más pequeña abarata las construcciones que la usan (también las de una importación
         // anterior que se paró antes de rehacerlas).
+        BajarPartes(ruta);
         CuatroPorFijos(ruta, aciertos);
         Construir(ruta, entradas);
         for (int tipo = 1; tipo <= 3; ++tipo)
@@ -395,6 +412,7 @@ int main(int argc, char* argv[]) {
             if (!actual || !CabeBusquedaParte(p.clase, p.v)) continue;
             guardar(BuscarParte(*actual, std::min(porEntrada / 2, quedan()), 0, semilla, hilos), "");
         }
+        BajarPartes(ruta);
         CuatroPorFijos(ruta, aciertos);
         Construir(ruta, entradas);
         for (int tipo = 1; tipo <= 3; ++tipo)

@@ -7,7 +7,9 @@
 #include "nucleo/Combinatoria.h"
 
 #include <QTest>
+
 #include <algorithm>
+#include <bit>
 #include <map>
 
 namespace {
@@ -42,13 +44,20 @@ class tst_construcciones : public QObject {
         QTest::newRow("bloques de 4 de 10") << int(ClaseParte::Cuatro) << 10;
         QTest::newRow("bloques de 3 de 10") << int(ClaseParte::Trios) << 10;
     }
-    // El voraz cubre lo suyo y sin su último bloque ya no (el voraz quita los que sobran).
+    // El voraz cubre lo suyo y sin su último bloque ya no (el voraz quita los que sobran); sin el último
+    // número sigue cubriendo los v − 1, con bloques del mismo tamaño y no más.
     void partesDelVoraz() {
         QFETCH(int, clase);
         QFETCH(int, v);
         DisenoParte d = VorazParte(ClaseParte(clase), v);
         QVERIFY(!d.bloques.empty());
         QCOMPARE(DescubiertosParte(d), std::int64_t(0));
+        const DisenoParte menor = ParteSinElUltimo(d);
+        QCOMPARE(menor.v, v - 1);
+        QVERIFY(menor.bloques.size() <= d.bloques.size());
+        for (const std::uint64_t b : menor.bloques)
+            QCOMPARE(std::popcount(b), TamanoBloque(ClaseParte(clase)));
+        QCOMPARE(DescubiertosParte(menor), std::int64_t(0));
         d.bloques.pop_back();
         QVERIFY(DescubiertosParte(d) > 0);
     }

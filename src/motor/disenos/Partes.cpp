@@ -440,6 +440,21 @@ DisenoParte CuatroFijandoUno(const DisenoParte& cuatro, const DisenoParte& trios
     return d;
 }
 
+DisenoParte ParteSinElUltimo(const DisenoParte& mayor) {
+    DisenoParte d{mayor.clase, mayor.v - 1, {}, "bajado"};
+    const std::uint64_t ultimo = std::uint64_t(1) << (mayor.v - 1);
+    for (std::uint64_t b : mayor.bloques) {
+        if (b & ultimo) {
+            b &= ~ultimo;
+            b |= ~b & (b + 1); // el primer número libre: con 4 o menos puestos, antes del último
+        }
+        d.bloques.push_back(b);
+    }
+    std::sort(d.bloques.begin(), d.bloques.end());
+    d.bloques.erase(std::unique(d.bloques.begin(), d.bloques.end()), d.bloques.end());
+    return d;
+}
+
 std::int64_t CosteParte(ClaseParte clase, int v, const std::function<std::int64_t(int v)>& tamanoDe) {
     if (v < TamanoObjetivo(clase)) return 0;
     if (v <= 5) return 1;

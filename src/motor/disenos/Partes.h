@@ -98,6 +98,11 @@ TablaApuestas FijandoUno(const TablaApuestas& menor, const DisenoParte& cuatro);
 // un bloque de 'trios'. Vacío (v = 0) si las clases o los v no casan.
 DisenoParte CuatroFijandoUno(const DisenoParte& cuatro, const DisenoParte& trios);
 
+// La parte de v − 1 números desde una de v: en cada bloque con el último número, ese número pasa a ser
+// el primero que no esté en él (sin repetidos). Un objetivo de v − 1 números comparte con su bloque
+// números que no son el último y los conserva, así que sigue cubierto.
+DisenoParte ParteSinElUltimo(const DisenoParte& mayor);
+
 // Apuestas de una parte de v números (de 5 o menos: 0 o 1) según los tamaños conocidos; −1 si no se sabe.
 std::int64_t CosteParte(ClaseParte clase, int v, const std::function<std::int64_t(int v)>& tamanoDe);
 // El mejor reparto de n números en como mucho 'partes' partes (de mayor a menor) con esos tamaños;
