@@ -53,7 +53,9 @@ struct OpcionesOrbitas {
     std::int64_t pasosFinal = 0;
     std::uint64_t semilla = 1;
     int hilos = 1;
-    std::size_t maxOrbitas = 3000; // grupos más pequeños no encogen el problema lo bastante
+    // Grupos más pequeños no encogen el problema lo bastante. Con 3.000, 33 números "4 (n-1)" no pasaban
+    // de 3.396 en la criba; con 6.000 entran grupos de orden 55 y 64 (4.320 y 4.128 órbitas): 3.289 y 3.280.
+    std::size_t maxOrbitas = 6000;
     int maxFijos = 3;
     std::vector<std::string> soloGrupos; // si no está vacío, solo los grupos con estos nombres
     const std::atomic<bool>* parar = nullptr;
