@@ -119,40 +119,51 @@ TablaApuestas SinElUltimo(const TablaApuestas& apuestas, int n) {
     return menor;
 }
 
-// Baja cada diseño de n + 1 a n números donde da menos apuestas que el de n.
+// Baja cada diseño de n + 1 a n números donde da menos apuestas que el de n. De arriba abajo, el de
+// n + 1 (el leído o el que se acaba de bajar) ya está comprobado; bajar el de n no cambia los de menos
+// números, ni sus recetas.
 void Bajar(const QString& ruta, int tipo, int desde, int hasta) {
-    for (int n = std::min(hasta, MaximoBiblioteca(tipo) - 1); n >= std::max(desde, MinimoBiblioteca(tipo));
-         --n) {
-        const QByteArray texto = Leer(ruta);
-        const std::optional<TablaApuestas> mayor = DisenoVerificado(texto, tipo, n + 1);
-        const std::optional<TablaApuestas> actual = DisenoVerificado(texto, tipo, n);
-        if (!mayor || (actual && mayor->filas() >= actual->filas())) continue;
-        // LineaDiseno quita las repetidas; se cuenta lo que quedaría escrito.
-        const DisenoBiblioteca d{tipo, n, SinElUltimo(*mayor, n), "bajado", {}};
-        const LecturaBiblioteca l = LeerBiblioteca(LineaDiseno(d));
-        if (l.disenos.empty()) continue;
-        const TablaApuestas& bajado = l.disenos.front().apuestas;
-        if (actual && bajado.filas() >= actual->filas()) continue;
-        if (Guardar(ruta, {tipo, n, bajado, "bajado", {}}))
-            Salida() << Nombre(tipo, n) << ": " << (actual ? actual->filas() : 0) << " -> " << bajado.filas()
-                     << " (desde n=" << n + 1 << ")" << Qt::endl;
+    const int arriba = std::min(hasta, MaximoBiblioteca(tipo) - 1);
+    const QByteArray texto = Leer(ruta);
+    std::optional<TablaApuestas> mayor = DisenoVerificado(texto, tipo, arriba + 1);
+    for (int n = arriba; n >= std::max(desde, MinimoBiblioteca(tipo)); --n) {
+        std::optional<TablaApuestas> actual = DisenoVerificado(texto, tipo, n);
+        if (mayor && (!actual || mayor->filas() < actual->filas())) {
+            // LineaDiseno quita las repetidas; se cuenta lo que quedaría escrito. Guardar lo comprueba y
+            // solo lo escribe si queda más pequeño.
+            const DisenoBiblioteca d{tipo, n, SinElUltimo(*mayor, n), "bajado", {}};
+            const LecturaBiblioteca l = LeerBiblioteca(LineaDiseno(d));
+            if (!l.disenos.empty() && Guardar(ruta, {tipo, n, l.disenos.front().apuestas, "bajado", {}})) {
+                Salida() << Nombre(tipo, n) << ": " << (actual ? actual->filas() : 0) << " -> "
+                         << l.disenos.front().apuestas.filas() << " (desde n=" << n + 1 << ")" << Qt::endl;
+                actual = l.disenos.front().apuestas;
+            }
+        }
+        mayor = std::move(actual);
     }
 }
 
 // Baja cada parte de v + 1 a v números donde da menos bloques que la de v: las construcciones la usan.
+// De arriba abajo, la de v + 1 (la leída o la que se acaba de bajar) ya está comprobada.
 void BajarPartes(const QString& ruta) {
-    for (const ClaseParte clase : {ClaseParte::Tres, ClaseParte::Dos, ClaseParte::Cuatro, ClaseParte::Trios})
+    for (const ClaseParte clase :
+         {ClaseParte::Tres, ClaseParte::Dos, ClaseParte::Cuatro, ClaseParte::Trios}) {
+        const QByteArray texto = Leer(ruta);
+        std::optional<DisenoParte> mayor = ParteVerificada(texto, clase, MaximoParte(clase));
         for (int v = MaximoParte(clase) - 1; v >= MinimoParte(clase); --v) {
-            const QByteArray texto = Leer(ruta);
-            const std::optional<DisenoParte> mayor = ParteVerificada(texto, clase, v + 1);
-            const std::optional<DisenoParte> actual = ParteVerificada(texto, clase, v);
-            if (!mayor || (actual && mayor->bloques.size() >= actual->bloques.size())) continue;
-            const DisenoParte d = ParteSinElUltimo(*mayor);
-            if (actual && d.bloques.size() >= actual->bloques.size()) continue;
-            if (GuardarParte(ruta, d))
-                Salida() << NombreParte(clase, v) << ": " << (actual ? actual->bloques.size() : 0) << " -> "
-                         << d.bloques.size() << " (desde v=" << v + 1 << ")" << Qt::endl;
+            std::optional<DisenoParte> actual = ParteVerificada(texto, clase, v);
+            if (mayor && (!actual || mayor->bloques.size() < actual->bloques.size())) {
+                // GuardarParte la comprueba y solo la escribe si queda más pequeña.
+                DisenoParte d = ParteSinElUltimo(*mayor);
+                if (GuardarParte(ruta, d)) {
+                    Salida() << NombreParte(clase, v) << ": " << (actual ? actual->bloques.size() : 0)
+                             << " -> " << d.bloques.size() << " (desde v=" << v + 1 << ")" << Qt::endl;
+                    actual = std::move(d);
+                }
+            }
+            mayor = std::move(actual);
         }
+    }
 }
 
 // Las partes que piden los sistemas de la selección: tríos para "3 (n-2)", parejas para "2 (n-3)" y

@@ -3,12 +3,11 @@
 #include "Argumentos.h"
 #include "Consola.h"
 #include "SalidaSegura.h"
+#include "busqueda/Optimizacion.h"
 #include "disenos/Biblioteca.h"
 #include "nucleo/Formato.h"
 #include "nucleo/Mensaje.h"
 #include "reduccion/OpcionesReduccion.h"
-
-#include "busqueda/Optimizacion.h"
 
 #include <QTextStream>
 
