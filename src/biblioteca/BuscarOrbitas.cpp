@@ -127,7 +127,8 @@ int main(int argc, char* argv[]) {
         else if (a == QStringLiteral("--semilla"))
             o.semilla = v.toULongLong();
         else if (a == QStringLiteral("--fijos"))
-            o.maxFijos = std::clamp(v.toInt(), 0, 8);
+            // Hasta 49: con 18 números, 4 ciclos de 3 por 2 y 6 fijos dio 226 en la criba, mejor que con 3.
+            o.maxFijos = std::clamp(v.toInt(), 0, 49);
         else if (a == QStringLiteral("--parte")) {
             parte = ClaseDeMarca(v.toLatin1());
             parteMala = !parte;
