@@ -1,9 +1,10 @@
 // buscar-orbitas: diseños simétricos para la biblioteca.
 //   buscar-orbitas --aciertos 4|3 --desde N --hasta N [--carpeta DIR] [--segundos-grupo S] [--finalistas K]
-//                  [--segundos-final S] [--segundos-libre S] [--hilos H] [--semilla X] [--fijos F]
-//                  [--grupo NOMBRE]...
+//                  [--segundos-final S] [--vueltas V] [--segundos-libre S] [--hilos H] [--semilla X]
+//                  [--fijos F] [--max-orbitas M] [--grupo NOMBRE]...
 // Para cada n prueba los grupos de permutaciones (cobertura por órbitas; hasta F números fijos, 3 si no se
-// dice; con --grupo, solo los que se nombran, tal como los escribe), sigue sin restricción desde el mejor
+// dice; con --grupo, solo los que se nombran, tal como los escribe; cada finalista, V vueltas: la primera
+// desde la criba y las demás de nuevo con otra semilla), sigue sin restricción desde el mejor
 // (cobertura explícita y "Optimizar") y escribe el diseño, comprobado contra el sistema completo, como línea
 // de la biblioteca (método "orbitas") en DIR/orb-<aciertos>-<n>.txt; ese fichero solo se reescribe con un
 // diseño más pequeño.
@@ -120,6 +121,8 @@ int main(int argc, char* argv[]) {
             o.finalistas = v.toInt();
         else if (a == QStringLiteral("--segundos-final"))
             o.segundosFinal = v.toDouble();
+        else if (a == QStringLiteral("--vueltas"))
+            o.vueltasFinal = std::clamp(v.toInt(), 1, 1000);
         else if (a == QStringLiteral("--segundos-libre"))
             segundosLibre = v.toDouble();
         else if (a == QStringLiteral("--hilos"))
@@ -147,7 +150,7 @@ int main(int argc, char* argv[]) {
     if (args.size() % 2 || parteMala || malos || desde > hasta) {
         QTextStream(stderr)
             << "Uso: buscar-orbitas --aciertos 4|3 | --parte c3|c2|l4|l3 --desde N --hasta N [--carpeta DIR] "
-               "[--segundos-grupo S] [--finalistas K] [--segundos-final S] [--segundos-libre S] "
+               "[--segundos-grupo S] [--finalistas K] [--segundos-final S] [--vueltas V] [--segundos-libre S] "
                "[--hilos H] [--semilla X] [--fijos F] [--max-orbitas M] [--grupo NOMBRE]...\n";
         return 2;
     }

@@ -114,6 +114,44 @@ class tst_orbitas : public QObject {
         QCOMPARE(a.apuestas, b.apuestas);
         QCOMPARE(a.grupo, b.grupo);
     }
+
+    // Cada finalista corre sus vueltas: la primera desde las órbitas de la criba, las demás de nuevo y con
+    // semillas que no repite ninguna otra prueba.
+    void vueltasDeLaFinal() {
+        const std::vector<GrupoOrbitas> grupos = GruposParaOrbitas(10, 0);
+        QVERIFY(grupos.size() >= 2);
+        OpcionesOrbitas o;
+        o.finalistas = 1;
+        o.vueltasFinal = 3;
+        o.soloGrupos = {grupos[0].nombre, grupos[1].nombre};
+        struct Llamada {
+            std::size_t grupo;
+            std::uint64_t semilla;
+            std::vector<int> inicio;
+            bool criba;
+        };
+        std::vector<Llamada> llamadas;
+        CribarGrupos(grupos, o,
+                     [&](std::size_t g, const sortivex::OpcionesCobertura& c, const std::vector<int>& inicio,
+                         std::vector<int>* elegidas) -> std::int64_t {
+                         llamadas.push_back({g, c.semilla, inicio, elegidas != nullptr});
+                         if (elegidas) *elegidas = {static_cast<int>(g) + 7};
+                         return g == 1 ? 5 : 9; // el segundo grupo es el finalista
+                     });
+        QCOMPARE(llamadas.size(), std::size_t(5));
+        std::set<std::uint64_t> semillas;
+        for (std::size_t i = 0; i < llamadas.size(); ++i) {
+            QCOMPARE(llamadas[i].criba, i < 2);
+            semillas.insert(llamadas[i].semilla);
+        }
+        QCOMPARE(semillas.size(), llamadas.size());
+        QCOMPARE(llamadas[2].grupo, std::size_t(1));
+        QCOMPARE(llamadas[2].inicio, std::vector<int>{8});
+        for (std::size_t i = 3; i < 5; ++i) {
+            QCOMPARE(llamadas[i].grupo, std::size_t(1));
+            QVERIFY(llamadas[i].inicio.empty());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_orbitas)

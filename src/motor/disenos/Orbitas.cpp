@@ -437,7 +437,13 @@ void CribarGrupos(const std::vector<GrupoOrbitas>& grupos, const OpcionesOrbitas
     for (std::size_t j = 0; j < finalistas; ++j) {
         if (o.parar && o.parar->load()) break;
         const Prueba& p = pruebas[j];
-        probar(p.grupo, opciones(o.segundosFinal, o.pasosFinal, p.grupo + 1), p.orbitas, nullptr);
+        for (int v = 0; v < std::max(1, o.vueltasFinal); ++v) {
+            if (v > 0 && o.parar && o.parar->load()) break;
+            // Otra semilla por vuelta, sin repetir la de ningún grupo ni la de otra vuelta.
+            const std::size_t semilla = p.grupo + 1 + static_cast<std::size_t>(v) * (grupos.size() + 1);
+            probar(p.grupo, opciones(o.segundosFinal, o.pasosFinal, semilla), v == 0 ? p.orbitas : std::vector<int>{},
+                   nullptr);
+        }
     }
 }
 

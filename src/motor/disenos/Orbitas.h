@@ -49,6 +49,10 @@ struct OpcionesOrbitas {
     double segundosPorGrupo = 2; // la criba: una vuelta corta por grupo
     int finalistas = 3;          // los mejores de la criba siguen
     double segundosFinal = 20;
+    // Vueltas de la final por finalista: la primera sigue desde las órbitas de la criba, las demás empiezan
+    // de nuevo (voraz) con otra semilla. Con 18 números, 4 ciclos de 3 y 6 fijos, una vuelta de 990 s se
+    // quedó en 226 y vueltas de 240 s con otras semillas dieron 225, 223 y 225.
+    int vueltasFinal = 1;
     std::int64_t pasosPorGrupo = 0; // con pasos, reproducible (los segundos, a 0)
     std::int64_t pasosFinal = 0;
     std::uint64_t semilla = 1;
@@ -63,8 +67,9 @@ struct OpcionesOrbitas {
 
 // La criba de grupos: cada uno de 'grupos' (sin repetir los que dan las mismas órbitas y, si o.soloGrupos no
 // está vacío, solo esos) con el presupuesto por grupo, y los o.finalistas mejores otra vez con el final desde
-// las órbitas que eligieron. 'probar' corre un grupo y da su tamaño (−1: nada); en la criba recibe dónde
-// dejar las órbitas elegidas, y en la final, nullptr y las de la criba como inicio.
+// las órbitas que eligieron (o.vueltasFinal vueltas cada uno). 'probar' corre un grupo y da su tamaño (−1:
+// nada); en la criba recibe dónde dejar las órbitas elegidas, y en la final, nullptr y como inicio las de la
+// criba (en las vueltas siguientes, ninguna).
 using ProbarGrupo = std::function<std::int64_t(std::size_t grupo, const sortivex::OpcionesCobertura& o,
                                                const std::vector<int>& inicio, std::vector<int>* elegidas)>;
 void CribarGrupos(const std::vector<GrupoOrbitas>& grupos, const OpcionesOrbitas& o,
