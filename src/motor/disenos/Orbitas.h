@@ -51,7 +51,7 @@ struct OpcionesOrbitas {
     double segundosFinal = 20;
     // Vueltas de la final por finalista: la primera sigue desde las órbitas de la criba, las demás empiezan
     // de nuevo (voraz) con otra semilla. Con 18 números, 4 ciclos de 3 y 6 fijos, una vuelta de 990 s se
-    // quedó en 226 y vueltas de 240 s con otras semillas dieron 225, 223 y 225.
+    // quedó en 226; cuatro de 240 s dieron 225, 222, 223 y 214.
     int vueltasFinal = 1;
     std::int64_t pasosPorGrupo = 0; // con pasos, reproducible (los segundos, a 0)
     std::int64_t pasosFinal = 0;
