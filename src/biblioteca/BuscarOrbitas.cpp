@@ -150,8 +150,9 @@ int main(int argc, char* argv[]) {
     if (args.size() % 2 || parteMala || malos || desde > hasta) {
         QTextStream(stderr)
             << "Uso: buscar-orbitas --aciertos 4|3 | --parte c3|c2|l4|l3 --desde N --hasta N [--carpeta DIR] "
-               "[--segundos-grupo S] [--finalistas K] [--segundos-final S] [--vueltas V] [--segundos-libre S] "
-               "[--hilos H] [--semilla X] [--fijos F] [--max-orbitas M] [--grupo NOMBRE]...\n";
+               "[--segundos-grupo S] [--finalistas K] [--segundos-final S] [--vueltas V] "
+               "[--segundos-libre S] [--hilos H] [--semilla X] [--fijos F] [--max-orbitas M] "
+               "[--grupo NOMBRE]...\n";
         return 2;
     }
     o.hilos = hilos;

@@ -434,14 +434,14 @@ void CribarGrupos(const std::vector<GrupoOrbitas>& grupos, const OpcionesOrbitas
                      [](const Prueba& a, const Prueba& b) { return a.tamano < b.tamano; });
     const std::size_t finalistas =
         std::min(pruebas.size(), static_cast<std::size_t>(std::max(0, o.finalistas)));
+    const std::vector<int> desdeCero;
     for (std::size_t j = 0; j < finalistas; ++j) {
-        if (o.parar && o.parar->load()) break;
         const Prueba& p = pruebas[j];
         for (int v = 0; v < std::max(1, o.vueltasFinal); ++v) {
-            if (v > 0 && o.parar && o.parar->load()) break;
+            if (o.parar && o.parar->load()) return;
             // Otra semilla por vuelta, sin repetir la de ningún grupo ni la de otra vuelta.
             const std::size_t semilla = p.grupo + 1 + static_cast<std::size_t>(v) * (grupos.size() + 1);
-            probar(p.grupo, opciones(o.segundosFinal, o.pasosFinal, semilla), v == 0 ? p.orbitas : std::vector<int>{},
+            probar(p.grupo, opciones(o.segundosFinal, o.pasosFinal, semilla), v == 0 ? p.orbitas : desdeCero,
                    nullptr);
         }
     }
